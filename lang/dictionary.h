@@ -1,0 +1,25 @@
+// The word list of the current language: 12 x 26 lists by length and first letter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+constexpr int DictionaryLengths = 12;  // words of 2..13 letters
+constexpr int DictionaryLetters = 26;
+constexpr int DictionaryMinLength = 2;
+constexpr int DictionaryMaxLength = 13;
+
+struct Dictionary {
+    // lists[r][j]: meant for the words of length r + 2 starting with 'A' + j,
+    // in file order. The end marker of a list is its end.
+    std::vector<std::string> lists[DictionaryLengths][DictionaryLetters];
+};
+
+inline Dictionary dictionary;
+
+// Replaces the dictionary with the current language's file (with its trace).
+// A missing file ends the program through the load-failure box.
+void loadDictionary();
+// Upper-cases word in place and returns 1 if it is in the dictionary, else 0.
+// Every comparison writes a trace line.
+int lookupWord(char* word);

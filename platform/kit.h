@@ -1,0 +1,171 @@
+// Everything the game may ask of the machine: graphics, text, images,
+// buttons, frame pacing, clocks, memory, the random generator and the exit.
+// The game never knows whether it runs in a window or headless; the backend
+// is chosen once by configure() before initKit().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kit {
+
+// ---- Buttons ---------------------------------------------------------------
+
+enum Button : std::uint32_t {
+    BtnSelect = 0x1,
+    BtnStart = 0x8,
+    BtnUp = 0x10,
+    BtnRight = 0x20,
+    BtnDown = 0x40,
+    BtnLeft = 0x80,
+    BtnL = 0x100,
+    BtnR = 0x200,
+    BtnTriangle = 0x1000,
+    BtnCircle = 0x2000,
+    BtnCross = 0x4000,
+    BtnSquare = 0x8000,
+    BtnHome = 0x10000,  // while held, every mask the game sees reads 0
+};
+
+// Buttons that repeat while held: the direction pad and the shoulders.
+constexpr std::uint32_t RepeatButtons = BtnUp | BtnRight | BtnDown | BtnLeft | BtnL | BtnR;
+constexpr int RepeatFirstDelay = 12;  // reads after the press
+constexpr int RepeatInterval = 6;     // reads between later repeats
+
+struct KeyState {
+    std::uint32_t held = 0;     // down now
+    std::uint32_t pressed = 0;  // newly down on this read, plus auto-repeats
+};
+
+// The auto-repeat as a pure function of successive held masks: feed it every
+// read's raw held mask (HOME included) and it gives what the game sees.
+struct KeyRepeat {
+    std::uint32_t lastHeld = 0;
+    int readsSinceChange = 0;
+    std::uint32_t repeatMask = RepeatButtons;
+    int firstDelay = RepeatFirstDelay;
+    int interval = RepeatInterval;
+};
+KeyState nextKeyState(KeyRepeat& repeat, std::uint32_t rawHeld);
+
+// Reads the buttons once (drives the auto-repeat) and returns the new state.
+const KeyState& readKeys();
+// The state of the latest read.
+const KeyState& keys();
+void setKeyAutoRepeat(std::uint32_t mask, int firstDelay, int interval);
+
+// ---- Start-up, configuration and exit ----------------------------------------
+
+struct Shot {
+    long frame;
+    std::string path;
+};
+
+struct KitOptions {
+    bool headless = false;
+    int scale = 2;
+    bool fullscreen = false;
+    // Headless only.
+    std::function<std::uint32_t(long frame)> heldAt;  // raw held mask of frame F
+    long quitFrame = -1;                              // the quit request arrives when this frame begins; -1 never
+    std::vector<Shot> shots;
+    std::int64_t startTime = 1000000000;              // calendar time at frame 0
+    std::string screenshotDir = ".";                  // where F12 writes its pictures
+};
+
+// Chooses the backend; call before initKit().
+void configure(const KitOptions& options);
+
+void initKit();
+void initGraphics();
+void initAudio(int voices);
+void initSystemFont(int options);
+void setQuitOnLoadFailure(bool on);
+void shutdownGraphics();
+
+// True once the system has asked the program to quit (window closed, the
+// script's quit line).
+bool quitRequested();
+
+// Ends the process with this status (the system exit).
+[[noreturn]] void exitProgram(int status);
+
+// The load-failure box: "Fatal error" with the path and "X Quit"; the same
+// message on standard error; waits for CROSS or a quit request; exits 1.
+[[noreturn]] void failLoad(const char* path);
+
+// ---- Frames ------------------------------------------------------------------
+
+void startDrawing();
+void endDrawing();
+void clearScreen(std::uint32_t colour);
+void serviceAudio();
+// Presents the frame just drawn and waits for the next frame. Returns true
+// when the next frame should be skipped (never, with frameSkip 0).
+bool syncFrame(int frameSkip, int maxFrameSkip, int vsyncMode);
+// Frame syncs done so far.
+long frameCount();
+
+// The frame-pacing values the kit starts with; the game passes them to every sync.
+constexpr int DefaultFrameSkip = 0;
+constexpr int DefaultMaxFrameSkip = 5;
+constexpr int DefaultVsyncMode = 4;
+
+// ---- Drawing -----------------------------------------------------------------
+
+constexpr int ScreenWidth = 480;
+constexpr int ScreenHeight = 272;
+
+// Colours are 0xAABBGGRR; everything is drawn alpha-blended.
+void fillRect(int x0, int y0, int x1, int y1, std::uint32_t colour);
+
+struct Image {
+    int x = 0, y = 0;  // where drawImage puts its top-left
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // width * height, 0xAABBGGRR
+};
+// Decodes a PNG; with quit-on-load-failure on, a missing or broken file ends
+// the program through failLoad, else null.
+Image* loadImage(const char* path);
+void drawImage(const Image& image);
+
+struct Font;
+// The console's system font path is resolved to the desktop's Latin face.
+Font* loadFont(const char* path);
+void setFontStyle(Font* font, float size, std::uint32_t colour, std::uint32_t shadowColour, int options);
+void setCurrentFont(Font* font);
+Font* currentFont();
+// Text with its top-left at (x, y); "\n" starts a line below. Bytes are Latin-1.
+void drawText(int x, int y, const char* text);
+void drawChar(int x, int y, char c);
+
+// The picture drawn so far this frame (ScreenWidth * ScreenHeight pixels);
+// for screenshots and for tests that look at regions of it.
+const std::uint32_t* canvasPixels();
+// Writes a 480x272 picture as PNG; false when the file can't be written.
+bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);
+
+// The text console: monospace lines from the top-left of the screen.
+void consolePrint(const char* text);
+
+// ---- Memory, clocks, random --------------------------------------------------
+
+struct MemoryStatus {
+    std::int64_t maxAvailable = 0;  // all memory that can still be obtained
+    std::int64_t maxBlock = 0;      // the largest single block
+};
+MemoryStatus memoryStatus();
+
+// Processor time in microseconds (wraps at 32 bits).
+std::uint32_t processorClock();
+// Calendar time in whole seconds since the epoch.
+std::int64_t calendarTime();
+
+// The standard generator: a 64-bit LCG; values 0..2147483647.
+void seedRandom(std::uint32_t seed);
+std::int32_t nextRandom();
+
+}  // namespace kit

@@ -1,0 +1,11 @@
+// The program's spine: platform start, the start-up sequence, the frame loop.
+#pragma once
+
+int initPlatform();
+// The title line, two syncs, start-up loading and the self-test.
+void runStartupSequence();
+// One iteration of the frame loop (read buttons, draw, exit test, sync).
+void runFrame();
+// Frames until the system asks to quit; then graphics shutdown.
+void runFrameLoop();
+void tickPlayClock();
