@@ -1,0 +1,3 @@
+// Stub: replaced by the new game setup.
+#include "game/new_game.h"
+void startNewGame() {}

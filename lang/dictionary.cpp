@@ -1,0 +1,4 @@
+// Stub: replaced by the dictionary.
+#include "lang/dictionary.h"
+void loadDictionary() {}
+int lookupWord(char*) { return 0; }

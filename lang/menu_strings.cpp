@@ -1,0 +1,3 @@
+// Stub: replaced by the menu texts loader.
+#include "lang/menu_strings.h"
+void loadMenuStrings() {}

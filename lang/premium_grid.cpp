@@ -1,0 +1,3 @@
+// Stub: replaced by the premium table loader.
+#include "lang/premium_grid.h"
+void loadPremiumGrid() {}

@@ -1,0 +1,3 @@
+// Stub: replaced by the title menus.
+#include "shell/menus.h"
+void runMenus() {}

@@ -1,0 +1,3 @@
+// Stub: replaced by start-up loading.
+#include "shell/resources.h"
+int loadStartupResources() { return 0; }
