@@ -1,3 +1,51 @@
-// Stub: replaced by the new game setup.
+// New game setup: premiums, fresh players, a full shuffled bag, the deal.
 #include "game/new_game.h"
-void startNewGame() {}
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "game/state.h"
+#include "lang/premium_grid.h"
+#include "lang/tile_bag.h"
+
+namespace {
+
+void writeBytesLine(const char* bytes, std::size_t count) {
+    std::fwrite(bytes, 1, count, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void writeBag() {
+    std::size_t count = std::min<std::size_t>(std::max<int>(tileBag.bagCount, 0), tileBag.bagTiles.size());
+    writeBytesLine(reinterpret_cast<const char*>(tileBag.bagTiles.data()), count);
+}
+
+}  // namespace
+
+void startNewGame() {
+    loadPremiumGrid();
+
+    // The previous game's records are done with: every game gets its own.
+    delete[] players;
+    players = new Player[SeatCount]{freshPlayer(), freshPlayer(), freshPlayer(), freshPlayer()};
+
+    fillTileBag();
+    writeBytesLine("", 0);
+    writeBytesLine(LetterSet.data(), LetterSet.size());
+    writeBag();
+
+    // Seats past the player count keep their empty racks.
+    const int seatsInPlay = std::min<int>(settings.playerCount, SeatCount);
+    for (int seat = 0; seat < seatsInPlay; ++seat) dealRack(players[seat]);
+    for (int seat = 0; seat < seatsInPlay; ++seat) {
+        // Position 8 stays 0, so the rack reads as a string.
+        const char* rack = reinterpret_cast<const char*>(players[seat].rack);
+        writeBytesLine(rack, std::strlen(rack));
+    }
+    writeBag();
+
+    board = Board{};
+    firstMovePending = 1;
+}
