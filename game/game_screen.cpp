@@ -1,3 +1,160 @@
-// Stub: replaced by the game screen.
+// The drawing half of the game screen: the board window with its tiles, then
+// exactly one layer on top, then that layer's buttons (turn_input.cpp).
 #include "game/game_screen.h"
-void runGameScreen() {}
+
+#include <cstdio>
+#include <string>
+
+#include "game/state.h"
+#include "game/turn_input.h"
+#include "lang/menu_strings.h"
+#include "platform/kit.h"
+#include "shell/resources.h"
+
+namespace {
+
+constexpr int SquarePixels = 30;
+constexpr int ScreenColumns = 16;
+constexpr int ScreenRows = 9;
+
+constexpr std::uint32_t TileColour = 0x80c5e7f3;
+constexpr std::uint32_t RackPanelColour = 0x80ff0000;
+constexpr std::uint32_t JokerPanelColour = 0x800000ff;
+constexpr std::uint32_t MarkerColour = 0xff0000ff;
+constexpr std::uint32_t PauseColour = 0xe00000ff;
+
+// Every text is formatted here first; snprintf keeps it inside.
+char scratch[256];
+
+const char* menuText(int index) {
+    if (index < 0 || index >= static_cast<int>(MenuStrings.size())) return "";
+    return MenuStrings[index].c_str();
+}
+
+void drawImageAt(kit::Image* image, int x, int y) {
+    if (image == nullptr) return;
+    image->x = x;
+    image->y = y;
+    kit::drawImage(*image);
+}
+
+void drawBoardWindow() {
+    drawImageAt(tableImage, SquarePixels * viewCol, SquarePixels * viewRow);
+    kit::setCurrentFont(largeFont);
+    for (int v = 0; v < ScreenRows; ++v) {
+        for (int u = 0; u < ScreenColumns; ++u) {
+            std::uint8_t tile = board.square[(v - viewRow) * BoardSize + (u - viewCol)];
+            if (tile == 0) continue;
+            int x = SquarePixels * u, y = SquarePixels * v;
+            kit::fillRect(x, y, x + SquarePixels, y + SquarePixels, TileColour);
+            kit::drawChar(x + 10, y + 10, static_cast<char>(tile));
+        }
+    }
+}
+
+void drawPauseOverlay() {
+    kit::setCurrentFont(smallFont);
+    kit::fillRect(0, 150, 480, 272, PauseColour);
+    kit::drawText(20, 160, "Pause Menu");
+    kit::drawText(20, 180, "O to Start Menu");
+    kit::setCurrentFont(largeFont);
+}
+
+// The seat to move, the turn, the play time and every score, in the panel's colour.
+void drawStatusBlock(std::uint32_t colour) {
+    kit::fillRect(0, 0, 120, 50, colour);
+    std::snprintf(scratch, sizeof scratch, "Player %i\nturn: %i", currentPlayer + 1, settings.turnCount + 1);
+    kit::drawText(10, 10, scratch);
+    kit::fillRect(310, 0, 480, 25 * settings.playerCount + 40, colour);
+    kit::drawText(330, 10, formatPlayTime(scratch, sizeof scratch, playClock.playSeconds));
+    for (int seat = 0; seat < settings.playerCount; ++seat) {
+        std::snprintf(scratch, sizeof scratch, "%s %i: %i", menuText(5), seat + 1,
+                      static_cast<int>(players[seat].score));
+        kit::drawText(320, 30 + 25 * seat, scratch);
+    }
+    kit::fillRect(0, 166, 480, 272, colour);
+}
+
+void drawRackMarker(int position) {
+    kit::fillRect(54 + 30 * position, 190, 57 + 30 * position, 220, MarkerColour);
+}
+
+void drawRackPanel() {
+    const Player& player = currentRecord();
+    for (int i = 0; i < player.rackCount; ++i) {
+        char tile = static_cast<char>(player.rack[i]);
+        if (tile == '0' || tile == '1') {
+            // A joker reads lx0 or lx1, in the small face.
+            std::snprintf(scratch, sizeof scratch, "lx%c", tile);
+            kit::setCurrentFont(smallFont);
+            kit::drawText(30 + 30 * i, 200, scratch);
+            kit::setCurrentFont(largeFont);
+        } else {
+            std::snprintf(scratch, sizeof scratch, "%c", tile);
+            kit::drawText(30 + 30 * i, 200, scratch);
+        }
+    }
+    drawImageAt(cursorImage, 25 + 30 * rackCursor, 190);
+    drawRackMarker(rackCursor);
+    drawRackMarker(player.lastTile);  // right of the last tile the move lays
+    std::snprintf(scratch, sizeof scratch, "%s:  %s", menuText(10), menuText(11 + player.direction));
+    kit::drawText(50, 240, scratch);
+    if (rackMode == RackSwap) drawImageAt(cursorImage, 25 + 30 * swapFrom, 190);
+}
+
+void drawJokerPanel() {
+    const Player& player = currentRecord();
+    std::snprintf(scratch, sizeof scratch, "%s 1:  %c", menuText(15), static_cast<char>(player.jokerLetters[0]));
+    kit::drawText(40, 200, scratch);
+    std::snprintf(scratch, sizeof scratch, "%s 2:  %c", menuText(15), static_cast<char>(player.jokerLetters[1]));
+    kit::drawText(40, 230, scratch);
+    kit::drawText(20, 200 + 30 * jokerCursor, ">");
+}
+
+// The squares the move would cover, drawn wherever they fall, on or off the
+// board; the rules test the move, not the preview.
+void drawCursorAndPreview() {
+    const Player& player = currentRecord();
+    Step step = DirectionSteps[player.direction];
+    int col = cursorCol + viewCol, row = cursorRow + viewRow;
+    drawImageAt(cursorImage, SquarePixels * col, SquarePixels * row);
+    for (int k = 1; k <= player.lastTile; ++k)
+        drawImageAt(selectionImage, SquarePixels * (col + k * step.dx), SquarePixels * (row + k * step.dy));
+}
+
+}  // namespace
+
+char* formatPlayTime(char* buffer, std::size_t size, std::int32_t playSeconds) {
+    std::snprintf(buffer, size, "%i:%i:%i", static_cast<int>((playSeconds / 3600) % 24),
+                  static_cast<int>((playSeconds / 60) % 60), static_cast<int>(playSeconds % 60));
+    return buffer;
+}
+
+void runGameScreen() {
+    // After 32767 turns the 16-bit turn count reads negative; the seat still
+    // has to be one of the players.
+    currentPlayer = static_cast<std::int16_t>(settings.turnCount % settings.playerCount);
+    if (currentPlayer < 0) currentPlayer = static_cast<std::int16_t>(currentPlayer + settings.playerCount);
+
+    drawBoardWindow();
+
+    const kit::KeyState& keys = kit::keys();
+    if (paused == 1) {
+        drawPauseOverlay();
+        handlePauseButtons(keys.pressed);
+        return;
+    }
+    kit::setCurrentFont(largeFont);
+    if (keys.held & kit::BtnR) {
+        drawStatusBlock(RackPanelColour);
+        drawRackPanel();
+        handleRackButtons(keys.pressed);
+    } else if (keys.held & kit::BtnL) {
+        drawStatusBlock(JokerPanelColour);
+        drawJokerPanel();
+        handleJokerButtons(keys.pressed);
+    } else {
+        drawCursorAndPreview();
+        handleBoardButtons(keys.pressed);
+    }
+}

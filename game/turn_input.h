@@ -1,0 +1,15 @@
+// The buttons of the game screen, one handler per mode. Each takes the
+// pressed mask of this frame's read and acts on the first listed button in it.
+#pragma once
+
+#include <cstdint>
+
+// The pause overlay: START resumes, CIRCLE leaves for the title menus.
+void handlePauseButtons(std::uint32_t pressed);
+// The board: the direction pad moves the cursor (the view follows), START
+// pauses, CROSS commits the current player's move.
+void handleBoardButtons(std::uint32_t pressed);
+// The rack panel (R held), by rackMode: browse, swap, direction.
+void handleRackButtons(std::uint32_t pressed);
+// The joker panel (L held): which joker, and its letter.
+void handleJokerButtons(std::uint32_t pressed);
