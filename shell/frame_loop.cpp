@@ -1,7 +1,118 @@
-// Stub: replaced by the frame loop.
+// The program's spine: the platform start, the start-up sequence and the
+// frame loop that dispatches on screenState.
 #include "shell/frame_loop.h"
-int initPlatform() { return 0; }
-void runStartupSequence() {}
-void runFrame() {}
-void runFrameLoop() {}
-void tickPlayClock() {}
+
+#include <cstdio>
+
+#include "game/game_screen.h"
+#include "game/new_game.h"
+#include "game/state.h"
+#include "lang/dictionary.h"
+#include "platform/kit.h"
+#include "shell/menus.h"
+#include "shell/message_screen.h"
+#include "shell/resources.h"
+
+namespace {
+
+// The previous sync's answer: skip drawing the next frame.
+bool skipNextFrame = false;
+
+bool syncWithDefaults() {
+    return kit::syncFrame(kit::DefaultFrameSkip, kit::DefaultMaxFrameSkip, kit::DefaultVsyncMode);
+}
+
+// L and R together end the program, except during play without the pause overlay.
+bool exitCombinationApplies() {
+    if (screenState == ScreenReset || screenState == ScreenTitle || screenState == ScreenStarting) return true;
+    return screenState == ScreenGame && paused == 1;
+}
+
+void dispatchScreen() {
+    switch (screenState) {
+        case ScreenReset:
+            screenState = ScreenTitle;  // one plain green frame
+            break;
+        case ScreenTitle:
+            runMenus();
+            break;
+        case ScreenStarting:
+            if (modeMenuCursor == 0) {
+                startNewGame();
+                screenState = ScreenGame;
+            } else if (modeMenuCursor == 1) {
+                showMessageScreen("function not yet implemented!");
+                screenState = ScreenReset;
+            }
+            break;
+        case ScreenGame:
+            if (modeMenuCursor == 0) {
+                tickPlayClock();
+                runGameScreen();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+int initPlatform() {
+    kit::initKit();
+    kit::initGraphics();
+    kit::initAudio(8);
+    kit::setKeyAutoRepeat(kit::RepeatButtons, kit::RepeatFirstDelay, kit::RepeatInterval);
+    kit::setQuitOnLoadFailure(true);
+    kit::initSystemFont(0);
+    return 0;
+}
+
+void runStartupSequence() {
+    // The title line on the console stays up while loading runs.
+    if (!syncWithDefaults()) {
+        kit::startDrawing();
+        kit::consolePrint("Lexitura    ---by Morvand\n");
+        kit::endDrawing();
+    }
+    kit::serviceAudio();
+    syncWithDefaults();
+
+    loadStartupResources();
+
+    char word[] = "PROBLEMI";
+    int found = lookupWord(word);
+    std::printf("ciao %i\n", found);
+    std::fflush(stdout);
+
+    skipNextFrame = false;  // the loop's first iteration draws
+}
+
+void runFrame() {
+    const std::uint32_t held = kit::readKeys().held;
+    if (!skipNextFrame) {
+        kit::startDrawing();
+        kit::clearScreen(0xff00ff00);
+        dispatchScreen();
+        kit::endDrawing();
+    }
+    // Tested after the dispatch, so a state the dispatch just entered counts.
+    const std::uint32_t exitButtons = kit::BtnL | kit::BtnR;
+    if ((held & exitButtons) == exitButtons && exitCombinationApplies()) kit::exitProgram(0);
+    kit::serviceAudio();
+    skipNextFrame = syncWithDefaults();
+}
+
+void runFrameLoop() {
+    while (!kit::quitRequested()) runFrame();
+    kit::shutdownGraphics();
+}
+
+void tickPlayClock() {
+    const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
+    playClock.nowSecond = now;
+    if (playClock.lastSecond < now) {
+        playClock.lastSecond = now;
+        playClock.playSeconds += 1;
+    }
+}

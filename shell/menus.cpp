@@ -1,3 +1,143 @@
-// Stub: replaced by the title menus.
+// The title screen: header, main menu, game-mode menu and options screen.
 #include "shell/menus.h"
-void runMenus() {}
+
+#include <cstdint>
+#include <cstdio>
+
+#include "game/state.h"
+#include "lang/language.h"
+#include "lang/menu_strings.h"
+#include "lang/tile_bag.h"
+#include "platform/kit.h"
+
+namespace {
+
+// The loader guarantees entries 0..15; an absent one reads as empty.
+const char* menuText(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= MenuStrings.size()) return "";
+    return MenuStrings[static_cast<std::size_t>(index)].c_str();
+}
+
+// Composed lines share one bounded buffer: a long menu line is cut, never overrun.
+char lineBuffer[1000];
+
+void drawMarker(int x, int y) { kit::drawText(x, y, ">"); }
+
+void runMainMenu(std::uint32_t pressed) {
+    kit::drawText(30, 40, menuText(0));
+    kit::drawText(30, 70, menuText(1));
+    kit::drawText(30, 100, menuText(2));
+    drawMarker(10, 40 + 30 * mainMenuCursor);
+
+    if (pressed & kit::BtnUp) {
+        mainMenuCursor = static_cast<std::int16_t>(mainMenuCursor - 1);
+        if (mainMenuCursor < 0) mainMenuCursor = 2;
+    }
+    if (pressed & kit::BtnDown) {
+        mainMenuCursor = static_cast<std::int16_t>(mainMenuCursor + 1);
+        if (mainMenuCursor > 2) mainMenuCursor = 0;
+    }
+    // Entry 1 leads to page 2, which shows as the main menu.
+    if (pressed & kit::BtnCross) menuPage = static_cast<std::int16_t>(mainMenuCursor + 1);
+}
+
+void runModeMenu(std::uint32_t pressed) {
+    kit::drawText(30, 40, menuText(0));
+    kit::drawText(50, 70, menuText(3));
+    kit::drawText(50, 100, menuText(4));
+    kit::drawText(30, 130, menuText(1));
+    kit::drawText(30, 160, menuText(2));
+    drawMarker(30, 70 + 30 * modeMenuCursor);
+
+    if (pressed & kit::BtnUp) {
+        modeMenuCursor = static_cast<std::int16_t>(modeMenuCursor - 1);
+        if (modeMenuCursor < 0) modeMenuCursor = 1;
+    }
+    if (pressed & kit::BtnDown) {
+        modeMenuCursor = static_cast<std::int16_t>(modeMenuCursor + 1);
+        if (modeMenuCursor > 1) modeMenuCursor = 0;
+    }
+    // modeMenuCursor keeps the chosen mode: the frame loop starts it.
+    if (pressed & kit::BtnCross) {
+        screenState = ScreenStarting;
+        menuPage = 0;
+        optionsCursor = 0;
+    }
+    if (pressed & kit::BtnCircle) menuPage = 0;
+}
+
+void drawOptionRows() {
+    for (int player = 0; player < 4; ++player) {
+        const int y = 40 + 30 * player;
+        std::snprintf(lineBuffer, sizeof lineBuffer, "%s %i", menuText(5), player + 1);
+        kit::drawText(50, y, lineBuffer);
+        std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(7 + settings.playerKind[player]));
+        kit::drawText(300, y, lineBuffer);
+    }
+    std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(6));
+    kit::drawText(50, 160, lineBuffer);
+    std::snprintf(lineBuffer, sizeof lineBuffer, "%hi", settings.playerCount);
+    kit::drawText(300, 160, lineBuffer);
+    std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(9));
+    kit::drawText(50, 190, lineBuffer);
+    std::snprintf(lineBuffer, sizeof lineBuffer, "%s", LanguageCodes[settings.language]);
+    kit::drawText(300, 190, lineBuffer);
+}
+
+// Player kinds stop at 0 and 1, the player count at 2 and 4, the language wraps.
+void changeMarkedSetting(int step) {
+    if (optionsCursor >= 0 && optionsCursor <= 3) {
+        std::int16_t& kind = settings.playerKind[optionsCursor];
+        const int next = kind + step;
+        if (next >= 0 && next <= 1) kind = static_cast<std::int16_t>(next);
+    } else if (optionsCursor == 4) {
+        const int next = settings.playerCount + step;
+        if (next >= 2 && next <= 4) settings.playerCount = static_cast<std::int16_t>(next);
+    } else if (optionsCursor == 5) {
+        int next = settings.language + step;
+        if (next < 0) next = LanguageCount - 1;
+        if (next > LanguageCount - 1) next = 0;
+        settings.language = static_cast<std::int16_t>(next);
+    }
+}
+
+void runOptions(std::uint32_t pressed) {
+    drawOptionRows();
+    drawMarker(30, 40 + 30 * optionsCursor);
+
+    if (pressed & kit::BtnUp) {
+        optionsCursor = static_cast<std::int16_t>(optionsCursor - 1);
+        if (optionsCursor < 0) optionsCursor = 5;
+    }
+    if (pressed & kit::BtnDown) {
+        optionsCursor = static_cast<std::int16_t>(optionsCursor + 1);
+        if (optionsCursor > 5) optionsCursor = 0;
+    }
+    if (pressed & kit::BtnLeft) {
+        changeMarkedSetting(-1);
+    } else if (pressed & kit::BtnRight) {
+        changeMarkedSetting(+1);
+    }
+    // Leaving always saves the language and reloads its resources.
+    if (pressed & kit::BtnCircle) {
+        menuPage = 0;
+        writeLanguageSetting();
+        loadLanguageResources();
+    }
+}
+
+}  // namespace
+
+void runMenus() {
+    kit::drawText(20, 10, "Lexitura              --by Morvand");
+    kit::drawText(340, 10, "L+R to Exit");
+
+    const std::uint32_t pressed = kit::keys().pressed;
+    if (menuPage == 1) {
+        runModeMenu(pressed);
+    } else if (menuPage == 3) {
+        runOptions(pressed);
+    } else {
+        runMainMenu(pressed);
+    }
+}

@@ -1,4 +1,64 @@
-// Stub: replaced by the message screen.
+// The red message page and the free-memory probe behind the start-up trace.
 #include "shell/message_screen.h"
-void showMessageScreen(const char*) {}
-std::int32_t probeFreeMemory(int) { return 0; }
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+#include "platform/kit.h"
+
+void showMessageScreen(const char* text) {
+    bool skipNextFrame = false;
+    for (;;) {
+        const std::uint32_t pressed = kit::readKeys().pressed;
+        if (!skipNextFrame) {
+            kit::startDrawing();
+            kit::clearScreen(0xff0000ff);
+            kit::drawText(10, 30, text);
+            kit::endDrawing();
+        }
+        kit::serviceAudio();
+        skipNextFrame = kit::syncFrame(kit::DefaultFrameSkip, kit::DefaultMaxFrameSkip, kit::DefaultVsyncMode);
+        if (pressed & kit::BtnCross) break;
+        // The system's quit must not be held up by a page waiting for CROSS.
+        if (kit::quitRequested()) break;
+    }
+    // The CROSS that closed the page must not count as new for the caller.
+    kit::readKeys();
+}
+
+namespace {
+
+std::int32_t clampToInt32(std::int64_t bytes) {
+    if (bytes < 0) return 0;
+    if (bytes > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(bytes);
+}
+
+// The first size of the trial sequence 1, 2, 1002, 2002, ... that is larger
+// than the largest block, i.e. the first allocation that would fail.
+std::int32_t firstFailingTrialSize(std::int32_t largestBlock) {
+    if (largestBlock < 1) return -998;  // the size before 2 in the sequence
+    if (largestBlock < 2) return 2;
+    // Sizes from 2 on are 2 + 1000 k; the first above largestBlock.
+    const std::int64_t k = (static_cast<std::int64_t>(largestBlock) - 2) / 1000 + 1;
+    return clampToInt32(2 + 1000 * k);
+}
+
+}  // namespace
+
+std::int32_t probeFreeMemory(int mode) {
+    const kit::MemoryStatus status = kit::memoryStatus();
+    const std::int32_t total = clampToInt32(status.maxAvailable);
+    const std::int32_t largestBlock = clampToInt32(status.maxBlock);
+
+    if (mode == 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%i", total);
+        showMessageScreen(text);
+        kit::readKeys();
+        return total;
+    }
+    if (mode == 2) return firstFailingTrialSize(largestBlock);
+    return total;
+}
