@@ -1,3 +1,30 @@
-// Stub: replaced by the premium table loader.
+// The premium table: sys/table.txt, 17 rows of 17 characters, 18 bytes a row.
 #include "lang/premium_grid.h"
-void loadPremiumGrid() {}
+
+#include <cstdio>
+#include <cstring>
+
+#include "lang/text_file.h"
+#include "platform/kit.h"
+
+namespace {
+constexpr std::size_t TableRowBytes = BoardSize + 1;  // 17 squares and the line feed
+}
+
+void loadPremiumGrid() {
+    std::unique_ptr<char[]> text = readTextFile(PremiumTablePath);
+    if (!text) kit::failLoad(PremiumTablePath);
+    // The text ends at its first zero byte; squares at or past it are plain.
+    const std::size_t length = std::strlen(text.get());
+
+    for (int i = 0; i < BoardSize; ++i) {
+        for (int j = 0; j < BoardSize; ++j) {
+            const std::size_t at = TableRowBytes * static_cast<std::size_t>(i) + static_cast<std::size_t>(j);
+            const std::int8_t kind = at < length ? static_cast<std::int8_t>(text[at] - '0') : 0;
+            premiumGrid.kind[squareIndex(i, j)] = kind;
+            std::printf("%hi", static_cast<short>(kind));
+        }
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+}
