@@ -1,5 +1,25 @@
 # Stages the data the game reads at run time into ${GAME_DIR}: the shipped
 # files of sys/ and the generated dictionaries and pictures.
+
+# The dictionaries are built from Debian's word lists; nothing of them is
+# committed, so the lists must be on the machine.
+set(ITALIAN_WORD_LIST /usr/share/dict/italian)
+set(ENGLISH_WORD_LIST /usr/share/dict/american-english-large)
+foreach(word_list_and_package "${ITALIAN_WORD_LIST}|witalian" "${ENGLISH_WORD_LIST}|wamerican-large")
+  string(REPLACE "|" ";" word_list_and_package "${word_list_and_package}")
+  list(GET word_list_and_package 0 word_list)
+  list(GET word_list_and_package 1 word_list_package)
+  if(NOT EXISTS ${word_list})
+    message(FATAL_ERROR
+      "The word list ${word_list} is missing; the game's dictionaries are built from it.\n"
+      "Install the Debian package ${word_list_package}:\n"
+      "  sudo apt-get install ${word_list_package}\n"
+      "(or run scripts/install-deps.sh, which installs everything the build needs).")
+  endif()
+endforeach()
+
+add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
+
 file(GLOB_RECURSE SHIPPED_DATA CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/sys/*)
 set(STAGED_DATA "")
 foreach(data_file ${SHIPPED_DATA})
@@ -9,4 +29,33 @@ foreach(data_file ${SHIPPED_DATA})
     COMMENT "Staging ${data_file}")
   list(APPEND STAGED_DATA ${GAME_DIR}/${data_file})
 endforeach()
+
+# The dictionaries: sys/lang/dic.<code> from each language's word list.
+foreach(language_and_list "ita|${ITALIAN_WORD_LIST}" "eng|${ENGLISH_WORD_LIST}")
+  string(REPLACE "|" ";" language_and_list "${language_and_list}")
+  list(GET language_and_list 0 language_code)
+  list(GET language_and_list 1 word_list)
+  set(dictionary ${GAME_DIR}/sys/lang/dic.${language_code})
+  add_custom_command(OUTPUT ${dictionary}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_DIR}/sys/lang
+    COMMAND make_dictionary ${word_list} ${dictionary}
+    DEPENDS make_dictionary ${word_list}
+    COMMENT "Building the dictionary sys/lang/dic.${language_code}"
+    VERBATIM)
+  list(APPEND STAGED_DATA ${dictionary})
+endforeach()
+
+# The pictures: the board from the premium table, the cursor and the preview.
+set(GAME_IMAGES
+  ${GAME_DIR}/img/table.png
+  ${GAME_DIR}/img/sel.png
+  ${GAME_DIR}/img/sel1.png
+  ${GAME_DIR}/img/0.png)
+add_custom_command(OUTPUT ${GAME_IMAGES}
+  COMMAND make_images ${CMAKE_SOURCE_DIR}/sys/table.txt ${GAME_DIR}
+  DEPENDS make_images ${CMAKE_SOURCE_DIR}/sys/table.txt
+  COMMENT "Drawing the board, cursor and preview pictures"
+  VERBATIM)
+list(APPEND STAGED_DATA ${GAME_IMAGES})
+
 add_custom_target(game_data ALL DEPENDS ${STAGED_DATA})
