@@ -1,0 +1,36 @@
+// What a backend (a real window, or a headless run) gives the rest of the
+// kit: presenting the canvas, the raw buttons, the quit request, the clocks
+// and the memory figures. configure() picks one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/kit.h"
+
+namespace kit::detail {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Opens the screen (the window backend opens its window here).
+    virtual void openScreen() = 0;
+    virtual void closeScreen() = 0;
+    // Shows the canvas as the picture of frame `frame`, handles the system's
+    // events and waits for the next frame. True when this frame came late.
+    virtual bool presentFrame(const std::uint32_t* pixels, long frame) = 0;
+    // The buttons down for a read in frame `frame`, HOME included.
+    virtual std::uint32_t rawHeld(long frame) = 0;
+    virtual bool quitRequested(long frame) = 0;
+    virtual std::uint32_t processorClock(long frame) = 0;
+    virtual std::int64_t calendarTime(long frame) = 0;
+    virtual MemoryStatus memoryStatus() = 0;
+};
+
+std::unique_ptr<Backend> makeHeadlessBackend(const KitOptions& options);
+std::unique_ptr<Backend> makeWindowBackend(const KitOptions& options);
+
+// The backend chosen by the latest configure() (headless until then).
+Backend& backend();
+
+}  // namespace kit::detail

@@ -1,0 +1,184 @@
+// Text: FreeType faces standing in for the console's Latin system font,
+// each with its own style and a cache of its rendered glyphs.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+
+#ifndef LEXITURA_FONT_DIR
+#define LEXITURA_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+
+namespace kit {
+
+struct Glyph {
+    bool rendered = false;
+    int left = 0, top = 0;  // bitmap offset from the pen on the baseline
+    int width = 0, rows = 0;
+    int advance = 0;
+    std::vector<std::uint8_t> coverage;
+};
+
+struct Font {
+    FT_Face face = nullptr;
+    int pixelSize = 0;
+    std::uint32_t colour = 0xffffffff;
+    std::uint32_t shadowColour = 0xff000000;
+    std::array<Glyph, 256> glyphs;  // one per Latin-1 byte, at pixelSize
+};
+
+namespace {
+
+constexpr const char* SystemFontPrefix = "flash0:/font/";
+FT_Library freetype = nullptr;
+Font* selectedFont = nullptr;
+
+bool startFreetype() { return freetype != nullptr || FT_Init_FreeType(&freetype) == 0; }
+
+int pixelSizeFor(float size) {
+    const long pixels = std::lround(16.0f * size);
+    return pixels < 1 ? 1 : (pixels > 256 ? 256 : static_cast<int>(pixels));
+}
+
+void setPixelSize(Font& font, int pixelSize) {
+    if (font.pixelSize == pixelSize) return;
+    font.pixelSize = pixelSize;
+    FT_Set_Pixel_Sizes(font.face, 0, static_cast<FT_UInt>(pixelSize));
+    for (Glyph& glyph : font.glyphs) glyph = Glyph{};
+}
+
+const Glyph& glyphOf(Font& font, unsigned char byte) {
+    Glyph& glyph = font.glyphs[byte];
+    if (glyph.rendered) return glyph;
+    glyph.rendered = true;
+    // Latin-1 bytes are the first 256 code points.
+    if (FT_Load_Char(font.face, byte, FT_LOAD_RENDER) != 0) return glyph;
+    const FT_GlyphSlot slot = font.face->glyph;
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.width = static_cast<int>(slot->bitmap.width);
+    glyph.rows = static_cast<int>(slot->bitmap.rows);
+    glyph.advance = static_cast<int>(slot->advance.x >> 6);
+    glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.rows);
+    for (int r = 0; r < glyph.rows; ++r)
+        std::memcpy(&glyph.coverage[static_cast<std::size_t>(r) * glyph.width],
+                    slot->bitmap.buffer + static_cast<std::ptrdiff_t>(r) * slot->bitmap.pitch,
+                    static_cast<std::size_t>(glyph.width));
+    return glyph;
+}
+
+int ascender(const Font& font) { return static_cast<int>(font.face->size->metrics.ascender >> 6); }
+
+void drawGlyph(const Glyph& glyph, int penX, int baseline, std::uint32_t colour) {
+    for (int r = 0; r < glyph.rows; ++r)
+        for (int c = 0; c < glyph.width; ++c) {
+            const std::uint8_t coverage = glyph.coverage[static_cast<std::size_t>(r) * glyph.width + c];
+            if (coverage != 0) detail::blendCoverage(penX + glyph.left + c, baseline - glyph.top + r, colour, coverage);
+        }
+}
+
+std::string resolveFontPath(const char* path) {
+    if (std::strncmp(path, SystemFontPrefix, std::strlen(SystemFontPrefix)) == 0)
+        return detail::fontDir() + "/DejaVuSans.ttf";
+    return path;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string fontDir() {
+    const char* fromEnvironment = std::getenv("LEXITURA_FONT_DIR");
+    return fromEnvironment != nullptr ? fromEnvironment : LEXITURA_FONT_DIR;
+}
+
+Font* openFontFile(const std::string& file, int pixelSize) {
+    if (!startFreetype()) return nullptr;
+    FT_Face face = nullptr;
+    if (FT_New_Face(freetype, file.c_str(), 0, &face) != 0) return nullptr;
+    if (!FT_IS_SCALABLE(face)) {
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    auto* font = new Font;
+    font->face = face;
+    setPixelSize(*font, pixelSize);
+    return font;
+}
+
+void drawPlainText(Font* font, int x, int y, const char* text, std::uint32_t colour) {
+    if (font == nullptr || text == nullptr) return;
+    const int lineStep = lineHeight(font);
+    int penX = x, baseline = y + ascender(*font);
+    for (const char* p = text; *p != '\0'; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte == '\n') {
+            penX = x;
+            baseline += lineStep;
+            continue;
+        }
+        const Glyph& glyph = glyphOf(*font, byte);
+        drawGlyph(glyph, penX, baseline, colour);
+        penX += glyph.advance;
+    }
+}
+
+int lineHeight(const Font* font) {
+    return font == nullptr ? 0 : static_cast<int>(font->face->size->metrics.height >> 6);
+}
+
+int textWidth(Font* font, const char* text) {
+    if (font == nullptr || text == nullptr) return 0;
+    int widest = 0, width = 0;
+    for (const char* p = text; *p != '\0'; ++p) {
+        if (*p == '\n') {
+            width = 0;
+            continue;
+        }
+        width += glyphOf(*font, static_cast<unsigned char>(*p)).advance;
+        if (width > widest) widest = width;
+    }
+    return widest;
+}
+
+}  // namespace detail
+
+Font* loadFont(const char* path) {
+    const char* asked = path != nullptr ? path : "";
+    Font* font = detail::openFontFile(resolveFontPath(asked), pixelSizeFor(1.0f));
+    if (font == nullptr && detail::quitOnLoadFailure()) failLoad(asked);
+    return font;
+}
+
+void setFontStyle(Font* font, float size, std::uint32_t colour, std::uint32_t shadowColour, int /*options*/) {
+    if (font == nullptr) return;
+    setPixelSize(*font, pixelSizeFor(size));
+    font->colour = colour;
+    font->shadowColour = shadowColour;
+}
+
+void setCurrentFont(Font* font) { selectedFont = font; }
+Font* currentFont() { return selectedFont; }
+
+void drawText(int x, int y, const char* text) {
+    Font* font = selectedFont;
+    if (font == nullptr || text == nullptr) return;
+    // The shadow goes first, one pixel down and right, so the text sits on it.
+    detail::drawPlainText(font, x + 1, y + 1, text, font->shadowColour);
+    detail::drawPlainText(font, x, y, text, font->colour);
+}
+
+void drawChar(int x, int y, char c) {
+    const char text[2] = {c, '\0'};
+    if (c != '\0') drawText(x, y, text);
+}
+
+}  // namespace kit

@@ -1,0 +1,58 @@
+// A run without a window: buttons from the script, pictures written on
+// request, clocks derived from the frame counter so every run repeats
+// exactly, and no pacing.
+#include <cstdio>
+
+#include "platform/backend.h"
+
+namespace kit::detail {
+
+namespace {
+
+constexpr long long FrameMicroseconds = 16667;
+constexpr int FramesPerSecond = 60;
+constexpr std::int64_t HeadlessMemory = 25165824;  // fixed, so the report repeats to the byte
+
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(const KitOptions& options) : options_(options) {}
+
+    void openScreen() override {}
+    void closeScreen() override {}
+
+    bool presentFrame(const std::uint32_t* pixels, long frame) override {
+        for (const Shot& shot : options_.shots) {
+            if (shot.frame != frame) continue;
+            if (!writePng(shot.path.c_str(), pixels, ScreenWidth, ScreenHeight))
+                std::fprintf(stderr, "lexitura: cannot write the picture %s\n", shot.path.c_str());
+        }
+        return false;
+    }
+
+    std::uint32_t rawHeld(long frame) override { return options_.heldAt ? options_.heldAt(frame) : 0; }
+
+    bool quitRequested(long frame) override { return options_.quitFrame >= 0 && frame >= options_.quitFrame; }
+
+    std::uint32_t processorClock(long frame) override {
+        const unsigned long long micros =
+            static_cast<unsigned long long>(frame) * FrameMicroseconds + clockReads_;
+        clockReads_ += 1;
+        return static_cast<std::uint32_t>(micros);
+    }
+
+    std::int64_t calendarTime(long frame) override { return options_.startTime + frame / FramesPerSecond; }
+
+    MemoryStatus memoryStatus() override { return MemoryStatus{HeadlessMemory, HeadlessMemory}; }
+
+private:
+    KitOptions options_;
+    unsigned long long clockReads_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeHeadlessBackend(const KitOptions& options) {
+    return std::make_unique<HeadlessBackend>(options);
+}
+
+}  // namespace kit::detail

@@ -1,0 +1,116 @@
+// Parsing the headless button script and looking up a frame's held buttons.
+#include "platform/headless_script.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "platform/kit.h"
+
+namespace kit {
+
+namespace {
+
+struct ButtonName {
+    const char* name;
+    std::uint32_t button;
+};
+constexpr ButtonName ButtonNames[] = {
+    {"SELECT", BtnSelect}, {"START", BtnStart},       {"UP", BtnUp},         {"RIGHT", BtnRight},
+    {"DOWN", BtnDown},     {"LEFT", BtnLeft},         {"L", BtnL},           {"R", BtnR},
+    {"TRIANGLE", BtnTriangle}, {"CIRCLE", BtnCircle}, {"CROSS", BtnCross},   {"SQUARE", BtnSquare},
+    {"HOME", BtnHome},
+};
+
+bool buttonNamed(const std::string& word, std::uint32_t& button) {
+    for (const ButtonName& entry : ButtonNames)
+        if (word == entry.name) {
+            button = entry.button;
+            return true;
+        }
+    return false;
+}
+
+// A frame number: decimal digits only, within range.
+bool parseFrame(const std::string& word, long& frame) {
+    if (word.empty() || word.size() > 18) return false;
+    long value = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    frame = value;
+    return true;
+}
+
+HeadlessScript refuse(int lineNumber, const std::string& reason) {
+    HeadlessScript script;
+    script.error = "script line " + std::to_string(lineNumber) + ": " + reason;
+    return script;
+}
+
+}  // namespace
+
+HeadlessScript parseHeadlessScript(const std::string& text) {
+    HeadlessScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNumber = 0;
+    long lastFrame = -1;
+    bool quitSeen = false;
+    while (std::getline(lines, line)) {
+        lineNumber += 1;
+        const std::size_t comment = line.find('#');
+        if (comment != std::string::npos) line.erase(comment);
+        std::istringstream words(line);
+        std::string first;
+        if (!(words >> first)) continue;  // blank or comment only
+
+        long frame = 0;
+        if (!parseFrame(first, frame)) return refuse(lineNumber, "bad frame number \"" + first + "\"");
+        if (frame <= lastFrame)
+            return refuse(lineNumber, "frame " + first + " does not come after frame " + std::to_string(lastFrame));
+        lastFrame = frame;
+
+        std::vector<std::string> rest;
+        for (std::string word; words >> word;) rest.push_back(word);
+        if (std::find(rest.begin(), rest.end(), "quit") != rest.end()) {
+            if (rest.size() != 1) return refuse(lineNumber, "quit stands alone on its line");
+            if (!quitSeen) script.quitFrame = frame;
+            quitSeen = true;
+            continue;
+        }
+        std::uint32_t held = 0;
+        for (const std::string& word : rest) {
+            std::uint32_t button = 0;
+            if (!buttonNamed(word, button)) return refuse(lineNumber, "unknown button \"" + word + "\"");
+            held |= button;
+        }
+        script.heldFrom.push_back(HeldFrom{frame, held});
+    }
+    // Without a quit line the run ends in the frame after the last line.
+    if (!quitSeen) script.quitFrame = lastFrame + 1;
+    script.ok = true;
+    return script;
+}
+
+std::function<std::uint32_t(long frame)> heldAtFrom(std::vector<HeldFrom> table) {
+    return [table = std::move(table)](long frame) -> std::uint32_t {
+        // The last entry at or before the frame holds; before the first, nothing.
+        auto after = std::upper_bound(table.begin(), table.end(), frame,
+                                      [](long f, const HeldFrom& entry) { return f < entry.frame; });
+        return after == table.begin() ? 0 : std::prev(after)->held;
+    };
+}
+
+bool applyHeadlessScript(const std::string& text, KitOptions& options, std::string& error) {
+    HeadlessScript script = parseHeadlessScript(text);
+    if (!script.ok) {
+        error = script.error;
+        return false;
+    }
+    options.heldAt = heldAtFrom(std::move(script.heldFrom));
+    options.quitFrame = script.quitFrame;
+    return true;
+}
+
+}  // namespace kit

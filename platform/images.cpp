@@ -1,0 +1,71 @@
+// PNG pictures: decoding whatever colour type a file uses into 0xAABBGGRR
+// pixels, and writing the canvas back out for screenshots.
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+
+namespace kit {
+
+namespace {
+
+// libpng's RGBA byte order is R, G, B, A in memory; the pixel value puts
+// red in the low byte, which is the same thing read as 0xAABBGGRR.
+std::uint32_t packPixel(const unsigned char* rgba) {
+    return static_cast<std::uint32_t>(rgba[0]) | static_cast<std::uint32_t>(rgba[1]) << 8 |
+           static_cast<std::uint32_t>(rgba[2]) << 16 | static_cast<std::uint32_t>(rgba[3]) << 24;
+}
+
+bool decodePng(const char* path, Image& image) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path)) return false;
+    png.format = PNG_FORMAT_RGBA;
+    std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return false;
+    }
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = packPixel(&bytes[i * 4]);
+    return true;
+}
+
+}  // namespace
+
+Image* loadImage(const char* path) {
+    auto* image = new Image;
+    if (path != nullptr && decodePng(path, *image)) return image;
+    delete image;
+    if (detail::quitOnLoadFailure()) failLoad(path != nullptr ? path : "");
+    return nullptr;
+}
+
+bool writePng(const char* path, const std::uint32_t* pixels, int width, int height) {
+    if (path == nullptr || pixels == nullptr || width <= 0 || height <= 0) return false;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+        const std::uint32_t p = pixels[i];
+        bytes[i * 4 + 0] = static_cast<unsigned char>(p);
+        bytes[i * 4 + 1] = static_cast<unsigned char>(p >> 8);
+        bytes[i * 4 + 2] = static_cast<unsigned char>(p >> 16);
+        bytes[i * 4 + 3] = static_cast<unsigned char>(p >> 24);
+    }
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = PNG_FORMAT_RGBA;
+    const bool written = png_image_write_to_file(&png, path, 0, bytes.data(), 0, nullptr) != 0;
+    png_image_free(&png);
+    return written;
+}
+
+}  // namespace kit

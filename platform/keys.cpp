@@ -1,0 +1,62 @@
+// The buttons as the game sees them: held and newly pressed masks, with the
+// auto-repeat of the direction pad and the shoulders.
+#include "platform/backend.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+
+namespace kit {
+
+namespace {
+
+constexpr std::uint32_t RealButtons = BtnSelect | BtnStart | BtnUp | BtnRight | BtnDown | BtnLeft | BtnL | BtnR |
+                                      BtnTriangle | BtnCircle | BtnCross | BtnSquare;
+
+KeyRepeat keyRepeat;
+KeyState latestKeys;
+
+bool repeatDue(const KeyRepeat& repeat) {
+    const int reads = repeat.readsSinceChange;
+    if (reads == repeat.firstDelay) return true;
+    // A non-positive interval repeats once, at the first delay only.
+    return repeat.interval > 0 && reads > repeat.firstDelay && (reads - repeat.firstDelay) % repeat.interval == 0;
+}
+
+}  // namespace
+
+KeyState nextKeyState(KeyRepeat& repeat, std::uint32_t rawHeld) {
+    // HOME hides every button from the game while it is down.
+    const std::uint32_t held = (rawHeld & BtnHome) ? 0 : (rawHeld & RealButtons);
+    KeyState state;
+    state.held = held;
+    state.pressed = held & ~repeat.lastHeld;
+    if (held == repeat.lastHeld) {
+        if (repeat.readsSinceChange < 0x7fffffff) repeat.readsSinceChange += 1;
+        if (repeatDue(repeat)) state.pressed |= held & repeat.repeatMask;
+    } else {
+        repeat.readsSinceChange = 0;
+    }
+    repeat.lastHeld = held;
+    return state;
+}
+
+const KeyState& readKeys() {
+    latestKeys = nextKeyState(keyRepeat, detail::backend().rawHeld(frameCount()));
+    return latestKeys;
+}
+
+const KeyState& keys() { return latestKeys; }
+
+void setKeyAutoRepeat(std::uint32_t mask, int firstDelay, int interval) {
+    keyRepeat.repeatMask = mask;
+    keyRepeat.firstDelay = firstDelay;
+    keyRepeat.interval = interval;
+}
+
+namespace detail {
+void resetKeys() {
+    keyRepeat = KeyRepeat{};
+    latestKeys = KeyState{};
+}
+}  // namespace detail
+
+}  // namespace kit

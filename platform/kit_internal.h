@@ -1,0 +1,43 @@
+// The kit's own seams between its files: per-module resets for configure(),
+// the canvas primitives the fonts and the console draw with, and the font
+// faces the load-failure box and the console use without ever failing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/kit.h"
+
+namespace kit::detail {
+
+// Each module puts its state back to the start of a run.
+void resetCanvas();
+void resetKeys();
+void resetConsole();
+void resetFrames();
+
+// The canvas, writable.
+std::uint32_t* canvas();
+// Blends one pixel; outside the screen nothing happens.
+void blendPixel(int x, int y, std::uint32_t colour);
+// Blends `colour` with its alpha scaled by coverage/255.
+void blendCoverage(int x, int y, std::uint32_t colour, std::uint8_t coverage);
+// One pixel of src over dst, alpha-blended.
+std::uint32_t blend(std::uint32_t dst, std::uint32_t src);
+
+// The folder the fonts come from: $LEXITURA_FONT_DIR, else the built-in one.
+std::string fontDir();
+// Opens a face at a pixel size without the load-failure path; null when the
+// file can't be read.
+Font* openFontFile(const std::string& file, int pixelSize);
+// Draws text in one colour with no shadow; returns the advance of the last line.
+void drawPlainText(Font* font, int x, int y, const char* text, std::uint32_t colour);
+// The height of one text line of the font, in pixels.
+int lineHeight(const Font* font);
+int textWidth(Font* font, const char* text);
+
+bool quitOnLoadFailure();
+// Opens the screen unless initGraphics() already did.
+void ensureScreenOpen();
+
+}  // namespace kit::detail

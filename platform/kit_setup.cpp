@@ -1,0 +1,78 @@
+// Choosing the backend, bringing the kit up and down, the quit request and
+// the program's exit.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/backend.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+
+namespace kit {
+
+namespace {
+
+std::unique_ptr<detail::Backend> chosenBackend;
+bool quitOnFailure = false;
+bool screenOpen = false;
+
+}  // namespace
+
+namespace detail {
+
+Backend& backend() {
+    if (!chosenBackend) chosenBackend = makeHeadlessBackend(KitOptions{});
+    return *chosenBackend;
+}
+
+bool quitOnLoadFailure() { return quitOnFailure; }
+
+void ensureScreenOpen() {
+    if (!screenOpen) backend().openScreen();
+    screenOpen = true;
+}
+
+}  // namespace detail
+
+void configure(const KitOptions& options) {
+    // A new run: the old screen goes, and every counter starts again.
+    if (chosenBackend && screenOpen) chosenBackend->closeScreen();
+    screenOpen = false;
+    chosenBackend.reset();
+    chosenBackend = options.headless ? detail::makeHeadlessBackend(options) : detail::makeWindowBackend(options);
+    quitOnFailure = false;
+    detail::resetFrames();
+    detail::resetKeys();
+    detail::resetCanvas();
+    detail::resetConsole();
+}
+
+void initKit() { detail::resetKeys(); }
+
+void initGraphics() {
+    detail::ensureScreenOpen();
+    detail::resetCanvas();
+}
+
+// The game loads and plays no sound: there is nothing to set up.
+void initAudio(int /*voices*/) {}
+
+// Faces are opened when a font is loaded; nothing to prepare here.
+void initSystemFont(int /*options*/) {}
+
+void setQuitOnLoadFailure(bool on) { quitOnFailure = on; }
+
+void shutdownGraphics() {
+    if (screenOpen) detail::backend().closeScreen();
+    screenOpen = false;
+}
+
+bool quitRequested() { return detail::backend().quitRequested(frameCount()); }
+
+void exitProgram(int status) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    shutdownGraphics();
+    std::exit(status);
+}
+
+}  // namespace kit
