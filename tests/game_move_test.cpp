@@ -1,0 +1,474 @@
+// Move validation and scoring: placement rules, words read both ways, the
+// score with its premiums, the refill from the bag, and the exact trace.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/move.h"
+#include "game/state.h"
+#include "lang/dictionary.h"
+#include "lang/premium_grid.h"
+#include "lang/tile_bag.h"
+
+namespace {
+
+struct Placement {
+    int row, col;
+    Direction direction;
+    const char* letters;
+};
+
+struct Premium {
+    int row, col, kind;
+};
+
+const std::string FullBag = "ABCDEFGHIJKLMNOPQRST";  // 20 tiles; the top is "QRST"
+const std::string Zero4(4, '\0');
+
+struct MoveCase {
+    const char* name;
+    // The position before the move.
+    std::vector<Placement> before = {};
+    std::vector<std::string> words = {"CASA"};
+    std::vector<Premium> premiums = {};
+    // The move.
+    std::string rack = "CASAEIOU";
+    int lastTile = 3;
+    Direction direction = DirRight;
+    int row = 8, col = 6;
+    std::string jokers = "AA";
+    int turnCount = 0, firstMovePending = 1;
+    std::string bag = FullBag;
+    std::int32_t score = 0;
+    // What comes of it. "#board" in the trace stands for the 17 lines of the
+    // board with the move laid.
+    bool accepted = false;
+    std::vector<std::string> trace = {};
+    std::int32_t scoreAfter = 0;
+    std::string rackAfter = "";
+    std::string bagAfter = "";
+};
+
+// Four lines of the premiums of an empty table.
+const std::vector<std::string> FourPlainTiles = {"..::|| 1", "..::|| 1", "..::|| 1", "..::|| 1"};
+
+std::vector<std::string> join(std::vector<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const std::vector<MoveCase> MoveCases = {
+    {.name = "FirstMoveThroughTheCentre",
+     .accepted = true,
+     .trace = join({{"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A"}, FourPlainTiles}),
+     .scoreAfter = 4,
+     .rackAfter = "QRSTEIOU",
+     .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
+    {.name = "FirstMoveOffCentreRefusedAfterTheBoard", .row = 7, .trace = {"#board"}},
+    {.name = "PendingFirstMoveNeedsTheCentreWhateverTheTurn",
+     .before = {{7, 6, DirRight, "CASA"}},
+     .words = {"CASA", "CASAS"},
+     .rack = "SEIOUAAA",
+     .lastTile = 0,
+     .row = 7,
+     .col = 10,
+     .turnCount = 5,
+     .firstMovePending = 1,
+     .trace = {"#board"}},
+    {.name = "ReversedLettersFoundBackwards",
+     .rack = "ASACEIOU",
+     .accepted = true,
+     .trace = join({{"#board", "p1: ASAC", "p2: CASA", "2 2 0 CASA CASA", "_p1: A", "_p1: S", "_p1: A", "_p1: C"},
+                    FourPlainTiles}),
+     .scoreAfter = 4,
+     .rackAfter = "QRSTEIOU",
+     .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
+    {.name = "LaidLeftwardsStandsReversed",
+     .direction = DirLeft,
+     .col = 9,
+     .accepted = true,
+     .trace = join({{"#board", "p1: ASAC", "p2: CASA", "2 2 0 CASA CASA", "_p1: A", "_p1: S", "_p1: A", "_p1: C"},
+                    FourPlainTiles}),
+     .scoreAfter = 4,
+     .rackAfter = "QRSTEIOU",
+     .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
+    {.name = "CrossingAWordOnTheBoard",
+     .before = {{8, 6, DirRight, "CASA"}},
+     .words = {"CASA", "CORO"},
+     .rack = "OROEIUAA",
+     .lastTile = 2,
+     .direction = DirDown,
+     .row = 9,
+     .col = 6,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .accepted = true,
+     .trace = {"#board", "p1: CORO", "2 2 0 CORO CASA", "2 2 1 CORO CORO", "_p1: CASA", "2 2 0 CASA CASA", "_p1: O",
+               "_p1: R", "_p1: O", "..::|| 1", "..::|| 1", "..::|| 1"},
+     .scoreAfter = 3,
+     .rackAfter = "RSTEIUAA",
+     .bagAfter = "ABCDEFGHIJKLMNOPQ" + std::string(3, '\0')},
+    {.name = "CrossWordNotFoundEitherWay",
+     .before = {{8, 6, DirRight, "CASA"}},
+     .words = {"CORO"},
+     .rack = "OROEIUAA",
+     .lastTile = 2,
+     .direction = DirDown,
+     .row = 9,
+     .col = 6,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .trace = {"#board", "p1: CORO", "2 2 0 CORO CORO", "_p1: CASA", "2 2 0 CASA CORO", "_p2: ASAC"}},
+    {.name = "NoContactWithTheBoard",
+     .before = {{8, 6, DirRight, "CASA"}},
+     .words = {"CASA", "CORO"},
+     .rack = "OROEIUAA",
+     .lastTile = 2,
+     .direction = DirDown,
+     .row = 10,
+     .col = 6,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .trace = {"#board"}},
+    {.name = "CornerContactDoesNotCount",
+     .before = {{8, 6, DirRight, "CASA"}},
+     .words = {"CASA", "SI"},
+     .rack = "SIEOUAAA",
+     .lastTile = 1,
+     .direction = DirRight,
+     .row = 9,
+     .col = 10,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .trace = {"#board"}},
+    {.name = "OneTileWhoseCrossWordIsItsOnlyWord",
+     .before = {{8, 6, DirRight, "CASA"}},
+     .words = {"CASA", "CASAS"},
+     .rack = "SEIOUAAA",
+     .lastTile = 0,
+     .direction = DirDown,
+     .row = 8,
+     .col = 10,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .accepted = true,
+     .trace = {"#board", "p1: S", "_p1: CASAS", "3 2 0 CASAS CASAS", "..::|| 1"},
+     .scoreAfter = 1,
+     .rackAfter = "TEIOUAAA",
+     .bagAfter = "ABCDEFGHIJKLMNOPQRS" + std::string(1, '\0')},
+    {.name = "OneTileAlongTheWordMakesItTheMainWord",
+     .before = {{8, 6, DirRight, "CASA"}},
+     .words = {"CASA", "CASAS"},
+     .rack = "SEIOUAAA",
+     .lastTile = 0,
+     .direction = DirRight,
+     .row = 8,
+     .col = 10,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .accepted = true,
+     .trace = {"#board", "p1: CASAS", "3 2 0 CASAS CASAS", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "_p1: S",
+               "..::|| 1"},
+     .scoreAfter = 1,
+     .rackAfter = "TEIOUAAA",
+     .bagAfter = "ABCDEFGHIJKLMNOPQRS" + std::string(1, '\0')},
+    {.name = "OneTileAloneFormsNoWord",
+     .rack = "SEIOUAAA",
+     .lastTile = 0,
+     .col = 8,
+     .trace = {"#board", "p1: S", "_p1: S"}},
+    {.name = "TwoLetterWordFoundBackwards",
+     .before = {{8, 6, DirRight, "CASA"}},
+     .words = {"CASA", "LA"},
+     .rack = "LEIOUAAA",
+     .lastTile = 0,
+     .direction = DirDown,
+     .row = 9,
+     .col = 7,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .accepted = true,
+     .trace = {"#board", "p1: AL", "p2: LA", "0 11 0 LA LA", "_p1: CASA", "2 2 0 CASA CASA", "_p1: L", "..::|| 1"},
+     .scoreAfter = 2,
+     .rackAfter = "TEIOUAAA",
+     .bagAfter = "ABCDEFGHIJKLMNOPQRS" + std::string(1, '\0')},
+    {.name = "TwoLetterWordNotFound",
+     .before = {{8, 6, DirRight, "CASA"}},
+     .words = {"CASA", "LO"},
+     .rack = "LEIOUAAA",
+     .lastTile = 0,
+     .direction = DirDown,
+     .row = 9,
+     .col = 7,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .trace = {"#board", "p1: AL", "p2: LA", "0 11 0 LA LO"}},
+    {.name = "MainWordFromColumnZeroOnRowSixteen",
+     .before = {{16, 0, DirRight, "CASA"}},
+     .words = {"CASA", "CASAS"},
+     .rack = "SEIOUAAA",
+     .lastTile = 0,
+     .row = 16,
+     .col = 4,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .accepted = true,
+     .trace = {"#board", "p1: CASAS", "3 2 0 CASAS CASAS", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "_p1: S",
+               "..::|| 1"},
+     .scoreAfter = 1,
+     .rackAfter = "TEIOUAAA",
+     .bagAfter = "ABCDEFGHIJKLMNOPQRS" + std::string(1, '\0')},
+    {.name = "MainWordOnRowSixteenNotFound",
+     .before = {{16, 0, DirRight, "CASA"}},
+     .words = {"CASA", "CASAS"},
+     .rack = "XEIOUAAA",
+     .lastTile = 0,
+     .row = 16,
+     .col = 4,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .trace = {"#board", "p1: CASAX", "3 2 0 CASAX CASAS", "p2: XASAC"}},
+    {.name = "CrossWordFromRowZeroInColumnSixteen",
+     .before = {{0, 16, DirDown, "CASA"}},
+     .words = {"CASA", "CASAS"},
+     .rack = "SEIOUAAA",
+     .lastTile = 0,
+     .direction = DirRight,
+     .row = 4,
+     .col = 16,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .accepted = true,
+     .trace = {"#board", "p1: S", "_p1: CASAS", "3 2 0 CASAS CASAS", "..::|| 1"},
+     .scoreAfter = 1,
+     .rackAfter = "TEIOUAAA",
+     .bagAfter = "ABCDEFGHIJKLMNOPQRS" + std::string(1, '\0')},
+    {.name = "LetterAndWordPremiums",
+     .premiums = {{8, 6, 2}, {8, 8, 3}, {8, 9, 4}},
+     .accepted = true,
+     .trace = {"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "..::|| 2",
+               "..::|| 1", "..::|| 3", "..::|| 4"},
+     .scoreAfter = 28,
+     .rackAfter = "QRSTEIOU",
+     .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
+    {.name = "TwoWordPremiumsMultiplyTogether",
+     .premiums = {{8, 6, 4}, {8, 9, 5}},
+     .accepted = true,
+     .trace = {"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "..::|| 4",
+               "..::|| 1", "..::|| 1", "..::|| 5"},
+     .scoreAfter = 80,
+     .rackAfter = "QRSTEIOU",
+     .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
+    {.name = "PremiumUnderAnOldTileCountsForNothing",
+     .before = {{8, 6, DirRight, "CASA"}},
+     .words = {"CASA", "CORO"},
+     .premiums = {{8, 6, 5}},
+     .rack = "OROEIUAA",
+     .lastTile = 2,
+     .direction = DirDown,
+     .row = 9,
+     .col = 6,
+     .turnCount = 1,
+     .firstMovePending = 0,
+     .accepted = true,
+     .trace = {"#board", "p1: CORO", "2 2 0 CORO CASA", "2 2 1 CORO CORO", "_p1: CASA", "2 2 0 CASA CASA", "_p1: O",
+               "_p1: R", "_p1: O", "..::|| 1", "..::|| 1", "..::|| 1"},
+     .scoreAfter = 3,
+     .rackAfter = "RSTEIUAA",
+     .bagAfter = "ABCDEFGHIJKLMNOPQ" + std::string(3, '\0')},
+    {.name = "OutOfRangeKindsChangeNothing",
+     .premiums = {{8, 6, 6}, {8, 7, -1}},
+     .accepted = true,
+     .trace = {"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "..::|| 6",
+               "..::|| -1", "..::|| 1", "..::|| 1"},
+     .scoreAfter = 4,
+     .rackAfter = "QRSTEIOU",
+     .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
+    {.name = "QuizScoresItsLetters",
+     .words = {"QUIZ"},
+     .rack = "QUIZEIOU",
+     .col = 5,
+     .accepted = true,
+     .trace = join({{"#board", "p1: QUIZ", "2 16 0 QUIZ QUIZ", "_p1: Q", "_p1: U", "_p1: I", "_p1: Z"}, FourPlainTiles}),
+     .scoreAfter = 23,
+     .rackAfter = "QRSTEIOU",
+     .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
+    {.name = "ScoreAddsToTheEarlierScore",
+     .score = 100,
+     .accepted = true,
+     .trace = join({{"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A"}, FourPlainTiles}),
+     .scoreAfter = 104,
+     .rackAfter = "QRSTEIOU",
+     .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
+    {.name = "ScoreStopsAtTheLargestValue",
+     .score = std::numeric_limits<std::int32_t>::max() - 1,
+     .accepted = true,
+     .trace = join({{"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A"}, FourPlainTiles}),
+     .scoreAfter = std::numeric_limits<std::int32_t>::max(),
+     .rackAfter = "QRSTEIOU",
+     .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
+    {.name = "LastTileOffTheBoardWritesNothing", .direction = DirDown, .row = 14, .col = 8},
+    {.name = "LastTileAboveTheBoardWritesNothing", .direction = DirUp, .row = 2, .col = 8},
+    {.name = "CursorOffTheBoardWritesNothing", .lastTile = 0, .row = 17, .col = 8},
+    {.name = "OccupiedSquareWritesNothing",
+     .before = {{8, 6, DirRight, "CASA"}},
+     .rack = "XCASAEIO",
+     .lastTile = 1,
+     .row = 8,
+     .col = 5,
+     .turnCount = 1,
+     .firstMovePending = 0},
+    {.name = "NegativeLastTileRefusedAfterTheBoard", .lastTile = -1, .col = 8, .trace = {"#board"}},
+    {.name = "ShortBagEmptiesTheUnfilledPositions",
+     .bag = "AB",
+     .accepted = true,
+     .trace = join({{"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A"}, FourPlainTiles}),
+     .scoreAfter = 4,
+     .rackAfter = std::string("AB\0\0EIOU", 8),
+     .bagAfter = std::string(2, '\0')},
+    {.name = "EmptyBagEmptiesEveryLaidPosition",
+     .bag = "",
+     .accepted = true,
+     .trace = join({{"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A"}, FourPlainTiles}),
+     .scoreAfter = 4,
+     .rackAfter = std::string("\0\0\0\0EIOU", 8),
+     .bagAfter = ""},
+    {.name = "EmptyRackPositionRefusedWritingNothing", .rack = std::string("CA\0\0EIOU", 8)},
+    {.name = "JokersShowTheirLettersAndScoreNothing",
+     .rack = "C0S1EIOU",
+     .jokers = "AA",
+     .accepted = true,
+     .trace = join({{"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A"}, FourPlainTiles}),
+     .scoreAfter = 2,
+     .rackAfter = "QRSTEIOU",
+     .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
+};
+
+std::uint8_t letterOfTile(const MoveCase& c, char tile) {
+    if (tile == '0') return static_cast<std::uint8_t>(c.jokers[0]);
+    if (tile == '1') return static_cast<std::uint8_t>(c.jokers[1]);
+    return static_cast<std::uint8_t>(tile);
+}
+
+void place(Board& grid, int row, int col, Direction direction, const char* letters) {
+    const Step step = DirectionSteps[direction];
+    for (int k = 0; letters[k]; ++k)
+        grid.square[squareIndex(row + k * step.dy, col + k * step.dx)] = static_cast<std::uint8_t>(letters[k]);
+}
+
+// The board with the move laid, as the test expects it.
+Board boardWithMove(const Board& before, const MoveCase& c) {
+    Board grid = before;
+    const Step step = DirectionSteps[c.direction];
+    for (int k = 0; k <= c.lastTile; ++k)
+        grid.square[squareIndex(c.row + k * step.dy, c.col + k * step.dx)] = letterOfTile(c, c.rack[k]);
+    return grid;
+}
+
+std::string renderBoard(const Board& grid) {
+    std::string text;
+    for (int row = 0; row < BoardSize; ++row) {
+        for (int col = 0; col < BoardSize; ++col) {
+            std::uint8_t square = grid.square[squareIndex(row, col)];
+            text += square ? static_cast<char>(square) : '_';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string rackBytes(const Player& player) { return std::string(reinterpret_cast<const char*>(player.rack), RackSize); }
+
+void clearDictionary() {
+    for (auto& byLength : dictionary.lists)
+        for (auto& list : byLength) list.clear();
+}
+
+class PlayMoveTest : public testing::TestWithParam<MoveCase> {
+protected:
+    void SetUp() override {
+        resetGameState();
+        clearDictionary();
+        premiumGrid = PremiumGrid{};
+        tileBag = TileBag{};
+    }
+    void TearDown() override {
+        resetGameState();
+        clearDictionary();
+        premiumGrid = PremiumGrid{};
+        tileBag = TileBag{};
+    }
+};
+
+TEST_P(PlayMoveTest, CommitsOrRefusesWithItsTrace) {
+    const MoveCase& c = GetParam();
+    ASSERT_EQ(c.rack.size(), 8u);
+
+    for (const Placement& p : c.before) place(board, p.row, p.col, p.direction, p.letters);
+    const Board before = board;
+    for (const std::string& word : c.words)
+        dictionary.lists[word.size() - 2][word[0] - 'A'].push_back(word);
+    for (const Premium& p : c.premiums) premiumGrid.kind[squareIndex(p.row, p.col)] = static_cast<std::int8_t>(p.kind);
+    tileBag.bagTiles.assign(c.bag.begin(), c.bag.end());
+    tileBag.bagCount = static_cast<std::int16_t>(c.bag.size());
+
+    players = new Player[SeatCount]{freshPlayer(), freshPlayer(), freshPlayer(), freshPlayer()};
+    currentPlayer = 1;
+    Player& player = players[1];
+    std::memcpy(player.rack, c.rack.data(), RackSize);
+    player.rackCount = 8;
+    player.lastTile = static_cast<std::int16_t>(c.lastTile);
+    player.direction = c.direction;
+    player.jokerLetters[0] = static_cast<std::uint8_t>(c.jokers[0]);
+    player.jokerLetters[1] = static_cast<std::uint8_t>(c.jokers[1]);
+    player.score = c.score;
+    cursorRow = static_cast<std::int16_t>(c.row);
+    cursorCol = static_cast<std::int16_t>(c.col);
+    settings.turnCount = static_cast<std::int16_t>(c.turnCount);
+    firstMovePending = static_cast<std::int16_t>(c.firstMovePending);
+
+    testing::internal::CaptureStdout();
+    currentRecord().playMove();
+    const std::string output = testing::internal::GetCapturedStdout();
+
+    std::string expected;
+    for (const std::string& line : c.trace)
+        expected += line == "#board" ? renderBoard(boardWithMove(before, c)) : line + "\n";
+    EXPECT_EQ(output, expected);
+
+    const Board boardAfter = c.accepted ? boardWithMove(before, c) : before;
+    EXPECT_EQ(renderBoard(board), renderBoard(boardAfter));
+    EXPECT_EQ(player.score, c.accepted ? c.scoreAfter : c.score);
+    EXPECT_EQ(rackBytes(player), c.accepted ? c.rackAfter : c.rack);
+    EXPECT_EQ(player.rack[RackSize], 0);
+    EXPECT_EQ(player.rackCount, 8);
+    EXPECT_EQ(settings.turnCount, c.accepted ? c.turnCount + 1 : c.turnCount);
+    EXPECT_EQ(firstMovePending, c.accepted ? 0 : c.firstMovePending);
+    const std::string bagAfter = c.accepted ? c.bagAfter : c.bag;
+    EXPECT_EQ(std::string(tileBag.bagTiles.begin(), tileBag.bagTiles.end()), bagAfter);
+    const std::size_t bagCountAfter = c.accepted ? std::strlen(bagAfter.c_str()) : c.bag.size();
+    EXPECT_EQ(tileBag.bagCount, static_cast<std::int16_t>(bagCountAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, PlayMoveTest, testing::ValuesIn(MoveCases),
+                         [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+TEST(ReverseWordTest, ReversesInPlaceAndReturnsTheText) {
+    struct Case {
+        const char* word;
+        const char* reversed;
+    };
+    for (const Case& c : {Case{"CASA", "ASAC"}, Case{"CASAS", "SASAC"}, Case{"AB", "BA"}, Case{"A", "A"}, Case{"", ""}}) {
+        char text[20];
+        std::strcpy(text, c.word);
+        EXPECT_EQ(reverseWord(text), text);
+        EXPECT_STREQ(text, c.reversed) << c.word;
+    }
+}
+
+}  // namespace
