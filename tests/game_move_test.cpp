@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct MoveCase {
     std::string rackAfter = "";
     std::string bagAfter = "";
 };
+
+// Failures name the case, not its bytes.
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
 
 // Four lines of the premiums of an empty table.
 const std::vector<std::string> FourPlainTiles = {"..::|| 1", "..::|| 1", "..::|| 1", "..::|| 1"};
