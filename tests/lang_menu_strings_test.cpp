@@ -1,0 +1,147 @@
+// The menu texts: entries from the lines of sys/lang/mnu.<code>, the load's
+// four progress lines, and the files that are refused.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "game/state.h"
+#include "lang/menu_strings.h"
+#include "platform/kit.h"
+#include "tests/support/test_support.h"
+
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+namespace {
+
+class MenuStringsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        MenuStrings.clear();
+        kit::KitOptions options;
+        options.headless = true;
+        options.quitFrame = 0;  // the load-failure box closes at once
+        kit::configure(options);
+    }
+    void TearDown() override {
+        MenuStrings.clear();
+        resetGameState();
+    }
+
+    // Loads and returns what the load wrote on standard output.
+    static std::string load() {
+        ::testing::internal::CaptureStdout();
+        loadMenuStrings();
+        return ::testing::internal::GetCapturedStdout();
+    }
+
+    ScratchDir scratch;
+};
+
+// Lines "L0\n" .. "L<count-1>\n".
+std::string numberedLines(int count, const char* lineEnd = "\n") {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += "L" + std::to_string(k) + lineEnd;
+    return text;
+}
+
+TEST_F(MenuStringsTest, OneEntryPerLineWithFourProgressLines) {
+    writeFile("sys/lang/mnu.ita", numberedLines(16));
+    EXPECT_EQ(load(), "1\n1\n1\n1\n");
+    ASSERT_EQ(MenuStrings.size(), 16u);
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(MenuStrings[k], "L" + std::to_string(k));
+}
+
+TEST_F(MenuStringsTest, TextAfterTheLastLineFeedIsNoEntry) {
+    writeFile("sys/lang/mnu.ita", numberedLines(16) + "tail");
+    load();
+    ASSERT_EQ(MenuStrings.size(), 16u);
+    EXPECT_EQ(MenuStrings[15], "L15");
+}
+
+TEST_F(MenuStringsTest, CarriageReturnsStayInTheEntries) {
+    writeFile("sys/lang/mnu.ita", numberedLines(17, "\r\n"));
+    load();
+    ASSERT_EQ(MenuStrings.size(), 17u);
+    EXPECT_EQ(MenuStrings[0], "L0\r");
+    EXPECT_EQ(MenuStrings[16], "L16\r");
+}
+
+TEST_F(MenuStringsTest, LanguageChoosesTheFileAndReplacesEntries) {
+    writeFile("sys/lang/mnu.ita", numberedLines(16));
+    std::string english;
+    for (int k = 0; k < 18; ++k) english += "E" + std::to_string(k) + "\n";
+    writeFile("sys/lang/mnu.eng", english);
+    load();
+    settings.language = 1;
+    load();
+    ASSERT_EQ(MenuStrings.size(), 18u);
+    EXPECT_EQ(MenuStrings[0], "E0");
+    EXPECT_EQ(MenuStrings[17], "E17");
+}
+
+TEST_F(MenuStringsTest, EmptyLinesBeyondTheUsedEntriesAreHarmless) {
+    // 18 line feeds, 17 pieces: every entry in use is there.
+    writeFile("sys/lang/mnu.ita", "\n" + numberedLines(17));
+    EXPECT_EQ(load(), "1\n1\n1\n1\n");
+    ASSERT_EQ(MenuStrings.size(), 17u);
+    EXPECT_EQ(MenuStrings[0], "L0");
+    EXPECT_EQ(MenuStrings[16], "L16");
+}
+
+using MenuStringsDeathTest = MenuStringsTest;
+
+struct RefusedCase {
+    const char* name;
+    std::string text;
+};
+
+class MenuStringsRefusedTest : public MenuStringsTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(MenuStringsRefusedTest, EndsThroughTheLoadFailureBox) {
+    writeFile("sys/lang/mnu.ita", GetParam().text);
+    EXPECT_EXIT(loadMenuStrings(), ::testing::ExitedWithCode(1), "sys/lang/mnu\\.ita");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MenuStringsRefusedTest,
+    ::testing::Values(RefusedCase{"empty", ""},
+                      // Three one-letter lines, the last without a line feed: two entries only.
+                      RefusedCase{"twoEntries", "a\nb\nc"},
+                      RefusedCase{"fifteenLines", numberedLines(15)},
+                      RefusedCase{"sixteenWithoutLastLineFeed", numberedLines(15) + "L15"},
+                      // 16 line feeds but an empty line: only 15 pieces.
+                      RefusedCase{"emptyLine", numberedLines(8) + "\n" + numberedLines(7)}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MenuStringsDeathTest, MissingFileEndsThroughTheLoadFailureBox) {
+    settings.language = 1;
+    EXPECT_EXIT(loadMenuStrings(), ::testing::ExitedWithCode(1), "sys/lang/mnu\\.eng");
+}
+
+TEST_F(MenuStringsDeathTest, RefusedFileStillWritesTheProgressLinesUpToTheEntries) {
+    // The progress lines come as the load goes; the refusal comes where the
+    // entries are taken, after the third.
+    writeFile("sys/lang/mnu.ita", "a\nb\nc");
+    // The child's standard output goes to a file, to see it.
+    EXPECT_EXIT(
+        {
+            if (!std::freopen("out.txt", "w", stdout)) std::abort();
+            loadMenuStrings();
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(testing_support::readFile("out.txt"), "1\n1\n1\n");
+    writeFile("sys/lang/mnu.ita", "");
+    EXPECT_EXIT(
+        {
+            if (!std::freopen("out.txt", "w", stdout)) std::abort();
+            loadMenuStrings();
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EQ(testing_support::readFile("out.txt"), "1\n1\n1\n");
+}
+
+}  // namespace

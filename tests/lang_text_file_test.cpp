@@ -1,0 +1,114 @@
+// The whole-file reader and the language setting kept in sys/lang.cfg.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "game/state.h"
+#include "lang/language.h"
+#include "lang/text_file.h"
+#include "tests/support/test_support.h"
+
+using testing_support::readFile;
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetGameState(); }
+    void TearDown() override { resetGameState(); }
+    ScratchDir scratch;
+};
+
+TEST_F(TextFileTest, KeepsEveryByteAndAddsOneZero) {
+    const std::string bytes = std::string("AB\xff" "CD") + "\r\n\n";
+    writeFile("t.txt", bytes);
+    auto text = readTextFile("t.txt");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text.get()), bytes);
+    EXPECT_EQ(text[bytes.size()], '\0');
+}
+
+TEST_F(TextFileTest, ZeroByteIsKeptAndEndsTheText) {
+    writeFile("t.txt", std::string("AB\0CD", 5));
+    auto text = readTextFile("t.txt");
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text.get(), "AB");
+    EXPECT_EQ(std::string(text.get(), 6), std::string("AB\0CD\0", 6));
+}
+
+TEST_F(TextFileTest, EmptyFileGivesEmptyText) {
+    writeFile("t.txt", "");
+    auto text = readTextFile("t.txt");
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text.get(), "");
+}
+
+TEST_F(TextFileTest, MissingFileGivesNull) { EXPECT_EQ(readTextFile("nowhere.txt"), nullptr); }
+
+TEST_F(TextFileTest, LargeFileReadsWhole) {
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) bytes.push_back(static_cast<char>('A' + i % 26));
+    writeFile("big.txt", bytes);
+    auto text = readTextFile("big.txt");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::strlen(text.get()), bytes.size());
+    EXPECT_EQ(std::string(text.get()), bytes);
+}
+
+struct SettingCase {
+    const char* name;
+    const char* content;  // null: no file
+    std::int16_t before;
+    std::int16_t after;
+};
+
+class LanguageSettingTest : public TextFileTest, public ::testing::WithParamInterface<SettingCase> {};
+
+TEST_P(LanguageSettingTest, ReadsOnlyALanguageIndex) {
+    const SettingCase& c = GetParam();
+    if (c.content) writeFile("sys/lang.cfg", c.content);
+    settings.language = c.before;
+    readLanguageSetting();
+    EXPECT_EQ(settings.language, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, LanguageSettingTest,
+    ::testing::Values(SettingCase{"one", "1", 0, 1}, SettingCase{"spaces", "  1", 0, 1},
+                      SettingCase{"lineFeed", "1\n", 0, 1}, SettingCase{"tabsAndTail", "\t\n 1abc", 0, 1},
+                      SettingCase{"plusSign", "+1", 0, 1}, SettingCase{"zero", "0", 1, 0},
+                      SettingCase{"letter", "e", 1, 1}, SettingCase{"absent", nullptr, 1, 1},
+                      SettingCase{"empty", "", 1, 1}, SettingCase{"notALanguage", "7", 0, 0},
+                      SettingCase{"negative", "-1", 1, 1}, SettingCase{"outOfRange", "99999", 1, 1},
+                      SettingCase{"outOfRangeNegative", "-99999", 0, 0}),
+    [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TextFileTest, WritesBareDigitsAndTruncates) {
+    writeFile("sys/lang.cfg", "0 and a long tail\n");
+    settings.language = 1;
+    writeLanguageSetting();
+    EXPECT_EQ(readFile("sys/lang.cfg"), "1");
+    settings.language = 0;
+    writeLanguageSetting();
+    EXPECT_EQ(readFile("sys/lang.cfg"), "0");
+}
+
+TEST_F(TextFileTest, WriteFailureIsSilent) {
+    // No sys/ folder: the file can't be created, and nothing else happens.
+    settings.language = 1;
+    writeLanguageSetting();
+    EXPECT_EQ(settings.language, 1);
+    EXPECT_EQ(readTextFile("sys/lang.cfg"), nullptr);
+}
+
+TEST_F(TextFileTest, CodeFollowsTheSetting) {
+    settings.language = 0;
+    EXPECT_STREQ(currentLanguageCode(), "ita");
+    settings.language = 1;
+    EXPECT_STREQ(currentLanguageCode(), "eng");
+}
+
+}  // namespace
