@@ -1,2 +1,55 @@
-// Placeholder until the shell lands.
-int main() { return 0; }
+// lexitura [options]: the game runs in its folder, so every data path is
+// relative to it.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/kit.h"
+#include "shell/command_line.h"
+#include "shell/frame_loop.h"
+
+namespace {
+
+constexpr int BadCommandLine = 2;
+
+// The folder that holds the running executable.
+std::string executableFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::string();
+    return self.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const CommandLineResult parsed = parseCommandLine(args);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "lexitura: %s\n%s", parsed.error.c_str(), usageText().c_str());
+        return BadCommandLine;
+    }
+    if (parsed.line.help) {
+        std::fputs(usageText().c_str(), stderr);
+        return 0;
+    }
+
+    const std::string folder = parsed.line.dataDir.empty() ? executableFolder() : parsed.line.dataDir;
+    if (folder.empty() || chdir(folder.c_str()) != 0) {
+        std::fprintf(stderr, "lexitura: cannot enter the game folder \"%s\": %s\n", folder.c_str(),
+                     std::strerror(errno));
+        return BadCommandLine;
+    }
+
+    kit::configure(parsed.line.kit);
+    initPlatform();
+    runStartupSequence();
+    runFrameLoop();
+    kit::exitProgram(0);
+}

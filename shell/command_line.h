@@ -1,0 +1,27 @@
+// The program's options: `lexitura [options]`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/kit.h"
+
+struct CommandLine {
+    kit::KitOptions kit;
+    std::string dataDir;  // empty: the executable's folder
+    bool help = false;
+};
+
+struct CommandLineResult {
+    bool ok = false;
+    std::string error;  // why the command line was refused
+    CommandLine line;
+};
+
+// Parses the arguments after the program name. The script of --script is
+// read and parsed here, so a bad one is refused before the game starts.
+// Relative --shot paths are taken from the folder the program was started in.
+CommandLineResult parseCommandLine(const std::vector<std::string>& args);
+
+// The usage text shown on --help and after a refused command line.
+std::string usageText();

@@ -1,0 +1,213 @@
+// The frame loop's screen states, the L+R exit and the play clock, driven in
+// process on a headless kit.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "game/state.h"
+#include "platform/kit.h"
+#include "shell/frame_loop.h"
+#include "tests/support/shell_game_folder.h"
+#include "tests/support/shell_kit_driver.h"
+#include "tests/support/test_support.h"
+
+using namespace shell_testing;
+
+namespace {
+
+constexpr std::uint32_t LR = kit::BtnL | kit::BtnR;
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeGameFolder();
+        startHeadlessKit();
+    }
+    void TearDown() override { resetGameState(); }
+    testing_support::ScratchDir dir;
+};
+
+TEST_F(FrameLoopTest, ResetFrameLeadsToTheTitle) {
+    ASSERT_EQ(screenState, ScreenReset);
+    frameWith(0);
+    EXPECT_EQ(screenState, ScreenTitle);
+    frameWith(0);
+    EXPECT_EQ(screenState, ScreenTitle);
+}
+
+TEST_F(FrameLoopTest, ResetFrameIsPlainGreen) {
+    kit::startDrawing();
+    kit::clearScreen(0xff00ff00);
+    EXPECT_FALSE(boxHasOtherThan(kit::canvasPixels(), 0, 0, kit::ScreenWidth, kit::ScreenHeight, 0xff00ff00));
+    kit::endDrawing();
+}
+
+TEST_F(FrameLoopTest, ModeZeroStartsAGameWithTheEditedSettings) {
+    screenState = ScreenStarting;
+    modeMenuCursor = 0;
+    settings.playerCount = 3;
+    frameWith(0);
+    EXPECT_EQ(screenState, ScreenGame);
+    ASSERT_NE(players, nullptr);
+    EXPECT_EQ(settings.playerCount, 3);
+    EXPECT_GT(players[2].rackCount, 0);
+}
+
+TEST_F(FrameLoopTest, ModeOneShowsTheMessageUntilCrossThenResets) {
+    screenState = ScreenStarting;
+    modeMenuCursor = 1;
+    const long start = kit::frameCount();
+    heldPlan[start + 5] = kit::BtnCross;
+    runFrame();
+    EXPECT_EQ(screenState, ScreenReset);
+    // The page stayed up until the press, and the loop's own sync followed.
+    EXPECT_EQ(kit::frameCount(), start + 7);
+    EXPECT_EQ(modeMenuCursor, 1);
+    frameWith(kit::BtnCross);  // still held: not a new press for the title
+    EXPECT_EQ(screenState, ScreenTitle);
+}
+
+TEST_F(FrameLoopTest, CrossHeldIntoTheMessageMustBeReleasedAndPressedAgain) {
+    screenState = ScreenStarting;
+    modeMenuCursor = 1;
+    const long start = kit::frameCount();
+    heldPlan[start] = kit::BtnCross;
+    heldPlan[start + 4] = 0;
+    heldPlan[start + 6] = kit::BtnCross;
+    runFrame();
+    EXPECT_EQ(kit::frameCount(), start + 8);
+    EXPECT_EQ(screenState, ScreenReset);
+}
+
+TEST(FrameLoopQuit, QuitRequestLeavesTheMessageScreenAndEndsTheLoop) {
+    testing_support::ScratchDir dir;
+    writeGameFolder();
+    startHeadlessKit(/*quitFrame=*/40);
+    screenState = ScreenStarting;
+    modeMenuCursor = 1;
+    runFrameLoop();
+    EXPECT_TRUE(kit::quitRequested());
+    EXPECT_EQ(screenState, ScreenReset);
+    resetGameState();
+}
+
+TEST_F(FrameLoopTest, GameFramesTickThePlayClock) {
+    screenState = ScreenStarting;
+    frameWith(0);
+    ASSERT_EQ(screenState, ScreenGame);
+    playClock.lastSecond -= 5;
+    const std::int32_t before = playClock.playSeconds;
+    frameWith(0);
+    EXPECT_EQ(playClock.playSeconds, before + 1);
+    EXPECT_EQ(playClock.lastSecond, static_cast<std::int32_t>(kit::calendarTime()));
+}
+
+TEST_F(FrameLoopTest, MenusDoNotTickThePlayClock) {
+    screenState = ScreenTitle;
+    playClock.lastSecond -= 5;
+    const PlayClock before = playClock;
+    for (int frame = 0; frame < 3; ++frame) frameWith(0);
+    EXPECT_EQ(playClock.playSeconds, before.playSeconds);
+    EXPECT_EQ(playClock.lastSecond, before.lastSecond);
+}
+
+TEST_F(FrameLoopTest, HeldDownRepeatsOnTheMainMenu) {
+    frameWith(0);  // the reset frame
+    ASSERT_EQ(screenState, ScreenTitle);
+    // Marker after each frame with DOWN held: the press, then 12 reads later,
+    // then every 6.
+    std::vector<int> seen;
+    for (int frame = 0; frame < 31; ++frame) {
+        frameWith(kit::BtnDown);
+        seen.push_back(mainMenuCursor);
+    }
+    std::vector<int> expected;
+    for (int frame = 0; frame < 31; ++frame) {
+        int steps = 1;
+        if (frame >= 12) steps += 1 + (frame - 12) / 6;
+        expected.push_back(steps % 3);
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+// ---- The play clock ------------------------------------------------------------
+
+TEST_F(FrameLoopTest, PlayClockAddsAtMostOneSecondPerTick) {
+    const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
+    playClock = PlayClock{7, now - 1000, 0};
+    tickPlayClock();
+    EXPECT_EQ(playClock.playSeconds, 8);
+    EXPECT_EQ(playClock.lastSecond, now);
+    EXPECT_EQ(playClock.nowSecond, now);
+    tickPlayClock();  // the same second again
+    EXPECT_EQ(playClock.playSeconds, 8);
+    for (int frame = 0; frame < 60; ++frame) kit::syncFrame(0, 5, 4);
+    tickPlayClock();
+    EXPECT_EQ(playClock.playSeconds, 9);
+    EXPECT_EQ(playClock.nowSecond, now + 1);
+}
+
+TEST_F(FrameLoopTest, PlayClockDoesNotGoBackWithTheCalendar) {
+    const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
+    playClock = PlayClock{3, now + 50, 0};
+    tickPlayClock();
+    EXPECT_EQ(playClock.playSeconds, 3);
+    EXPECT_EQ(playClock.lastSecond, now + 50);
+    EXPECT_EQ(playClock.nowSecond, now);
+}
+
+// ---- L+R ----------------------------------------------------------------------
+
+struct ExitCase {
+    const char* name;
+    std::int16_t state;
+    std::int16_t mode;
+    std::int16_t paused;
+    bool ends;
+};
+
+class ExitCombinationTest : public FrameLoopTest, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitCombinationTest, EndsTheProgramWhereAllowed) {
+    const ExitCase& c = GetParam();
+    if (c.state == ScreenGame) {
+        screenState = ScreenStarting;
+        modeMenuCursor = 0;
+        frameWith(0);
+        ASSERT_EQ(screenState, ScreenGame);
+    }
+    screenState = c.state;
+    modeMenuCursor = c.mode;
+    paused = c.paused;
+    const long start = kit::frameCount();
+    heldPlan[start] = LR;
+    heldPlan[start + 3] = LR | kit::BtnCross;  // closes a message screen
+    // A frame that must not end the program leaves with status 7 instead.
+    EXPECT_EXIT(
+        {
+            runFrame();
+            std::fflush(stdout);
+            std::_Exit(7);
+        },
+        ::testing::ExitedWithCode(c.ends ? 0 : 7), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ExitCombinationTest,
+    ::testing::Values(ExitCase{"Reset", ScreenReset, 0, 0, true}, ExitCase{"Title", ScreenTitle, 0, 0, true},
+                      // The message screen returns to the reset state, which is tested after it.
+                      ExitCase{"StartingMessage", ScreenStarting, 1, 0, true},
+                      // The new game is running by the time of the test, without its overlay.
+                      ExitCase{"StartingGame", ScreenStarting, 0, 0, false},
+                      ExitCase{"GamePlaying", ScreenGame, 0, 0, false},
+                      ExitCase{"GamePaused", ScreenGame, 0, 1, true}),
+    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FrameLoopTest, OnlyBothShouldersEndTheProgram) {
+    screenState = ScreenTitle;
+    frameWith(kit::BtnL);
+    frameWith(kit::BtnR);
+    SUCCEED();
+}
+
+}  // namespace

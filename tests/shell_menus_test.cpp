@@ -1,0 +1,251 @@
+// The title menus and the options screen, driven through the frame loop on a
+// headless kit.
+#include <gtest/gtest.h>
+
+#include "game/state.h"
+#include "lang/menu_strings.h"
+#include "lang/tile_bag.h"
+#include "platform/kit.h"
+#include "shell/menus.h"
+#include "tests/support/shell_game_folder.h"
+#include "tests/support/shell_kit_driver.h"
+#include "tests/support/test_support.h"
+
+using namespace shell_testing;
+using testing_support::readFile;
+
+namespace {
+
+constexpr std::uint32_t Green = 0xff00ff00;
+
+class MenusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeGameFolder();
+        startHeadlessKit();
+        frameWith(0);  // the reset frame
+        ASSERT_EQ(screenState, ScreenTitle);
+    }
+    void TearDown() override { resetGameState(); }
+
+    // Draws one title frame and returns whether the ">" box at (x, y) holds ink.
+    bool markerAt(int x, int y) {
+        kit::startDrawing();
+        kit::clearScreen(Green);
+        runMenus();
+        const bool drawn = boxHasOtherThan(kit::canvasPixels(), x, y + 2, x + 10, y + 14, Green);
+        kit::endDrawing();
+        return drawn;
+    }
+
+    testing_support::ScratchDir dir;
+};
+
+// ---- Main menu ----------------------------------------------------------------
+
+TEST_F(MenusTest, MainMenuCursorWrapsBothWays) {
+    tap(kit::BtnUp);
+    EXPECT_EQ(mainMenuCursor, 2);
+    tap(kit::BtnDown);
+    EXPECT_EQ(mainMenuCursor, 0);
+    tap(kit::BtnDown);
+    tap(kit::BtnDown);
+    EXPECT_EQ(mainMenuCursor, 2);
+    tap(kit::BtnUp | kit::BtnDown);  // together they cancel
+    EXPECT_EQ(mainMenuCursor, 2);
+    EXPECT_EQ(menuPage, 0);
+}
+
+TEST_F(MenusTest, CrossOpensThePageOfTheEntry) {
+    for (int entry = 0; entry < 3; ++entry) {
+        menuPage = 0;
+        mainMenuCursor = static_cast<std::int16_t>(entry);
+        tap(kit::BtnCross);
+        EXPECT_EQ(menuPage, entry + 1) << "entry " << entry;
+    }
+}
+
+TEST_F(MenusTest, PageTwoShowsAndActsAsTheMainMenu) {
+    menuPage = 2;
+    mainMenuCursor = 1;
+    EXPECT_TRUE(markerAt(10, 70));
+    EXPECT_FALSE(markerAt(10, 40));
+    mainMenuCursor = 0;
+    tap(kit::BtnCross);
+    EXPECT_EQ(menuPage, 1);
+}
+
+TEST_F(MenusTest, MarkerFollowsTheMainMenuCursor) {
+    for (int entry = 0; entry < 3; ++entry) {
+        mainMenuCursor = static_cast<std::int16_t>(entry);
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(markerAt(10, 40 + 30 * other), other == entry) << entry << " " << other;
+    }
+}
+
+TEST_F(MenusTest, HeaderIsDrawn) {
+    kit::startDrawing();
+    kit::clearScreen(Green);
+    runMenus();
+    EXPECT_TRUE(boxHasOtherThan(kit::canvasPixels(), 20, 10, 200, 28, Green));
+    EXPECT_TRUE(boxHasOtherThan(kit::canvasPixels(), 340, 10, 470, 28, Green));
+    kit::endDrawing();
+}
+
+// ---- Game-mode menu ------------------------------------------------------------
+
+TEST_F(MenusTest, ModeMenuCursorWrapsAndMarks) {
+    menuPage = 1;
+    tap(kit::BtnUp);
+    EXPECT_EQ(modeMenuCursor, 1);
+    EXPECT_TRUE(markerAt(30, 100));
+    EXPECT_FALSE(markerAt(30, 70));
+    tap(kit::BtnDown);
+    EXPECT_EQ(modeMenuCursor, 0);
+    EXPECT_TRUE(markerAt(30, 70));
+}
+
+TEST_F(MenusTest, CrossStartsTheChosenMode) {
+    menuPage = 1;
+    modeMenuCursor = 1;
+    optionsCursor = 4;
+    frameWith(kit::BtnCross);  // the next frame would open the mode
+    EXPECT_EQ(screenState, ScreenStarting);
+    EXPECT_EQ(menuPage, 0);
+    EXPECT_EQ(optionsCursor, 0);
+    EXPECT_EQ(modeMenuCursor, 1);
+}
+
+TEST_F(MenusTest, CircleGoesBackAndCrossWithItStillStarts) {
+    menuPage = 1;
+    modeMenuCursor = 1;
+    tap(kit::BtnCircle);
+    EXPECT_EQ(menuPage, 0);
+    EXPECT_EQ(screenState, ScreenTitle);
+    EXPECT_EQ(modeMenuCursor, 1);
+
+    menuPage = 1;
+    frameWith(kit::BtnCross | kit::BtnCircle);
+    EXPECT_EQ(screenState, ScreenStarting);
+    EXPECT_EQ(menuPage, 0);
+}
+
+TEST_F(MenusTest, ModeOneAndBackFindsTheMarkerOnModeOne) {
+    menuPage = 1;
+    tap(kit::BtnDown);
+    const long start = kit::frameCount();
+    heldPlan[start] = kit::BtnCross;   // choose mode 1
+    heldPlan[start + 1] = 0;
+    heldPlan[start + 4] = kit::BtnCross;  // close the message
+    heldPlan[start + 5] = 0;
+    runFrame();
+    ASSERT_EQ(screenState, ScreenStarting);
+    runFrame();  // the message screen
+    EXPECT_EQ(screenState, ScreenReset);
+    frameWith(0);
+    EXPECT_EQ(screenState, ScreenTitle);
+    EXPECT_EQ(menuPage, 0);
+    EXPECT_TRUE(markerAt(10, 40));
+    tap(kit::BtnCross);
+    EXPECT_EQ(menuPage, 1);
+    EXPECT_TRUE(markerAt(30, 100));
+}
+
+// ---- Options screen ------------------------------------------------------------
+
+TEST_F(MenusTest, OptionsCursorWrapsAndMarks) {
+    menuPage = 3;
+    tap(kit::BtnUp);
+    EXPECT_EQ(optionsCursor, 5);
+    EXPECT_TRUE(markerAt(30, 190));
+    tap(kit::BtnDown);
+    EXPECT_EQ(optionsCursor, 0);
+    EXPECT_TRUE(markerAt(30, 40));
+    EXPECT_FALSE(markerAt(30, 190));
+}
+
+struct SettingCase {
+    const char* name;
+    int row;
+    int start;
+    std::uint32_t button;
+    int expected;
+};
+
+class OptionsSettingTest : public MenusTest, public ::testing::WithParamInterface<SettingCase> {};
+
+std::int16_t& settingOfRow(int row) {
+    if (row < 4) return settings.playerKind[row];
+    if (row == 4) return settings.playerCount;
+    return settings.language;
+}
+
+TEST_P(OptionsSettingTest, ChangesWithinItsLimits) {
+    const SettingCase& c = GetParam();
+    menuPage = 3;
+    optionsCursor = static_cast<std::int16_t>(c.row);
+    settingOfRow(c.row) = static_cast<std::int16_t>(c.start);
+    tap(c.button);
+    EXPECT_EQ(settingOfRow(c.row), c.expected);
+    // The other rows keep their start-up values.
+    for (int row = 0; row < 5; ++row) {
+        if (row == c.row) continue;
+        EXPECT_EQ(settingOfRow(row), row == 4 ? 2 : (row == 1 ? 0 : 1)) << row;
+    }
+}
+
+constexpr std::uint32_t Left = kit::BtnLeft;
+constexpr std::uint32_t Right = kit::BtnRight;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OptionsSettingTest,
+    ::testing::Values(SettingCase{"KindStopsAtZero", 1, 0, Left, 0}, SettingCase{"KindDown", 0, 1, Left, 0},
+                      SettingCase{"KindStopsAtOne", 2, 1, Right, 1}, SettingCase{"KindUp", 1, 0, Right, 1},
+                      SettingCase{"CountStopsAtTwo", 4, 2, Left, 2}, SettingCase{"CountDown", 4, 3, Left, 2},
+                      SettingCase{"CountUp", 4, 2, Right, 3}, SettingCase{"CountStopsAtFour", 4, 4, Right, 4},
+                      SettingCase{"LanguageWrapsDown", 5, 0, Left, 1}, SettingCase{"LanguageDown", 5, 1, Left, 0},
+                      SettingCase{"LanguageUp", 5, 0, Right, 1}, SettingCase{"LanguageWrapsUp", 5, 1, Right, 0},
+                      SettingCase{"LeftWinsOverRight", 4, 3, Left | Right, 2}),
+    [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MenusTest, HeldRightRepeatsUpToTheLimit) {
+    menuPage = 3;
+    optionsCursor = 4;
+    for (int frame = 0; frame < 40; ++frame) frameWith(kit::BtnRight);
+    EXPECT_EQ(settings.playerCount, 4);
+}
+
+TEST_F(MenusTest, LeavingTheOptionsSavesAndLoadsTheNewLanguage) {
+    ASSERT_EQ(MenuStrings.at(0), "it 0 voce");
+    menuPage = 3;
+    optionsCursor = 5;
+    tap(kit::BtnRight);
+    EXPECT_EQ(settings.language, 1);
+    EXPECT_EQ(MenuStrings.at(0), "it 0 voce");  // takes effect on leaving
+    frameWith(kit::BtnCircle);
+    EXPECT_EQ(menuPage, 0);
+    EXPECT_EQ(optionsCursor, 5);
+    EXPECT_EQ(readFile("sys/lang.cfg"), "1");
+    EXPECT_EQ(MenuStrings.at(0), "en 0 voce");
+    EXPECT_EQ(LetterSet, Tiles);
+}
+
+TEST_F(MenusTest, LeavingWithoutChangesStillWritesTheLanguage) {
+    menuPage = 3;
+    tap(kit::BtnCircle);
+    EXPECT_EQ(readFile("sys/lang.cfg"), "0");
+    EXPECT_EQ(MenuStrings.at(0), "it 0 voce");
+}
+
+TEST_F(MenusTest, OverlongMenuLinesAreCutNotOverrun) {
+    menuPage = 3;
+    MenuStrings.at(5) = std::string(5000, 'W');
+    MenuStrings.at(9) = std::string(5000, 'W');
+    kit::startDrawing();
+    kit::clearScreen(Green);
+    runMenus();
+    kit::endDrawing();
+    SUCCEED();
+}
+
+}  // namespace
