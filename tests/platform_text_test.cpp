@@ -1,0 +1,161 @@
+// Fonts, the console and the load-failure box, checked by region: glyph
+// pixels differ between machines, so only "text is drawn here" is asserted.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/kit.h"
+#include "support/test_support.h"
+
+namespace {
+
+using namespace kit;
+
+constexpr const char* SystemFont = "flash0:/font/ltn0.pgf";
+constexpr std::uint32_t Green = 0xff00ff00;
+
+class Text : public ::testing::Test {
+protected:
+    void SetUp() override {
+        unsetenv("LEXITURA_FONT_DIR");
+        KitOptions options;
+        options.headless = true;
+        options.quitFrame = 2;
+        configure(options);
+        initKit();
+        initGraphics();
+        clearScreen(Green);
+    }
+    void TearDown() override { unsetenv("LEXITURA_FONT_DIR"); }
+
+    // Counts the pixels of the box [x0, x1) x [y0, y1) that are `colour`.
+    static int countIn(int x0, int y0, int x1, int y1, std::uint32_t colour) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) count += canvasPixels()[y * ScreenWidth + x] == colour;
+        return count;
+    }
+    static bool untouchedOutside(int x0, int y0, int x1, int y1) {
+        for (int y = 0; y < ScreenHeight; ++y)
+            for (int x = 0; x < ScreenWidth; ++x)
+                if ((x < x0 || x >= x1 || y < y0 || y >= y1) && canvasPixels()[y * ScreenWidth + x] != Green)
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(Text, WhiteTextWithABlackShadowFromItsTopLeft) {
+    Font* font = loadFont(SystemFont);
+    ASSERT_NE(font, nullptr);
+    setFontStyle(font, 0.95f, 0xffffffff, 0xff000000, 0);
+    setCurrentFont(font);
+    EXPECT_EQ(currentFont(), font);
+    drawText(100, 50, "Hello Wg");
+    // About 15 px: everything between the top-left and a line and a bit below.
+    EXPECT_GT(countIn(100, 50, 200, 70, 0xffffffff), 20);
+    EXPECT_GT(countIn(100, 50, 200, 71, 0xff000000), 10);
+    EXPECT_TRUE(untouchedOutside(100, 50, 200, 71));
+}
+
+TEST_F(Text, LineBreakStartsALineBelow) {
+    Font* font = loadFont(SystemFont);
+    setFontStyle(font, 0.7f, 0xffffffff, 0xff000000, 0);
+    setCurrentFont(font);
+    drawText(10, 10, "AAAA\nBBBB");
+    EXPECT_GT(countIn(10, 10, 60, 22, 0xffffffff), 10);  // first line
+    EXPECT_GT(countIn(10, 24, 60, 36, 0xffffffff), 10);  // second line, same left edge
+    EXPECT_TRUE(untouchedOutside(10, 10, 60, 40));
+}
+
+TEST_F(Text, SmallSizeIsSmallerThanLarge) {
+    Font* large = loadFont(SystemFont);
+    Font* small = loadFont(SystemFont);
+    setFontStyle(large, 0.95f, 0xffffffff, 0xff000000, 0);
+    setFontStyle(small, 0.7f, 0xffffffff, 0xff000000, 0);
+    setCurrentFont(large);
+    drawText(0, 0, "MMMM");
+    const int largeInk = countIn(0, 0, 200, 40, 0xffffffff);
+    clearScreen(Green);
+    setCurrentFont(small);
+    drawText(0, 0, "MMMM");
+    EXPECT_LT(countIn(0, 0, 200, 40, 0xffffffff), largeInk);
+}
+
+TEST_F(Text, DrawCharAndLatin1BytesAndClipping) {
+    Font* font = loadFont(SystemFont);
+    setFontStyle(font, 0.95f, 0xffffffff, 0xff000000, 0);
+    setCurrentFont(font);
+    drawChar(20, 20, 'W');
+    EXPECT_GT(countIn(20, 20, 40, 40, 0xffffffff), 5);
+    clearScreen(Green);
+    drawText(20, 20, "\xC8\xE9");  // E grave, e acute in Latin-1
+    EXPECT_GT(countIn(20, 20, 50, 40, 0xffffffff), 5);
+    // Text past the edges is clipped, never written outside the canvas.
+    drawText(-5, -5, "clipped");
+    drawText(470, 265, "clipped");
+}
+
+TEST_F(Text, NoCurrentFontDrawsNothing) {
+    setCurrentFont(nullptr);
+    drawText(10, 10, "nothing");
+    EXPECT_TRUE(untouchedOutside(0, 0, 0, 0));
+}
+
+TEST_F(Text, ConsolePrintsLinesFromTheTopLeft) {
+    consolePrint("Lexitura    ---by Morvand\n");
+    EXPECT_GT(countIn(0, 0, 220, 16, 0xffffffff), 20);
+    EXPECT_TRUE(untouchedOutside(0, 0, 230, 16));
+    consolePrint("second");
+    EXPECT_TRUE(untouchedOutside(0, 0, 230, 34));
+    EXPECT_GT(countIn(0, 14, 60, 34, 0xffffffff), 10);
+}
+
+TEST_F(Text, MissingFontGivesNullWithoutQuitOnFailure) {
+    setenv("LEXITURA_FONT_DIR", "/nonexistent-fonts", 1);
+    EXPECT_EQ(loadFont(SystemFont), nullptr);
+    EXPECT_EQ(loadFont("no/such/font.ttf"), nullptr);
+}
+
+using TextDeathTest = Text;
+
+// The box with CROSS held from the start (no new press), let go at frame 2 and
+// pressed again at frame 6; the picture of frame 3 is kept.
+[[noreturn]] void failWithCrossPressedAtFrame6() {
+    KitOptions options;
+    options.headless = true;
+    options.shots.push_back(Shot{3, "box.png"});
+    options.heldAt = [](long frame) -> std::uint32_t { return frame < 2 || frame >= 6 ? std::uint32_t{BtnCross} : 0u; };
+    configure(options);
+    readKeys();
+    failLoad("img/table.png");
+}
+
+TEST_F(TextDeathTest, MissingFontWithQuitOnFailureShowsTheBoxAndExits1) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("LEXITURA_FONT_DIR", "/nonexistent-fonts", 1);
+            setQuitOnLoadFailure(true);
+            loadFont(SystemFont);
+        },
+        ::testing::ExitedWithCode(1),
+        "Fatal error: Unable to locate the following file: flash0:/font/ltn0.pgf\n"
+        "Please reinstall the application and read the instructions carefully.");
+}
+
+TEST_F(TextDeathTest, BoxLeavesOnANewCross) {
+    // Forked without re-running the test, so the child writes into this scratch folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    testing_support::ScratchDir scratch;
+    EXPECT_EXIT(
+failWithCrossPressedAtFrame6(), ::testing::ExitedWithCode(1), "img/table.png");
+    // The box was up until frame 6, so its frame-3 picture exists and shows a panel.
+    Image* box = loadImage("box.png");
+    ASSERT_NE(box, nullptr);
+    int notBlack = 0;
+    for (std::uint32_t p : box->pixels) notBlack += p != 0xff000000;
+    EXPECT_GT(notBlack, 1000);
+    delete box;
+}
+
+}  // namespace
