@@ -82,9 +82,9 @@ TEST(DrawBoard, OpaqueWithGridLinesAndACentreMark) {
     EXPECT_NE(board.at(30, 15), tools::premiumColour(0));
     EXPECT_NE(board.at(15, 30), tools::premiumColour(0));
     EXPECT_NE(board.at(509, 15), tools::premiumColour(0));
-    // The centre square (8, 8) is marked at its middle; another plain square is not.
-    EXPECT_NE(board.at(255, 255), tools::premiumColour(0));
-    EXPECT_EQ(board.at(15 + 30 * 3, 15 + 30 * 5), tools::premiumColour(0));
+    // The centre square (8, 8) is marked left of its middle; another plain square is not.
+    EXPECT_NE(board.at(240 + 3, 240 + 15), tools::premiumColour(0));
+    EXPECT_EQ(board.at(30 * 3 + 3, 30 * 5 + 15), tools::premiumColour(0));
 }
 
 TEST(DrawCursor, OpaqueFrameClearInside) {

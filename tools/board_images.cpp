@@ -11,13 +11,13 @@ constexpr std::uint32_t rgba(unsigned r, unsigned g, unsigned b, unsigned a = 0x
 }
 
 // Dark enough that a laid tile's half-clear cream stands out on every square.
-constexpr std::uint32_t PlainColour = rgba(0x3C, 0x6E, 0x58);
+constexpr std::uint32_t PlainColour = rgba(0x2E, 0x5C, 0x49);
 constexpr std::uint32_t DoubleLetterColour = rgba(0x7F, 0xBF, 0xE8);
 constexpr std::uint32_t TripleLetterColour = rgba(0x1F, 0x4F, 0xB0);
 constexpr std::uint32_t FourWordColour = rgba(0xF0, 0x8C, 0x3C);
 constexpr std::uint32_t FiveWordColour = rgba(0xC8, 0x1E, 0x32);
-constexpr std::uint32_t GridColour = rgba(0x1A, 0x30, 0x26);
-constexpr std::uint32_t StarColour = rgba(0xF5, 0xC8, 0x3C);
+constexpr std::uint32_t GridColour = rgba(0x16, 0x2C, 0x22);
+constexpr std::uint32_t CentreMarkColour = rgba(0xF5, 0xC8, 0x3C);
 constexpr std::uint32_t DarkLabel = rgba(0x10, 0x2C, 0x50);
 constexpr std::uint32_t LightLabel = rgba(0xFF, 0xFF, 0xFF, 0xE0);
 
@@ -105,16 +105,14 @@ void drawLabel(Picture& picture, const char* label, int left, int top, std::uint
     drawGlyph(picture, label[1], x + GlyphWidth + GlyphGap, y, colour);
 }
 
-// A four-pointed star filling most of the square at (left, top).
-void drawStar(Picture& picture, int left, int top) {
+// A diamond outline round the middle of the square at (left, top): it stays
+// visible round the letter of a tile laid on it.
+void drawCentreMark(Picture& picture, int left, int top) {
     const double centre = SquarePixels / 2.0;
     for (int y = 0; y < SquarePixels; ++y)
         for (int x = 0; x < SquarePixels; ++x) {
-            const double dx = std::fabs(x + 0.5 - centre);
-            const double dy = std::fabs(y + 0.5 - centre);
-            // Concave diamond: the points reach 13 px out, the waist 3 px.
-            if (std::sqrt(dx) + std::sqrt(dy) <= std::sqrt(13.0))
-                setPixel(picture, left + x, top + y, StarColour);
+            const double distance = std::fabs(x + 0.5 - centre) + std::fabs(y + 0.5 - centre);
+            if (distance >= 11.0 && distance <= 13.5) setPixel(picture, left + x, top + y, CentreMarkColour);
         }
 }
 
@@ -166,7 +164,7 @@ Picture drawBoard(const PremiumTable& premiums) {
             if (const char* label = premiumLabel(kind)) {
                 drawLabel(board, label, left, top, labelColour(kind));
             } else if (i == BoardSquares / 2 && j == BoardSquares / 2) {
-                drawStar(board, left, top);
+                drawCentreMark(board, left, top);
             }
         }
     // One-pixel lines on every square's top and left edge, and round the board.

@@ -34,8 +34,8 @@ struct Picture {
 std::uint32_t premiumColour(int kind);
 
 // img/table.png: the 510 x 510 board, square (i, j) at (30 j, 30 i), each
-// premium in its own colour with a small label, thin grid lines and a star
-// on the centre square.
+// premium in its own colour with a small label, thin grid lines and a mark
+// round the middle of the centre square.
 Picture drawBoard(const PremiumTable& premiums);
 // img/sel.png: the cursor, a bright opaque frame, clear inside.
 Picture drawCursor();
