@@ -41,7 +41,11 @@ int main(int argc, char** argv) {
     }
 
     const std::string folder = parsed.line.dataDir.empty() ? executableFolder() : parsed.line.dataDir;
-    if (folder.empty() || chdir(folder.c_str()) != 0) {
+    if (folder.empty()) {
+        std::fputs("lexitura: cannot find the folder of the program; give it with --data DIR\n", stderr);
+        return BadCommandLine;
+    }
+    if (chdir(folder.c_str()) != 0) {
         std::fprintf(stderr, "lexitura: cannot enter the game folder \"%s\": %s\n", folder.c_str(),
                      std::strerror(errno));
         return BadCommandLine;

@@ -1,0 +1,129 @@
+// The program's options: what they set, and the command lines refused with
+// status 2 before the game starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "shell/command_line.h"
+#include "tests/support/test_support.h"
+
+using testing_support::runCommand;
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+namespace {
+
+const std::string Game = LEXITURA_GAME_DIR "/lexitura";
+
+TEST(CommandLine, DefaultsMatchAWindowedRun) {
+    const CommandLineResult r = parseCommandLine({});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_FALSE(r.line.kit.headless);
+    EXPECT_EQ(r.line.kit.scale, 2);
+    EXPECT_FALSE(r.line.kit.fullscreen);
+    EXPECT_EQ(r.line.kit.startTime, 1000000000);
+    EXPECT_TRUE(r.line.dataDir.empty());
+    EXPECT_FALSE(r.line.help);
+}
+
+TEST(CommandLine, EveryOptionLands) {
+    ScratchDir dir;
+    writeFile("run.txt", "3 DOWN\n4\n5 CROSS L\n9 quit\n");
+    const CommandLineResult r = parseCommandLine({"--data", "somewhere", "--scale", "3", "--fullscreen", "--headless",
+                                                  "--script", "run.txt", "--shot", "4=a.png", "--shot", "0=/tmp/b.png",
+                                                  "--time", "1234"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.line.dataDir, "somewhere");
+    EXPECT_EQ(r.line.kit.scale, 3);
+    EXPECT_TRUE(r.line.kit.fullscreen);
+    EXPECT_TRUE(r.line.kit.headless);
+    EXPECT_EQ(r.line.kit.startTime, 1234);
+    ASSERT_EQ(r.line.kit.shots.size(), 2u);
+    EXPECT_EQ(r.line.kit.shots[0].frame, 4);
+    // The game runs in its own folder: the picture goes where the player was.
+    EXPECT_EQ(r.line.kit.shots[0].path, (std::filesystem::current_path() / "a.png").string());
+    EXPECT_EQ(r.line.kit.shots[1].frame, 0);
+    EXPECT_EQ(r.line.kit.shots[1].path, "/tmp/b.png");
+    EXPECT_EQ(r.line.kit.quitFrame, 9);
+    ASSERT_TRUE(r.line.kit.heldAt);
+    EXPECT_EQ(r.line.kit.heldAt(2), 0u);
+    EXPECT_EQ(r.line.kit.heldAt(3), 0x40u);
+    EXPECT_EQ(r.line.kit.heldAt(4), 0u);
+    EXPECT_EQ(r.line.kit.heldAt(7), 0x4000u | 0x100u);
+}
+
+TEST(CommandLine, HeadlessWithoutScriptQuitsAfterStartUp) {
+    const CommandLineResult r = parseCommandLine({"--headless"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.line.kit.quitFrame, 0);
+}
+
+TEST(CommandLine, HelpIsNotAnError) {
+    const CommandLineResult r = parseCommandLine({"--help"});
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.line.help);
+    EXPECT_NE(usageText().find("--shot F=FILE"), std::string::npos);
+}
+
+struct BadLine {
+    std::vector<std::string> args;
+    const char* reason;  // a piece of the message
+};
+
+class RefusedCommandLine : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(RefusedCommandLine, IsRefusedWithItsReason) {
+    ScratchDir dir;
+    writeFile("bad.txt", "3 DOWN\n2 UP\n");
+    writeFile("typo.txt", "3 DOWN\n5 JUMP\n");
+    const BadLine& bad = GetParam();
+    const CommandLineResult r = parseCommandLine(bad.args);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find(bad.reason), std::string::npos) << r.error;
+
+    // The program itself: status 2, the reason and the usage on standard
+    // error, nothing on standard output.
+    std::string command = Game;
+    for (const std::string& arg : bad.args) command += " '" + arg + "'";
+    std::string out, err;
+    EXPECT_EQ(runCommand(command, &out, &err), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find(bad.reason), std::string::npos) << err;
+    EXPECT_NE(err.find("usage: lexitura"), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedCommandLine,
+    ::testing::Values(BadLine{{"--frobnicate"}, "unknown option \"--frobnicate\""},
+                      BadLine{{"extra"}, "unknown option \"extra\""}, BadLine{{"--data"}, "--data needs a value"},
+                      BadLine{{"--scale", "0"}, "--scale"}, BadLine{{"--scale", "9"}, "--scale"},
+                      BadLine{{"--scale", "2x"}, "--scale"}, BadLine{{"--scale", ""}, "--scale"},
+                      BadLine{{"--headless", "--shot", "5"}, "--shot"},
+                      BadLine{{"--headless", "--shot", "-1=a.png"}, "--shot"},
+                      BadLine{{"--headless", "--shot", "x=a.png"}, "--shot"},
+                      BadLine{{"--headless", "--shot", "5="}, "names no file"},
+                      BadLine{{"--headless", "--time", "soon"}, "--time"},
+                      BadLine{{"--headless", "--time"}, "--time needs a value"},
+                      BadLine{{"--script", "bad.txt"}, "--script needs --headless"},
+                      BadLine{{"--shot", "3=a.png"}, "--shot needs --headless"},
+                      BadLine{{"--time", "5"}, "--time needs --headless"},
+                      BadLine{{"--headless", "--script", "missing.txt"}, "cannot read the script \"missing.txt\""},
+                      BadLine{{"--headless", "--script", "bad.txt"}, "script line 2"},
+                      BadLine{{"--headless", "--script", "typo.txt"}, "script line 2"}));
+
+TEST(Program, MissingGameFolderIsRefused) {
+    ScratchDir dir;
+    std::string out, err;
+    EXPECT_EQ(runCommand(Game + " --headless --data no-such-folder", &out, &err), 2);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("no-such-folder"), std::string::npos) << err;
+}
+
+TEST(Program, HelpGoesToStandardError) {
+    std::string out, err;
+    EXPECT_EQ(runCommand(Game + " --help", &out, &err), 0);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("usage: lexitura"), std::string::npos);
+}
+
+}  // namespace
