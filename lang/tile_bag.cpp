@@ -1,8 +1,8 @@
 // The letter set, the tile bag and the rack operations.
 #include "lang/tile_bag.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "lang/language.h"
@@ -66,7 +66,7 @@ void loadLetterSet() {
 
 void fillTileBag() {
     tileBag.bagCount = static_cast<std::int16_t>(LetterSet.size());
-    std::memcpy(tileBag.bagTiles.data(), LetterSet.data(), static_cast<std::size_t>(tileBag.bagCount));
+    std::copy_n(LetterSet.begin(), tileBag.bagCount, tileBag.bagTiles.begin());
     shuffleTileBag();
     shuffleTileBag();
     shuffleTileBag();
@@ -103,14 +103,14 @@ void drawRack(Player& player) {
     tileBag.bagCount = static_cast<std::int16_t>(tileBag.bagCount - drawn);
     std::uint8_t* top = tileBag.bagTiles.data() + tileBag.bagCount;
     for (int k = 0; k < RackSize; ++k) player.rack[k] = k < drawn ? top[k] : 0;
-    std::memset(top, 0, static_cast<std::size_t>(drawn));
+    std::fill_n(top, drawn, 0);
     player.rackCount = RackSize;
 }
 
 void returnRack(Player& player) {
-    std::memcpy(tileBag.bagTiles.data() + tileBag.bagCount, player.rack, RackSize);
+    std::copy_n(player.rack, RackSize, tileBag.bagTiles.begin() + tileBag.bagCount);
     tileBag.bagCount = static_cast<std::int16_t>(tileBag.bagCount + RackSize);
-    std::memset(player.rack, 0, RackSize);
+    std::fill_n(player.rack, RackSize, 0);
 }
 
 bool rackHasLetter(const Player& player) {
