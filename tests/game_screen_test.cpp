@@ -157,8 +157,11 @@ TEST_F(GameScreenPicture, RackSwapMarksThePickedTileToo) {
     rackCursor = 1;
     swapFrom = 6;
     holdFrom(0, kit::BtnR);
-    runFrame();
-    EXPECT_NE(pixel(25 + 180 + 2, 192), CursorColour);  // browsing: no second cursor
+    for (std::int16_t mode : {RackBrowse, RackDirection}) {
+        rackMode = mode;
+        runFrame();
+        EXPECT_NE(pixel(25 + 180 + 2, 192), CursorColour) << "no tile picked up in mode " << mode;
+    }
 
     rackMode = RackSwap;
     runFrame();
