@@ -35,22 +35,20 @@ std::int32_t clampToInt32(std::int64_t bytes) {
     return static_cast<std::int32_t>(bytes);
 }
 
-// The first size of the trial sequence 1, 2, 1002, 2002, ... that is larger
-// than the largest block, i.e. the first allocation that would fail.
-std::int32_t firstFailingTrialSize(std::int32_t largestBlock) {
-    if (largestBlock < 1) return -998;  // the size before 2 in the sequence
-    if (largestBlock < 2) return 2;
-    // Sizes from 2 on are 2 + 1000 k; the first above largestBlock.
-    const std::int64_t k = (static_cast<std::int64_t>(largestBlock) - 2) / 1000 + 1;
+}  // namespace
+
+std::int32_t firstFailingTrialSize(std::int64_t largestBlock) {
+    const std::int32_t block = clampToInt32(largestBlock);
+    if (block < 1) return -998;  // the size before 2 in the sequence
+    if (block < 2) return 2;
+    // From 2 on the sizes are 2 + 1000 k; the first one above the block.
+    const std::int64_t k = (static_cast<std::int64_t>(block) - 2) / 1000 + 1;
     return clampToInt32(2 + 1000 * k);
 }
-
-}  // namespace
 
 std::int32_t probeFreeMemory(int mode) {
     const kit::MemoryStatus status = kit::memoryStatus();
     const std::int32_t total = clampToInt32(status.maxAvailable);
-    const std::int32_t largestBlock = clampToInt32(status.maxBlock);
 
     if (mode == 0) {
         char text[32];
@@ -59,6 +57,6 @@ std::int32_t probeFreeMemory(int mode) {
         kit::readKeys();
         return total;
     }
-    if (mode == 2) return firstFailingTrialSize(largestBlock);
+    if (mode == 2) return firstFailingTrialSize(status.maxBlock);
     return total;
 }
