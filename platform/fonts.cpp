@@ -40,6 +40,8 @@ namespace {
 constexpr const char* SystemFontPrefix = "flash0:/font/";
 FT_Library freetype = nullptr;
 Font* selectedFont = nullptr;
+// Every face ever opened: fonts are loaded once and kept until the program ends.
+std::vector<Font*>* openedFonts = new std::vector<Font*>;
 
 bool startFreetype() { return freetype != nullptr || FT_Init_FreeType(&freetype) == 0; }
 
@@ -111,6 +113,7 @@ Font* openFontFile(const std::string& file, int pixelSize) {
     auto* font = new Font;
     font->face = face;
     setPixelSize(*font, pixelSize);
+    openedFonts->push_back(font);
     return font;
 }
 
