@@ -2,6 +2,7 @@
 // lookups with their trace.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ struct FilingCase {
     std::string text;
     Lists lists;
     std::string trace;  // before the closing lines
+    friend void PrintTo(const FilingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DictionaryFilingTest : public DictionaryTest, public ::testing::WithParamInterface<FilingCase> {};

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "game/state.h"
@@ -97,6 +98,7 @@ using MenuStringsDeathTest = MenuStringsTest;
 struct RefusedCase {
     const char* name;
     std::string text;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MenuStringsRefusedTest : public MenuStringsTest, public ::testing::WithParamInterface<RefusedCase> {};

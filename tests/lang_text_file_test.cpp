@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "game/state.h"
@@ -63,6 +64,7 @@ struct SettingCase {
     const char* content;  // null: no file
     std::int16_t before;
     std::int16_t after;
+    friend void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LanguageSettingTest : public TextFileTest, public ::testing::WithParamInterface<SettingCase> {};

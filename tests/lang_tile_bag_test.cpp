@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,7 @@ TEST_F(TileBagTest, LineFeedAtTheEndIsOneMoreTile) {
 struct RefusedLetterSet {
     const char* name;
     std::string text;
+    friend void PrintTo(const RefusedLetterSet& c, std::ostream* os) { *os << c.name; }
 };
 
 class LetterSetRefusedTest : public TileBagTest, public ::testing::WithParamInterface<RefusedLetterSet> {};
@@ -231,6 +233,7 @@ struct RackCase {
     const char* name;
     std::string rack;
     bool hasLetter;
+    friend void PrintTo(const RackCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RackHasLetterTest : public TileBagTest, public ::testing::WithParamInterface<RackCase> {};
