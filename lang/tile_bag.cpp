@@ -99,7 +99,7 @@ void shuffleTileBag() {
 void drawRack(Player& player) {
     // A full bag always holds a rack; should fewer than 8 tiles be left, the
     // positions with no tile stay empty instead of reading below the bag.
-    const int drawn = tileBag.bagCount < RackSize ? (tileBag.bagCount > 0 ? tileBag.bagCount : 0) : RackSize;
+    const int drawn = std::clamp<int>(tileBag.bagCount, 0, RackSize);
     tileBag.bagCount = static_cast<std::int16_t>(tileBag.bagCount - drawn);
     std::uint8_t* top = tileBag.bagTiles.data() + tileBag.bagCount;
     for (int k = 0; k < RackSize; ++k) player.rack[k] = k < drawn ? top[k] : 0;
