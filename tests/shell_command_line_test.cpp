@@ -70,6 +70,10 @@ struct BadLine {
     const char* reason;  // a piece of the message
 };
 
+void PrintTo(const BadLine& bad, std::ostream* os) {
+    for (const std::string& arg : bad.args) *os << "'" << arg << "' ";
+}
+
 class RefusedCommandLine : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(RefusedCommandLine, IsRefusedWithItsReason) {

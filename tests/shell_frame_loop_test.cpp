@@ -166,6 +166,8 @@ struct ExitCase {
     bool ends;
 };
 
+void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+
 class ExitCombinationTest : public FrameLoopTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitCombinationTest, EndsTheProgramWhereAllowed) {

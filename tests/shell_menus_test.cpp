@@ -172,6 +172,8 @@ struct SettingCase {
     int expected;
 };
 
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
+
 class OptionsSettingTest : public MenusTest, public ::testing::WithParamInterface<SettingCase> {};
 
 std::int16_t& settingOfRow(int row) {

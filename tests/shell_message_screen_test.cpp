@@ -21,6 +21,8 @@ struct TrialCase {
     std::int32_t firstFailing;
 };
 
+void PrintTo(const TrialCase& c, std::ostream* os) { *os << "block " << c.largestBlock; }
+
 class TrialSizes : public ::testing::TestWithParam<TrialCase> {};
 
 TEST_P(TrialSizes, AreTheFirstSizeAboveTheLargestBlock) {

@@ -185,6 +185,8 @@ struct MissingFile {
     const char* named;        // expected in the message
 };
 
+void PrintTo(const MissingFile& c, std::ostream* os) { *os << c.name; }
+
 class StartUpFailure : public GameRun, public ::testing::WithParamInterface<MissingFile> {};
 
 TEST_P(StartUpFailure, EndsWithStatusOneNamingTheFile) {
