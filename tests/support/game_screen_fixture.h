@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -79,7 +80,8 @@ inline kit::Image solidImage(int width, int height, std::uint32_t colour) {
 
 inline Player seat(const char* rack) {
     Player player = freshPlayer();
-    std::strncpy(reinterpret_cast<char*>(player.rack), rack, RackSize);
+    // Up to 8 tiles; position 8 stays 0 from freshPlayer().
+    std::memcpy(player.rack, rack, std::min(std::strlen(rack), static_cast<std::size_t>(RackSize)));
     player.rackCount = RackSize;
     return player;
 }

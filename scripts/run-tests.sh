@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the unit and scripted tests in the normal build
+# and again under AddressSanitizer + UndefinedBehaviorSanitizer, short fuzz
+# runs, and the window test under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+scripts/install-deps.sh --test
+
+step() { printf '\n==== %s ====\n' "$*"; }
+
+step "normal build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_TESTS=ON
+cmake --build build -j "$jobs"
+step "tests (normal build)"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+step "sanitizer build"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLEXITURA_SANITIZE=ON -DLEXITURA_TESTS=ON
+cmake --build build-asan -j "$jobs"
+step "tests (ASan + UBSan)"
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
+  step "short fuzz runs"
+  scripts/run-fuzzers.sh "${FUZZ_SECONDS:-30}"
+fi
+
+if [ -f tests/window_test.sh ]; then
+  step "window test"
+  tests/window_test.sh build/game/lexitura
+fi
+
+step "all tests passed"
