@@ -37,11 +37,18 @@ bool decodePng(const char* path, Image& image) {
     return true;
 }
 
+// Every picture ever loaded: the kit keeps them until the program ends, so
+// the game (which never frees one) holds no leak.
+std::vector<Image*>* loadedImages = new std::vector<Image*>;
+
 }  // namespace
 
 Image* loadImage(const char* path) {
     auto* image = new Image;
-    if (path != nullptr && decodePng(path, *image)) return image;
+    if (path != nullptr && decodePng(path, *image)) {
+        loadedImages->push_back(image);
+        return image;
+    }
     delete image;
     if (detail::quitOnLoadFailure()) failLoad(path != nullptr ? path : "");
     return nullptr;

@@ -96,8 +96,6 @@ TEST(HeadlessRun, ShotsWriteThePictureOfTheirFrame) {
     EXPECT_EQ(one->height, ScreenHeight);
     EXPECT_EQ(one->pixels[0], 0xff00ff00u);
     EXPECT_EQ(two->pixels[ScreenWidth * ScreenHeight - 1], 0xffff0000u);
-    delete one;
-    delete two;
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ TEST(Images, WrittenPictureReadsBackExactly) {
     EXPECT_EQ(image->x, 0);
     EXPECT_EQ(image->y, 0);
     EXPECT_EQ(image->pixels, pixels);
-    delete image;
 }
 
 // A 2x1 PNG written directly with libpng in a given colour type.
@@ -75,7 +74,6 @@ TEST(Images, EveryColourTypeDecodesToAbgr) {
         ASSERT_EQ(image->pixels.size(), 2u) << c.name;
         EXPECT_EQ(image->pixels[0], c.first) << c.name;
         EXPECT_EQ(image->pixels[1], c.second) << c.name;
-        delete image;
     }
 }
 

@@ -155,7 +155,6 @@ failWithCrossPressedAtFrame6(), ::testing::ExitedWithCode(1), "img/table.png");
     int notBlack = 0;
     for (std::uint32_t p : box->pixels) notBlack += p != 0xff000000;
     EXPECT_GT(notBlack, 1000);
-    delete box;
 }
 
 }  // namespace
