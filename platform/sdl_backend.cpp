@@ -22,6 +22,8 @@ constexpr const char* WindowTitle =
     "Lexitura \xE2\x80\x94 arrows move, Z cross, X circle, A square, S triangle, Q/W shoulders, "
     "Space start, V select, F11 full screen, F12 screenshot";
 constexpr auto FramePeriod = std::chrono::microseconds(16667);
+// The processor clock counts from the program's start.
+const auto processStart = std::chrono::steady_clock::now();
 
 struct KeyBinding {
     SDL_Keycode key;
@@ -81,7 +83,7 @@ std::int64_t availableMemory() {
 class WindowBackend final : public Backend {
 public:
     explicit WindowBackend(const KitOptions& options)
-        : options_(options), start_(std::chrono::steady_clock::now()), nextFrame_(start_) {}
+        : options_(options), nextFrame_(std::chrono::steady_clock::now()) {}
     ~WindowBackend() override { closeScreen(); }
 
     void openScreen() override {
@@ -153,7 +155,7 @@ public:
     bool quitRequested(long /*frame*/) override { return quit_; }
 
     std::uint32_t processorClock(long /*frame*/) override {
-        const auto elapsed = std::chrono::steady_clock::now() - start_;
+        const auto elapsed = std::chrono::steady_clock::now() - processStart;
         return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
     }
 
@@ -246,7 +248,6 @@ private:
     }
 
     KitOptions options_;
-    std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::time_point nextFrame_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
