@@ -1,0 +1,83 @@
+// What the benchmark programs share: the staged game folder, the trace sent
+// to /dev/null while a measurement runs, and a reporter that keeps the
+// figures so a program can print how they compare.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench_support {
+
+#ifdef LEXITURA_GAME_DIR
+inline const char* const GameDir = LEXITURA_GAME_DIR;
+#else
+inline const char* const GameDir = "game";
+#endif
+
+// Makes the game folder the current directory, as the game does at start.
+inline bool enterGameFolder() { return chdir(GameDir) == 0; }
+
+// While alive, standard output goes to /dev/null: the game's trace is
+// written as usual but costs only what writing it costs. The benchmark's
+// own report comes after the measured loop, once standard output is back.
+class TraceToNull {
+public:
+    TraceToNull() {
+        std::fflush(stdout);
+        saved_ = dup(STDOUT_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            close(null);
+        }
+    }
+    ~TraceToNull() {
+        std::fflush(stdout);
+        if (saved_ >= 0) {
+            dup2(saved_, STDOUT_FILENO);
+            close(saved_);
+        }
+    }
+    TraceToNull(const TraceToNull&) = delete;
+    TraceToNull& operator=(const TraceToNull&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// The console report, plus the real time per iteration of every benchmark
+// by name (the median when there are repetitions), in seconds.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override {
+        for (const Run& run : reports) {
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            const std::string name = run.run_name.function_name;
+            if (median || medianSeen_.count(name) == 0) {
+                seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                if (median) medianSeen_[name] = true;
+            }
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+
+    // Seconds per iteration of the named benchmark; negative when it did not run.
+    double seconds(const std::string& name) const {
+        const auto found = seconds_.find(name);
+        return found == seconds_.end() ? -1.0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+    std::map<std::string, bool> medianSeen_;
+};
+
+}  // namespace bench_support
