@@ -1,6 +1,13 @@
 # Stages the data the game reads at run time into ${GAME_DIR}: the shipped
 # files of sys/ and the generated dictionaries and pictures.
 
+# The fuzz build feeds every loader its own inputs: it needs none of the
+# generated data, which would be slow to build under the sanitizers.
+if(LEXITURA_FUZZ)
+  add_custom_target(game_data)
+  return()
+endif()
+
 # The dictionaries are built from Debian's word lists; nothing of them is
 # committed, so the lists must be on the machine.
 set(ITALIAN_WORD_LIST /usr/share/dict/italian)

@@ -97,6 +97,13 @@ bool quitRequested();
 // message on standard error; waits for CROSS or a quit request; exits 1.
 [[noreturn]] void failLoad(const char* path);
 
+// A seam for tests and fuzzing: when set, failLoad writes its message on
+// standard error and then calls the hook instead of showing the box. The hook
+// must not return (it throws or jumps away); if it does, the box and the exit
+// follow as before. Null clears it.
+using LoadFailureHook = void (*)(const char* path);
+void setLoadFailureHook(LoadFailureHook hook);
+
 // ---- Frames ------------------------------------------------------------------
 
 void startDrawing();

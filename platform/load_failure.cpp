@@ -103,7 +103,11 @@ void drawBox(const std::string& message) {
     detail::drawPlainText(font, symbolLeft + symbolSize, textTop, " Quit", TextColour);
 }
 
+LoadFailureHook loadFailureHook = nullptr;
+
 }  // namespace
+
+void setLoadFailureHook(LoadFailureHook hook) { loadFailureHook = hook; }
 
 void failLoad(const char* path) {
     const char* named = path != nullptr ? path : "";
@@ -112,6 +116,7 @@ void failLoad(const char* path) {
                  "Please reinstall the application and read the instructions carefully.\n",
                  named);
     std::fflush(stderr);
+    if (loadFailureHook != nullptr) loadFailureHook(named);
     char message[512];
     std::snprintf(message, sizeof message,
                   "Unable to locate the following file: %s\n"

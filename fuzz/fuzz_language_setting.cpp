@@ -1,0 +1,29 @@
+// sys/lang.cfg as a player might leave it: the language stays a language.
+#include <cstring>
+
+#include "fuzz/fuzz_support.h"
+#include "lang/language.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::initialise();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::resetAll();
+    // Start from either language, so a refused value is seen to keep it.
+    const std::int16_t before = static_cast<std::int16_t>(size % LanguageCount);
+    settings.language = before;
+    fuzz::writeInput(LanguageSettingPath, data, size);
+    readLanguageSetting();
+    fuzz::check(settings.language == 0 || settings.language == 1, "the language is not a language");
+    fuzz::check(std::strlen(currentLanguageCode()) == 3, "the language code is not three letters");
+
+    // What is written reads back the same.
+    writeLanguageSetting();
+    settings.language = static_cast<std::int16_t>(1 - settings.language);
+    const std::int16_t written = static_cast<std::int16_t>(1 - settings.language);
+    readLanguageSetting();
+    fuzz::check(settings.language == written, "the written setting does not read back");
+    return 0;
+}

@@ -1,0 +1,69 @@
+// The letter-set file a player can edit: refused, or a set from which a new
+// game deals and exchanges racks without ever losing or making a tile.
+#include <array>
+
+#include "fuzz/fuzz_support.h"
+#include "game/new_game.h"
+
+namespace {
+
+using TileCounts = std::array<long, 256>;
+
+// Every tile of the game is in a rack or in the bag, exactly once.
+void checkTilesConserved(const char* step) {
+    TileCounts expected{};
+    for (unsigned char tile : LetterSet) ++expected[tile];
+
+    TileCounts found{};
+    fuzz::check(tileBag.bagCount >= 0 && static_cast<std::size_t>(tileBag.bagCount) <= tileBag.bagTiles.size(),
+                "the bag's count is outside its storage");
+    for (int k = 0; k < tileBag.bagCount; ++k) ++found[tileBag.bagTiles[static_cast<std::size_t>(k)]];
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        fuzz::check(players[seat].rack[RackSize] == 0, "a rack lost its terminator");
+        for (int k = 0; k < RackSize; ++k) ++found[players[seat].rack[k]];
+    }
+    found[0] = 0;  // empty positions and empty bag places hold no tile
+    if (found != expected) {
+        std::fprintf(stderr, "tiles not conserved after %s\n", step);
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::initialise();
+    fuzz::writeText(PremiumTablePath, fuzz::validPremiumTable());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::resetAll();
+    // Fresh headless clocks: the shuffles of one input are the same every run.
+    kit::KitOptions options;
+    options.headless = true;
+    kit::configure(options);
+
+    fuzz::writeInput("sys/lang/let.ita", data, size);
+    try {
+        loadLetterSet();
+    } catch (const fuzz::LoadRefused&) {
+        fuzz::check(LetterSet.empty() && tileBag.bagTiles.empty(), "a refused letter set was kept");
+        return 0;
+    }
+    fuzz::check(LetterSet.size() == tileBag.bagTiles.size(), "the bag's storage does not fit the letter set");
+    fuzz::check(LetterSet.find('\0') == std::string::npos, "a zero byte became a tile");
+
+    settings.playerCount = static_cast<std::int16_t>(2 + size % 3);
+    startNewGame();
+    checkTilesConserved("the deal");
+
+    for (int exchange = 0; exchange < 6; ++exchange) {
+        currentPlayer = static_cast<std::int16_t>(exchange % settings.playerCount);
+        const std::int16_t turnsBefore = settings.turnCount;
+        exchangeRack(currentRecord());
+        fuzz::check(settings.turnCount == turnsBefore + 1, "an exchange did not pass the turn once");
+        checkTilesConserved("an exchange");
+    }
+    return 0;
+}

@@ -1,0 +1,102 @@
+// What every harness shares: one scratch folder to run in, the trace sent
+// to /dev/null, load failures turned into an exception, and a clean state
+// before each input so that runs don't depend on one another.
+#pragma once
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "game/state.h"
+#include "lang/dictionary.h"
+#include "lang/menu_strings.h"
+#include "lang/premium_grid.h"
+#include "lang/tile_bag.h"
+#include "platform/kit.h"
+
+namespace fuzz {
+
+// Thrown by the load-failure hook: the loader refused its file.
+struct LoadRefused {
+    std::string path;
+};
+
+[[noreturn]] inline void throwLoadRefused(const char* path) { throw LoadRefused{path != nullptr ? path : ""}; }
+
+// Creates the scratch folder with sys/lang/ and img/ and runs from there:
+// in memory where the machine offers it, since every input is a file write
+// and a disk-backed /tmp can cost milliseconds for each.
+inline void enterScratchFolder() {
+    char inMemory[] = "/dev/shm/lexitura-fuzz-XXXXXX";
+    char onDisk[] = "/tmp/lexitura-fuzz-XXXXXX";
+    char* folder = mkdtemp(inMemory);
+    if (folder == nullptr) folder = mkdtemp(onDisk);
+    if (folder == nullptr || chdir(folder) != 0) {
+        std::perror("scratch folder");
+        std::abort();
+    }
+    // Gone again when the fuzzer ends normally; a crash leaves it to look at.
+    static std::string scratchFolder = folder;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratchFolder, ignored);
+    });
+    mkdir("sys", 0755);
+    mkdir("sys/lang", 0755);
+    mkdir("img", 0755);
+}
+
+// The common start of every harness: call from LLVMFuzzerInitialize.
+inline void initialise() {
+    // The game's trace would cost more than the game itself.
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
+    enterScratchFolder();
+    kit::setLoadFailureHook(throwLoadRefused);
+}
+
+inline void writeInput(const char* path, const std::uint8_t* data, std::size_t size) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
+    std::fclose(file);
+}
+
+inline void writeText(const char* path, const std::string& text) {
+    writeInput(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+// Back to the state of program start, language resources included.
+inline void resetAll() {
+    resetGameState();
+    dictionary = Dictionary{};
+    MenuStrings.clear();
+    LetterSet.clear();
+    tileBag = TileBag{};
+    premiumGrid = PremiumGrid{};
+}
+
+// A failed check: abort so that libFuzzer keeps the input.
+inline void check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// The shipped premium table, for the harnesses that start a game.
+inline std::string validPremiumTable() {
+    std::string table;
+    for (int row = 0; row < BoardSize; ++row) {
+        for (int col = 0; col < BoardSize; ++col) table += static_cast<char>('0' + (row + col) % 6);
+        table += '\n';
+    }
+    return table;
+}
+
+}  // namespace fuzz
