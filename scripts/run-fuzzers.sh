@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Short fuzz runs: builds the libFuzzer harnesses (clang, ASan + UBSan) in
+# build-fuzz and runs each for SECONDS on a scratch copy of its seed corpus,
+# so the committed corpus never grows. Installs nothing: clang and its
+# fuzzer runtime come with scripts/install-deps.sh --test.
+#
+#   scripts/run-fuzzers.sh [SECONDS]       (default 30)
+#   LEXITURA_FUZZ_JOBS=N                   harnesses at a time (default: half
+#                                          the processors, at least 1, at most 4)
+#
+# Prints every harness's executions, writes the table to
+# build-fuzz/fuzz-summary.txt and exits non-zero when any harness found a
+# crash, naming the input that caused it.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+seconds=${1:-30}
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
+  echo "usage: scripts/run-fuzzers.sh [SECONDS]" >&2
+  exit 2
+fi
+for tool in clang clang++; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is missing: run scripts/install-deps.sh --test" >&2
+    exit 1
+  fi
+done
+
+build="$root/build-fuzz"
+harnesses=(fuzz_dictionary fuzz_menu_strings fuzz_letter_set fuzz_premium_table
+           fuzz_language_setting fuzz_script fuzz_png)
+
+cpus=$(nproc)
+jobs=${LEXITURA_FUZZ_JOBS:-$(( cpus / 2 ))}
+[ "$jobs" -lt 1 ] && jobs=1
+[ "$jobs" -gt 4 ] && jobs=4
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DLEXITURA_FUZZ=ON -DLEXITURA_TESTS=OFF >/dev/null || exit 1
+cmake --build "$build" -j "$cpus" --target fuzzers || exit 1
+
+# Logs and crashing inputs stay in build-fuzz; the growing corpora go away.
+results="$build/fuzz-runs"
+rm -rf "$results"
+mkdir -p "$results"
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/lexitura-fuzz-run-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
+run_one() {
+  local harness=$1
+  local corpus="$scratch/$harness"
+  mkdir -p "$corpus" "$results/$harness"
+  cp -r "$root/fuzz/corpus/$harness/." "$corpus/"
+  (cd "$results/$harness" &&
+    "$build/fuzz/$harness" "$corpus" \
+      -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+      -artifact_prefix="$results/$harness/" >"$results/$harness/log.txt" 2>&1)
+  echo $? >"$results/$harness/status"
+}
+
+echo "Fuzzing ${#harnesses[@]} harnesses for ${seconds} s each, ${jobs} at a time"
+running=0
+for harness in "${harnesses[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+  run_one "$harness" &
+  running=$((running + 1))
+done
+wait
+
+summary="$build/fuzz-summary.txt"
+failed=0
+{
+  printf '%-24s %14s  %s\n' harness executions result
+  for harness in "${harnesses[@]}"; do
+    log="$results/$harness/log.txt"
+    status=$(cat "$results/$harness/status" 2>/dev/null || echo 1)
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    [ -z "$executions" ] && executions=$(sed -n 's/^#\([0-9]*\)[[:space:]]*DONE.*/\1/p' "$log" | tail -1)
+    [ -z "$executions" ] && executions="?"
+    if [ "$status" = 0 ]; then
+      result="ok"
+    else
+      input=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
+      result="FAILED (exit $status) input: ${input:-none written}; log: $log"
+    fi
+    printf '%-24s %14s  %s\n' "$harness" "$executions" "$result"
+  done
+} >"$summary"
+cat "$summary"
+grep -q FAILED "$summary" && failed=1
+if [ "$failed" -ne 0 ]; then
+  echo "A fuzz harness failed: see the inputs and logs above." >&2
+  exit 1
+fi
+echo "Every harness ran clean (summary in $summary)."
