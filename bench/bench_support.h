@@ -29,14 +29,12 @@ inline bool enterGameFolder() { return chdir(GameDir) == 0; }
 class TraceToNull {
 public:
     TraceToNull() {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
         const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDOUT_FILENO);
-            close(null);
-        }
+        redirect(null);
+        if (null >= 0) close(null);
     }
+    // Sends the trace to an open file instead (to look at it afterwards).
+    explicit TraceToNull(int fd) { redirect(fd); }
     ~TraceToNull() {
         std::fflush(stdout);
         if (saved_ >= 0) {
@@ -48,6 +46,11 @@ public:
     TraceToNull& operator=(const TraceToNull&) = delete;
 
 private:
+    void redirect(int fd) {
+        std::fflush(stdout);
+        saved_ = dup(STDOUT_FILENO);
+        if (fd >= 0) dup2(fd, STDOUT_FILENO);
+    }
     int saved_ = -1;
 };
 

@@ -1,0 +1,162 @@
+// The worst move a real game can meet, on the real Italian dictionary with
+// the trace sent to /dev/null: it must fit in one frame (16.7 ms).
+//
+// The move lays 8 tiles in the middle of row 8 between board tiles, making a
+// 13-letter main word; every square of it has a 9-letter cross word, up to
+// the top edge or down to the bottom edge, alternating so that no two
+// columns of tiles touch. Every word stands reversed on the board, so each
+// lookup first scans a whole list of thousands of words in vain and then
+// finds the word read backwards near the end of the longest lists (words of
+// 9 and 13 letters starting with S, A, I...): about 59,000 comparisons, each
+// a trace line.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "bench/bench_support.h"
+#include "game/state.h"
+#include "lang/dictionary.h"
+#include "lang/premium_grid.h"
+#include "lang/tile_bag.h"
+
+namespace {
+
+constexpr double FrameLimitMs = 16.7;
+constexpr int MainRow = 8;
+constexpr int MainFirstCol = 2;
+// Read left to right: DISABILITASSI backwards.
+constexpr const char* MainWord = "ISSATILIBASID";
+constexpr int MainLength = 13;
+constexpr int NewTilesFrom = 2;  // main-word positions 2..9 are laid by the move
+constexpr int NewTiles = 8;
+
+struct CrossWord {
+    const char* topToBottom;  // 9 letters; the main row holds its last (above) or first (below)
+    bool above;               // rows 0..8, else rows 8..16
+};
+
+// One per square of the main word; each is a real word read backwards.
+constexpr CrossWord CrossWords[MainLength] = {
+    {"AIZIRETTI", true},  {"SVUOTIATE", false}, {"ATAILGOVS", true},  {"ANGOGREVS", false},
+    {"ACITSIRUT", true},  {"IERETOUVS", false}, {"AVAGNISUL", true},  {"IARETOUVS", false},
+    {"ATARETTUB", true},  {"AZZETLEVS", false}, {"AREILGEVS", true},  {"ITSATOUVS", false},
+    {"ATICILPUD", true},
+};
+// Stands in for the last cross word when the move is refused there: no word
+// either way, so both of its lookups scan their whole lists.
+constexpr CrossWord RefusedLastCrossWord = {"SVOLAZZOD", true};
+
+Board boardBefore{};
+Player mover{};
+constexpr int TurnsPlayed = 30;
+constexpr int BagTiles = 60;
+
+void buildBoard(bool refusedAtLastCrossWord) {
+    boardBefore = Board{};
+    for (int k = 0; k < MainLength; ++k) {
+        const CrossWord& cross = refusedAtLastCrossWord && k == MainLength - 1 ? RefusedLastCrossWord : CrossWords[k];
+        const int col = MainFirstCol + k;
+        const int top = cross.above ? MainRow - 8 : MainRow;
+        for (int i = 0; i < 9; ++i) {
+            const int row = top + i;
+            // The move's own squares stay free; the rest of the column is on the board.
+            const bool laidByMove = row == MainRow && k >= NewTilesFrom && k < NewTilesFrom + NewTiles;
+            if (!laidByMove) boardBefore.square[squareIndex(row, col)] = static_cast<std::uint8_t>(cross.topToBottom[i]);
+        }
+    }
+}
+
+void prepareGame() {
+    static bool loaded = false;
+    if (!loaded) {
+        bench_support::TraceToNull trace;
+        settings.language = 0;
+        loadDictionary();
+        loadPremiumGrid();
+        loaded = true;
+    }
+    players = new Player[SeatCount]{freshPlayer(), freshPlayer(), freshPlayer(), freshPlayer()};
+    mover = freshPlayer();
+    for (int i = 0; i < NewTiles; ++i) mover.rack[i] = static_cast<std::uint8_t>(MainWord[NewTilesFrom + i]);
+    mover.rackCount = RackSize;
+    mover.lastTile = NewTiles - 1;
+    mover.direction = DirRight;
+    tileBag.bagTiles.assign(BagTiles, 'E');
+}
+
+// Puts the game back to just before the move, so every run meets the same board.
+void setUpMove() {
+    board = boardBefore;
+    players[0] = mover;
+    currentPlayer = 0;
+    settings.playerCount = 2;
+    settings.turnCount = TurnsPlayed;
+    firstMovePending = 0;
+    cursorRow = MainRow;
+    cursorCol = MainFirstCol + NewTilesFrom;
+    tileBag.bagCount = BagTiles;
+}
+
+// The trace of one move, counted in lines (one per comparison, and the rest).
+long traceLinesOfOneMove() {
+    std::FILE* capture = std::tmpfile();
+    if (capture == nullptr) return -1;
+    {
+        bench_support::TraceToNull trace(fileno(capture));
+        setUpMove();
+        players[0].playMove();
+    }
+    std::rewind(capture);
+    long lines = 0;
+    for (int c = std::fgetc(capture); c != EOF; c = std::fgetc(capture)) lines += c == '\n';
+    std::fclose(capture);
+    return lines;
+}
+
+void runWorstMove(benchmark::State& state, bool refusedAtLastCrossWord) {
+    buildBoard(refusedAtLastCrossWord);
+    prepareGame();
+    const long lines = traceLinesOfOneMove();
+    const bool accepted = settings.turnCount == TurnsPlayed + 1;
+    if (accepted == refusedAtLastCrossWord) {
+        state.SkipWithError(accepted ? "the move was accepted" : "the move was refused");
+        return;
+    }
+    {
+        bench_support::TraceToNull trace;
+        for (auto _ : state) {
+            setUpMove();
+            players[0].playMove();
+        }
+    }
+    state.counters["trace_lines"] = static_cast<double>(lines);
+    delete[] players;
+    players = nullptr;
+}
+
+void PlayMoveWorstAccepted(benchmark::State& state) { runWorstMove(state, false); }
+void PlayMoveWorstRefusedAtLastCrossWord(benchmark::State& state) { runWorstMove(state, true); }
+
+}  // namespace
+
+BENCHMARK(PlayMoveWorstAccepted)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(PlayMoveWorstRefusedAtLastCrossWord)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!bench_support::enterGameFolder()) {
+        std::fprintf(stderr, "bench_play_move: cannot enter the game folder %s\n", bench_support::GameDir);
+        return 1;
+    }
+    bench_support::RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double accepted = reporter.seconds("PlayMoveWorstAccepted");
+    const double refused = reporter.seconds("PlayMoveWorstRefusedAtLastCrossWord");
+    const double worstMs = std::max(accepted, refused) * 1e3;
+    if (worstMs <= 0) return 0;
+    std::printf("playMove worst case %.2f ms (accepted %.2f ms, refused at the last cross word %.2f ms; limit %.1f ms): %s\n",
+                worstMs, accepted * 1e3, refused * 1e3, FrameLimitMs, worstMs <= FrameLimitMs ? "ok" : "TOO SLOW");
+    return 0;
+}
