@@ -19,11 +19,20 @@ std::uint32_t packPixel(const unsigned char* rgba) {
            static_cast<std::uint32_t>(rgba[2]) << 16 | static_cast<std::uint32_t>(rgba[3]) << 24;
 }
 
+// Far more than any picture of a 480x272 screen needs; a header that claims
+// more (a few bytes of file can claim 30000 x 30000) is a broken file, not a
+// reason to ask for gigabytes.
+constexpr std::uint64_t MaxImagePixels = 4096 * 4096;
+
 bool decodePng(const char* path, Image& image) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, path)) return false;
+    if (static_cast<std::uint64_t>(png.width) * png.height > MaxImagePixels) {
+        png_image_free(&png);
+        return false;
+    }
     png.format = PNG_FORMAT_RGBA;
     std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) {
