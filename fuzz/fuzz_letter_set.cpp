@@ -31,8 +31,8 @@ void checkTilesConserved(const char* step) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::initialise();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::initialise(argc, argv);
     fuzz::writeText(PremiumTablePath, fuzz::validPremiumTable());
     return 0;
 }

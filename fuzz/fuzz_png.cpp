@@ -2,8 +2,8 @@
 // pixels match its size, or null.
 #include "fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::initialise();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzz::initialise(argc, argv);
     kit::setQuitOnLoadFailure(false);
     return 0;
 }

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/state.h"
 #include "lang/dictionary.h"
@@ -52,8 +54,44 @@ inline void enterScratchFolder() {
     mkdir("img", 0755);
 }
 
+// The harness runs from its scratch folder, so the paths libFuzzer is given
+// (corpus folders, inputs, the artifact prefix and the other file flags) are
+// made absolute first; crashing inputs land where they would have without
+// the change of folder.
+inline void makePathArgumentsAbsolute(int* argc, char*** argv) {
+    const std::string here = std::filesystem::current_path().string() + "/";
+    static std::vector<std::string> rewritten;
+    static std::vector<char*> pointers;
+    const char* pathFlags[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-merge_control_file=",
+                               "-features_dir=", "-minimize_crash_internal_step=", "-cleanse_crash="};
+    bool artifactPrefixGiven = false;
+    for (int i = 0; i < *argc; ++i) {
+        std::string argument = (*argv)[i];
+        if (i > 0 && !argument.empty()) {
+            if (argument[0] != '-') {
+                if (argument[0] != '/') argument = here + argument;
+            } else {
+                for (const char* flag : pathFlags) {
+                    const std::size_t length = std::strlen(flag);
+                    if (argument.compare(0, length, flag) != 0) continue;
+                    if (argument.size() > length && argument[length] != '/')
+                        argument = std::string(flag) + here + argument.substr(length);
+                    if (std::strcmp(flag, "-artifact_prefix=") == 0) artifactPrefixGiven = true;
+                }
+            }
+        }
+        rewritten.push_back(argument);
+    }
+    if (!artifactPrefixGiven) rewritten.push_back("-artifact_prefix=" + here);
+    for (std::string& argument : rewritten) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    *argc = static_cast<int>(rewritten.size());
+    *argv = pointers.data();
+}
+
 // The common start of every harness: call from LLVMFuzzerInitialize.
-inline void initialise() {
+inline void initialise(int* argc, char*** argv) {
+    makePathArgumentsAbsolute(argc, argv);
     // The game's trace would cost more than the game itself.
     if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
     enterScratchFolder();
