@@ -7,6 +7,7 @@
 #   scripts/run-fuzzers.sh [SECONDS]       (default 30)
 #   LEXITURA_FUZZ_JOBS=N                   harnesses at a time (default: half
 #                                          the processors, at least 1, at most 4)
+#   LEXITURA_FUZZ_FLAGS="-flag=value ..."  more libFuzzer flags for every harness
 #
 # Prints every harness's executions, writes the table to
 # build-fuzz/fuzz-summary.txt and exits non-zero when any harness found a
@@ -54,7 +55,7 @@ run_one() {
   (cd "$results/$harness" &&
     "$build/fuzz/$harness" "$corpus" \
       -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$results/$harness/" >"$results/$harness/log.txt" 2>&1)
+      -artifact_prefix="$results/$harness/" ${LEXITURA_FUZZ_FLAGS:-} >"$results/$harness/log.txt" 2>&1)
   echo $? >"$results/$harness/status"
 }
 
