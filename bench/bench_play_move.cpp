@@ -9,6 +9,7 @@
 // finds the word read backwards near the end of the longest lists (words of
 // 9 and 13 letters starting with S, A, I...): about 59,000 comparisons, each
 // a trace line.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -142,12 +143,35 @@ void PlayMoveWorstRefusedAtLastCrossWord(benchmark::State& state) { runWorstMove
 BENCHMARK(PlayMoveWorstAccepted)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(PlayMoveWorstRefusedAtLastCrossWord)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
+// bench_play_move --trace-to FILE [refused]: writes the trace of one worst
+// move to FILE instead of measuring, to compare traces between builds.
+int writeOneTrace(const char* path, bool refusedAtLastCrossWord) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) return 1;
+    buildBoard(refusedAtLastCrossWord);
+    prepareGame();
+    {
+        bench_support::TraceToNull trace(fileno(file));
+        setUpMove();
+        players[0].playMove();
+    }
+    std::fclose(file);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    const bool traceOnly = argc >= 3 && std::strcmp(argv[1], "--trace-to") == 0;
+    const std::string tracePath = traceOnly ? argv[2] : "";
+    if (traceOnly && tracePath[0] != '/') {
+        std::fprintf(stderr, "bench_play_move: --trace-to needs an absolute path\n");
+        return 2;
+    }
     if (!bench_support::enterGameFolder()) {
         std::fprintf(stderr, "bench_play_move: cannot enter the game folder %s\n", bench_support::GameDir);
         return 1;
     }
+    if (traceOnly) return writeOneTrace(tracePath.c_str(), argc >= 4 && std::strcmp(argv[3], "refused") == 0);
     bench_support::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

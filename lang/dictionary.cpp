@@ -114,15 +114,45 @@ int lookupWord(char* word) {
     int r = static_cast<int>(n) - DictionaryMinLength;
     int j = f - 'A';
     const std::vector<std::string>& list = dictionary.lists[r][j];
+    // A long list writes thousands of lines, "r j i WORD w" each: they are
+    // formatted by hand into a block and written a block at a time.
+    char block[16384];
+    char* out = block;
+    char prefix[32];
+    char* prefixEnd = appendNumber(prefix, r);
+    *prefixEnd++ = ' ';
+    prefixEnd = appendNumber(prefixEnd, j);
+    *prefixEnd++ = ' ';
+    const std::size_t prefixLength = static_cast<std::size_t>(prefixEnd - prefix);
     int found = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& w = list[i];
-        std::printf("%i %i %i %s %s\n", r, j, static_cast<int>(i), word, w.c_str());
+        // Up to the first zero byte, as "%s" would write it.
+        const std::size_t wLength = std::strlen(w.c_str());
+        const std::size_t lineLength = prefixLength + 12 + 1 + n + 1 + wLength + 1;
+        if (static_cast<std::size_t>(block + sizeof block - out) < lineLength) {
+            std::fwrite(block, 1, static_cast<std::size_t>(out - block), stdout);
+            out = block;
+        }
+        if (lineLength > sizeof block) {
+            // No stored word is this long; written piece by piece all the same.
+            std::fwrite(prefix, 1, prefixLength, stdout);
+            std::fprintf(stdout, "%i %s %s\n", static_cast<int>(i), word, w.c_str());
+        } else {
+            out = appendBytes(out, prefix, prefixLength);
+            out = appendNumber(out, static_cast<int>(i));
+            *out++ = ' ';
+            out = appendBytes(out, word, n);
+            *out++ = ' ';
+            out = appendBytes(out, w.c_str(), wLength);
+            *out++ = '\n';
+        }
         if (w.size() == n && std::memcmp(w.data(), word, n) == 0) {
             found = 1;
             break;
         }
     }
+    if (out != block) std::fwrite(block, 1, static_cast<std::size_t>(out - block), stdout);
     std::fflush(stdout);
     return found;
 }
