@@ -58,7 +58,7 @@ void prepareScreen() {
     players = new Player[SeatCount]{seatWithRack("MW0QZ1AE"), seatWithRack("IOLESTRN"), seatWithRack("UCDPVGHB"),
                                     seatWithRack("FAEIOUMW")};
     settings.playerCount = 4;  // the tallest score block
-    settings.turnCount = 123;
+    settings.turnCount = 124;  // seat 1 to move: the rack with both jokers
     for (int seat = 0; seat < SeatCount; ++seat) players[seat].score = 1234 + seat;
     playClock.playSeconds = 23 * 3600 + 59 * 60 + 59;
     screenState = ScreenGame;
