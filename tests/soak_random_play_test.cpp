@@ -1,0 +1,973 @@
+// A long run of the real frame loop on a headless kit, fed with seeded random
+// buttons and, for a share of the turns, with moves a helper finds by the
+// game's own rules and enters through the buttons. After every frame the
+// state is checked: no tile is lost or made up, and every cursor, mode and
+// counter stays in its range.
+//
+// LEXITURA_SOAK_SEED replays a seed; LEXITURA_SOAK_FRAMES sets the length.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/state.h"
+#include "lang/dictionary.h"
+#include "lang/tile_bag.h"
+#include "platform/kit.h"
+#include "shell/frame_loop.h"
+#include "tests/support/shell_kit_driver.h"
+#include "tests/support/soak_game_folder.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using kit::BtnCircle, kit::BtnCross, kit::BtnDown, kit::BtnL, kit::BtnLeft, kit::BtnR, kit::BtnRight,
+    kit::BtnSelect, kit::BtnSquare, kit::BtnStart, kit::BtnTriangle, kit::BtnUp;
+
+constexpr long DefaultSoakFrames = 200000;
+// The frames are shared out among child processes, so that the soak keeps
+// within its time under the sanitizers too.
+constexpr int DefaultWorkers = 8;
+constexpr double HangGuardSeconds = 1.0;
+
+long long envNumber(const char* name, long long fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    return std::strtoll(text, nullptr, 10);
+}
+
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The game's trace runs to hundreds of megabytes over a soak: it goes to
+// /dev/null while this lives.
+class QuietStdout {
+public:
+    QuietStdout() {
+        std::fflush(stdout);
+        std::cout.flush();
+        saved_ = dup(STDOUT_FILENO);
+        int sink = open("/dev/null", O_WRONLY);
+        dup2(sink, STDOUT_FILENO);
+        close(sink);
+    }
+    ~QuietStdout() {
+        std::fflush(stdout);
+        std::cout.flush();
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+    }
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+bool isJokerCode(std::uint8_t tile) { return tile == '0' || tile == '1'; }
+
+// The seat runGameScreen makes current on the next frame.
+int seatToMove() {
+    int seat = settings.turnCount % settings.playerCount;
+    return seat < 0 ? seat + settings.playerCount : seat;
+}
+
+struct SoakFigures {
+    long frames = 0;
+    long checks = 0;
+    long games = 0;
+    long helperMoves = 0;
+    long randomMoves = 0;
+    long exchanges = 0;
+    long reloads = 0;
+    long reloadsByLanguage[2] = {0, 0};
+    long gamesByPlayers[5] = {0, 0, 0, 0, 0};
+    long messageScreens = 0;
+    long pauses = 0;
+    long jokersLaid = 0;
+    long gamesWithEmptyBag = 0;
+    long movesFromThinRacks = 0;  // moves laid while some rack position was empty
+    double worstFrameSeconds = 0;
+    long worstFrame = -1;
+};
+
+// What a frame may change, taken just before it.
+struct BeforeFrame {
+    std::int16_t screen = 0;
+    std::int16_t page = 0;
+    std::int16_t paused = 0;
+    std::int16_t turnCount = 0;
+    bool inGame = false;
+    int seat = 0;
+    Player mover{};
+    Board board{};
+};
+
+// One move found by the helper: the tiles in laying order from the cursor
+// square in a direction, and the letters its jokers stand for.
+struct PlannedMove {
+    int row = 0, col = 0;
+    std::int16_t direction = DirRight;
+    std::vector<std::uint8_t> codes;
+    std::uint8_t jokerLetter[2] = {'A', 'A'};
+    bool jokerUsed[2] = {false, false};
+};
+
+class Soak {
+public:
+    Soak(std::uint64_t seed, long frameBudget) : rng_(seed), budget_(frameBudget) {}
+
+    void run() {
+        while (!done()) {
+            if (screenState == ScreenGame && players != nullptr) {
+                playSomeOfTheGame();
+            } else {
+                ++framesOnTitle_;
+                if (framesOnTitle_ > 40 || chance(0.08)) {
+                    framesOnTitle_ = 0;
+                    if (chance(0.3)) visitOptions();
+                    startGameFromTitle();
+                } else {
+                    randomSegment();
+                }
+            }
+        }
+    }
+
+    const SoakFigures& figures() const { return figures_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    // ---- Random numbers (own arithmetic, so a seed replays on any library) --
+
+    std::uint64_t next() { return rng_(); }
+    int below(int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+    int between(int lo, int hi) { return lo + below(hi - lo + 1); }
+    bool chance(double p) { return static_cast<double>(next() % 1000000) < p * 1000000.0; }
+
+    template <typename T>
+    void shuffle(std::vector<T>& items) {
+        for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[static_cast<std::size_t>(below(static_cast<int>(i)))]);
+    }
+
+    bool done() const { return !failure_.empty() || figures_.frames >= budget_; }
+
+    // ---- Checks ---------------------------------------------------------------
+
+    void fail(const std::string& what) {
+        if (!failure_.empty()) return;
+        std::ostringstream text;
+        text << "after soak frame " << figures_.frames << " (kit frame " << kit::frameCount() << "): " << what;
+        failure_ = text.str();
+    }
+
+    // The message is only built when the check fails: this runs millions of times.
+    void check(bool ok, const char* what, long value = 0, long seat = -1) {
+        ++figures_.checks;
+        if (ok) return;
+        std::string text = std::string(what) + " " + std::to_string(value);
+        if (seat >= 0) text += " (seat " + std::to_string(seat) + ")";
+        fail(text);
+    }
+
+    static bool within(int value, int lo, int hi) { return value >= lo && value <= hi; }
+
+    void checkRanges() {
+        check(within(screenState, 0, 3), "screenState", screenState);
+        check(within(rackMode, 0, 2), "rackMode", rackMode);
+        check(within(menuPage, 0, 3), "menuPage", menuPage);
+        check(within(mainMenuCursor, 0, 2), "mainMenuCursor", mainMenuCursor);
+        check(within(modeMenuCursor, 0, 1), "modeMenuCursor", modeMenuCursor);
+        check(within(optionsCursor, 0, 5), "optionsCursor", optionsCursor);
+        check(within(jokerCursor, 0, 1), "jokerCursor", jokerCursor);
+        check(within(swapFrom, 0, RackSize - 1), "swapFrom", swapFrom);
+        check(within(rackCursor, 0, RackSize - 1), "rackCursor", rackCursor);
+        check(within(cursorCol, 0, 16) && within(cursorRow, 0, 16),
+              "cursor at row*100+column", cursorRow * 100L + cursorCol);
+        check(viewCol == 0 || viewCol == -1, "viewCol", viewCol);
+        check(within(viewRow, -8, 0), "viewRow", viewRow);
+        check(within(cursorCol + viewCol, 0, 15) && within(cursorRow + viewRow, 0, 8), "cursor off screen");
+        check(paused == 0 || paused == 1, "paused", paused);
+        check(firstMovePending == 0 || firstMovePending == 1, "firstMovePending", firstMovePending);
+        check(within(settings.language, 0, 1), "language", settings.language);
+        for (int p = 0; p < 4; ++p)
+            check(within(settings.playerKind[p], 0, 1), "playerKind", settings.playerKind[p]);
+        check(within(settings.playerCount, 2, 4), "playerCount", settings.playerCount);
+        check(within(tileBag.bagCount, 0, static_cast<int>(LetterSet.size())), "bagCount", tileBag.bagCount);
+        check(tileBag.bagTiles.size() == LetterSet.size(), "bag storage differs from the letter set");
+        if (players == nullptr) return;
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            const Player& p = players[seat];
+            check(p.rack[RackSize] == 0, "rack position 8 holds", p.rack[RackSize], seat);
+            check(within(p.rackCount, 0, RackSize), "rackCount", p.rackCount, seat);
+            check(within(p.lastTile, 0, RackSize - 1), "lastTile", p.lastTile, seat);
+            check(within(p.direction, DirUp, DirRight), "direction", p.direction, seat);
+            check(within(p.jokerLetters[0], 'A', 'Z') && within(p.jokerLetters[1], 'A', 'Z'), "joker letters", p.jokerLetters[0] * 256 + p.jokerLetters[1], seat);
+            check(p.score >= 0, "score", p.score, seat);
+        }
+    }
+
+    // Every tile of the game's letter set is on the board, in a rack of a
+    // seat in play or in the bag, exactly once; a laid joker shows its letter.
+    void checkConservation() {
+        check(gameWatched_, "a game is on screen that was never started");
+        if (!gameWatched_) return;
+        check(settings.playerCount == gameSeats_, "the player count changed during the game");
+        check(within(currentPlayer, 0, gameSeats_ - 1), "currentPlayer", currentPlayer);
+        std::array<int, 256> found{};
+        for (std::uint8_t square : board.square)
+            if (square != 0) ++found[square];
+        for (int seat = 0; seat < SeatCount; ++seat)
+            for (int k = 0; k < RackSize; ++k) {
+                std::uint8_t tile = players[seat].rack[k];
+                if (seat < gameSeats_) {
+                    if (tile != 0) ++found[tile];
+                } else {
+                    check(tile == 0, "a seat out of play holds tile", tile, seat);
+                }
+            }
+        const int inBag = std::clamp<int>(tileBag.bagCount, 0, static_cast<int>(tileBag.bagTiles.size()));
+        for (int k = 0; k < inBag; ++k)
+            if (tileBag.bagTiles[static_cast<std::size_t>(k)] != 0) ++found[tileBag.bagTiles[static_cast<std::size_t>(k)]];
+        for (std::size_t k = static_cast<std::size_t>(inBag); k < tileBag.bagTiles.size(); ++k)
+            check(tileBag.bagTiles[k] == 0, "a tile above the bag's top at", static_cast<long>(k));
+        for (const auto& [code, letter] : laidJokers_) {
+            --found[letter];
+            ++found[code];
+        }
+        for (int tile = 0; tile < 256; ++tile)
+            if (found[tile] != gameTiles_[static_cast<std::size_t>(tile)]) {
+                fail("tile '" + std::string(1, static_cast<char>(tile)) + "': " + std::to_string(found[tile]) +
+                     " in play, the letter set has " + std::to_string(gameTiles_[static_cast<std::size_t>(tile)]));
+                return;
+            }
+        ++figures_.checks;
+    }
+
+    // ---- One frame ------------------------------------------------------------
+
+    // L and R together end the program on the title screens and while paused.
+    static std::uint32_t withoutExit(std::uint32_t mask, std::uint64_t coin) {
+        const std::uint32_t both = BtnL | BtnR;
+        if ((mask & both) != both) return mask;
+        if (screenState == ScreenGame && paused == 0) return mask;
+        return mask & ~(coin % 2 ? BtnL : BtnR);
+    }
+
+    BeforeFrame takeBefore() const {
+        BeforeFrame before;
+        before.screen = screenState;
+        before.page = menuPage;
+        before.paused = paused;
+        before.turnCount = settings.turnCount;
+        before.inGame = screenState == ScreenGame && players != nullptr;
+        if (before.inGame) {
+            before.seat = seatToMove();
+            before.mover = players[before.seat];
+            before.board = board;
+        }
+        return before;
+    }
+
+    void step(std::uint32_t mask) {
+        if (done()) return;
+        mask = withoutExit(mask, next());
+        const BeforeFrame before = takeBefore();
+        // A message screen inside the frame sees a release, then CROSS.
+        shell_testing::heldPlan.clear();
+        const long frame = kit::frameCount();
+        shell_testing::heldPlan[frame] = mask;
+        shell_testing::heldPlan[frame + 1] = 0;
+        shell_testing::heldPlan[frame + 2] = BtnCross;
+        shell_testing::heldPlan[frame + 3] = 0;
+
+            const double started = processorSeconds();
+        runFrame();
+        const double took = processorSeconds() - started;
+        ++figures_.frames;
+        afterFrame(before, took);
+    }
+
+    void startWatchingGame() {
+        gameWatched_ = true;
+        gameSeats_ = settings.playerCount;
+        gameTiles_.fill(0);
+        for (char tile : LetterSet) ++gameTiles_[static_cast<std::uint8_t>(tile)];
+        laidJokers_.clear();
+        bagEmptied_ = false;
+        ++figures_.games;
+        ++figures_.gamesByPlayers[std::clamp<int>(gameSeats_, 0, 4)];
+        check(firstMovePending == 1, "a new game does not arm the first-move rule");
+        for (std::uint8_t square : board.square) check(square == 0, "a new game starts on a board with tiles");
+        for (int seat = 0; seat < gameSeats_; ++seat)
+            check(players[seat].rackCount == RackSize, "a new game deals short racks");
+    }
+
+    void noteCommittedMove(const BeforeFrame& before) {
+        const Player& mover = before.mover;
+        const int tiles = mover.lastTile + 1;
+        int changed = 0;
+        for (int s = 0; s < BoardSquares; ++s)
+            if (board.square[s] != before.board.square[s]) {
+                ++changed;
+                check(before.board.square[s] == 0, "a move overwrote a laid tile");
+            }
+        check(changed == tiles, "squares a move changed, against its tiles*100:", changed + 100L * tiles);
+        check(settings.turnCount == static_cast<std::int16_t>(before.turnCount + 1), "a move did not pass the turn");
+        check(players[before.seat].score >= mover.score, "a move lowered the score");
+        bool thin = false;
+        for (int k = 0; k < RackSize; ++k) thin = thin || mover.rack[k] == 0;
+        if (thin) ++figures_.movesFromThinRacks;
+        for (int k = 0; k < tiles && k < RackSize; ++k) {
+            const std::uint8_t code = mover.rack[k];
+            if (!isJokerCode(code)) continue;
+            laidJokers_.emplace_back(code, players[before.seat].jokerLetters[code - '0']);
+            ++figures_.jokersLaid;
+        }
+        if (helperCommitting_) {
+            ++figures_.helperMoves;
+        } else {
+            ++figures_.randomMoves;
+        }
+        if (tileBag.bagCount == 0 && !bagEmptied_) {
+            bagEmptied_ = true;
+            ++figures_.gamesWithEmptyBag;
+        }
+    }
+
+    void afterFrame(const BeforeFrame& before, double took) {
+        const bool reloaded = before.screen == ScreenTitle && before.page == 3 && menuPage == 0;
+        if (reloaded) {
+            ++figures_.reloads;
+            ++figures_.reloadsByLanguage[std::clamp<int>(settings.language, 0, 1)];
+        } else if (took > figures_.worstFrameSeconds) {
+            // Language loads read and trace a whole word list; they are not play.
+            figures_.worstFrameSeconds = took;
+            figures_.worstFrame = figures_.frames;
+        }
+        check(took < HangGuardSeconds, "a frame took more than a second of processor time, ms:", static_cast<long>(took * 1000));
+        if (before.screen == ScreenStarting && modeMenuCursor == 1) ++figures_.messageScreens;
+        if (before.screen == ScreenStarting && screenState == ScreenGame) startWatchingGame();
+        if (before.inGame && before.paused == 0 && paused == 1) ++figures_.pauses;
+
+        if (before.inGame && screenState == ScreenGame) {
+            if (std::memcmp(board.square, before.board.square, sizeof board.square) != 0) {
+                noteCommittedMove(before);
+            } else if (settings.turnCount != before.turnCount) {
+                check(settings.turnCount == static_cast<std::int16_t>(before.turnCount + 1), "an exchange skipped a turn");
+                check(players[before.seat].rackCount == RackSize, "an exchange left a short rack count");
+                ++figures_.exchanges;
+            }
+        }
+        checkRanges();
+        if (screenState == ScreenGame && players != nullptr) checkConservation();
+    }
+
+    // ---- Random play ------------------------------------------------------------
+
+    struct Weighted {
+        std::uint32_t button;
+        int weight;
+    };
+
+    std::uint32_t randomButtons(const std::vector<Weighted>& table) {
+        static constexpr int CountWeights[4] = {2, 5, 3, 1};
+        int pick = below(11), count = 0;
+        while (pick >= CountWeights[count]) pick -= CountWeights[count++];
+        int total = 0;
+        for (const Weighted& w : table) total += w.weight;
+        std::uint32_t mask = 0;
+        for (int n = 0; n < count && total > 0; ++n) {
+            int roll = below(total);
+            for (const Weighted& w : table) {
+                if (roll < w.weight) {
+                    mask |= w.button;
+                    break;
+                }
+                roll -= w.weight;
+            }
+        }
+        return mask;
+    }
+
+    void randomSegment() {
+        static const std::vector<Weighted> TitleButtons = {
+            {BtnUp, 3}, {BtnDown, 3}, {BtnLeft, 3}, {BtnRight, 3}, {BtnCross, 3}, {BtnCircle, 3},
+            {BtnL, 1},  {BtnR, 1},    {BtnStart, 1}, {BtnSelect, 1}, {BtnTriangle, 1}, {BtnSquare, 1}};
+        static const std::vector<Weighted> PlayButtons = {
+            {BtnUp, 6},     {BtnDown, 6},   {BtnLeft, 6},     {BtnRight, 6},  {BtnL, 6},     {BtnR, 8},
+            {BtnCross, 6},  {BtnCircle, 4}, {BtnSquare, 4},   {BtnTriangle, 2}, {BtnSelect, 1}, {BtnStart, 1}};
+        static const std::vector<Weighted> LongPlayButtons = {
+            {BtnUp, 6},    {BtnDown, 6},   {BtnLeft, 6},   {BtnRight, 6},    {BtnL, 6},     {BtnR, 8},
+            {BtnCross, 6}, {BtnCircle, 4}, {BtnSquare, 4}, {BtnTriangle, 1}, {BtnSelect, 1}};
+        static const std::vector<Weighted> PauseButtons = {{BtnStart, 4}, {BtnCircle, 3}, {BtnCross, 1},
+                                                           {BtnL, 1},     {BtnR, 1},      {BtnUp, 1}};
+        const std::vector<Weighted>* table = &TitleButtons;
+        if (screenState == ScreenGame) table = paused ? &PauseButtons : (longGame_ ? &LongPlayButtons : &PlayButtons);
+        const std::uint32_t mask = randomButtons(*table);
+        const int frames = between(1, 20);
+        for (int f = 0; f < frames && !done(); ++f) step(mask);
+    }
+
+    // ---- Directed play through the menus -----------------------------------------
+
+    void tap(std::uint32_t hold, std::uint32_t button) {
+        step(hold | button);
+        step(hold);
+    }
+
+    void mainMenuTo(int entry) {
+        for (int guard = 0; guard < 4 && mainMenuCursor != entry && !done(); ++guard) tap(0, BtnDown);
+    }
+
+    // Options: a few random edits of the player count, the kinds and the
+    // language, then CIRCLE, which saves and reloads the language.
+    void visitOptions() {
+        step(0);
+        if (screenState != ScreenTitle) return;
+        if (menuPage == 1) tap(0, BtnCircle);
+        if (menuPage != 3) {
+            mainMenuTo(2);
+            tap(0, BtnCross);
+        }
+        const int edits = between(1, 4);
+        for (int e = 0; e < edits && !done() && menuPage == 3; ++e) {
+            const int row = chance(0.7) ? between(4, 5) : between(0, 3);
+            for (int guard = 0; guard < 6 && optionsCursor != row; ++guard) tap(0, BtnDown);
+            tap(0, chance(0.5) ? BtnLeft : BtnRight);
+        }
+        if (menuPage == 3) tap(0, BtnCircle);
+    }
+
+    void startGameFromTitle() {
+        step(0);
+        if (screenState != ScreenTitle) return;
+        if (menuPage == 3) tap(0, BtnCircle);
+        if (menuPage != 1) {
+            mainMenuTo(0);
+            tap(0, BtnCross);
+        }
+        // Now and then the mode that only shows its message.
+        const int mode = chance(0.05) ? 1 : 0;
+        for (int guard = 0; guard < 3 && modeMenuCursor != mode && !done(); ++guard) tap(0, BtnDown);
+        tap(0, BtnCross);
+        if (screenState == ScreenGame) {
+            longGame_ = chance(0.3);
+            helperMisses_ = 0;
+            movesSinceBagEmpty_ = 0;
+        }
+    }
+
+    void leaveGame() {
+        step(0);
+        if (paused == 0) tap(0, BtnStart);
+        tap(0, BtnCircle);
+    }
+
+    // ---- The game -------------------------------------------------------------------
+
+    void playSomeOfTheGame() {
+        if (longGame_) {
+            if (bagEmptied_) ++movesSinceBagEmpty_;
+            if (helperMisses_ >= 4 || movesSinceBagEmpty_ > 40) {
+                leaveGame();
+                return;
+            }
+        }
+        const double helperShare = longGame_ ? 0.8 : 0.3;
+        if (paused == 0 && chance(helperShare)) {
+            helperTurn();
+        } else {
+            randomSegment();
+        }
+    }
+
+    // Enters the rack panel's browse mode with R held.
+    void toBrowseMode() {
+        step(0);
+        step(BtnR);
+        if (rackMode == RackSwap) tap(BtnR, BtnCross);
+        if (rackMode == RackDirection) tap(BtnR, BtnCircle);
+    }
+
+    void rackCursorTo(int target) {
+        const int count = players[seatToMove()].rackCount;
+        if (count <= 0) return;
+        const int right = ((target - rackCursor) % count + count) % count;
+        const std::uint32_t button = right <= count - right ? BtnRight : BtnLeft;
+        for (int guard = 0; guard < RackSize + 1 && rackCursor != target && !done(); ++guard) tap(BtnR, button);
+    }
+
+    void exchangeThroughButtons() {
+        toBrowseMode();
+        tap(BtnR, BtnTriangle);
+        step(0);
+    }
+
+    void helperTurn() {
+        if (screenState != ScreenGame || paused != 0) return;
+        toBrowseMode();
+        PlannedMove move;
+        if (!findMove(move)) {
+            ++helperMisses_;
+            if (chance(0.7)) exchangeThroughButtons();
+            return;
+        }
+        helperMisses_ = 0;
+        enterMove(move);
+    }
+
+    void enterMove(const PlannedMove& move) {
+        const int seat = seatToMove();
+        const int tiles = static_cast<int>(move.codes.size());
+        const std::int16_t turnBefore = settings.turnCount;
+        // The rack in laying order, one swap per position.
+        for (int i = 0; i < tiles && !done(); ++i) {
+            const Player& p = players[seat];
+            if (p.rack[i] == move.codes[static_cast<std::size_t>(i)]) continue;
+            int from = -1;
+            for (int j = i + 1; j < RackSize && from < 0; ++j)
+                if (p.rack[j] == move.codes[static_cast<std::size_t>(i)]) from = j;
+            check(from >= 0, "the helper lost a tile of its planned move");
+            if (from < 0) return;
+            rackCursorTo(from);
+            tap(BtnR, BtnCross);
+            rackCursorTo(i);
+            tap(BtnR, BtnCross);
+        }
+        rackCursorTo(tiles - 1);
+        tap(BtnR, BtnSquare);
+        if (players[seat].direction != move.direction) {
+            static constexpr std::uint32_t DirectionButtons[4] = {BtnUp, BtnDown, BtnLeft, BtnRight};
+            tap(BtnR, BtnCircle);
+            tap(BtnR, DirectionButtons[move.direction]);
+            tap(BtnR, BtnCircle);
+        }
+        step(0);
+        for (int joker = 0; joker < 2; ++joker) {
+            if (!move.jokerUsed[joker]) continue;
+            step(BtnL);
+            if (jokerCursor != joker) tap(BtnL, BtnDown);
+            const int now = players[seat].jokerLetters[joker];
+            const int up = ((move.jokerLetter[joker] - now) % 26 + 26) % 26;
+            const std::uint32_t button = up <= 13 ? BtnRight : BtnLeft;
+            for (int guard = 0; guard < 27 && players[seat].jokerLetters[joker] != move.jokerLetter[joker] && !done(); ++guard)
+                tap(BtnL, button);
+            step(0);
+        }
+        for (int guard = 0; guard < 20 && cursorRow != move.row && !done(); ++guard) tap(0, cursorRow < move.row ? BtnDown : BtnUp);
+        for (int guard = 0; guard < 20 && cursorCol != move.col && !done(); ++guard)
+            tap(0, cursorCol < move.col ? BtnRight : BtnLeft);
+        if (done()) return;
+        helperCommitting_ = true;
+        tap(0, BtnCross);
+        helperCommitting_ = false;
+        ++figures_.checks;
+        if (settings.turnCount == turnBefore)
+            fail("a move the rules accepted was refused when entered with the buttons at " + std::to_string(move.row) +
+                 "," + std::to_string(move.col));
+    }
+
+    // ---- Finding a legal move with the game's own rules ---------------------------
+
+    // Lays the move on the real state with playMove and puts back everything
+    // an accepted move writes.
+    bool moveIsAccepted(const PlannedMove& move) {
+        Player& record = players[seatToMove()];
+        const Player savedRecord = record;
+        const Board savedBoard = board;
+        const std::int16_t savedTurn = settings.turnCount, savedPending = firstMovePending;
+        const std::int16_t savedRow = cursorRow, savedCol = cursorCol;
+        const TileBag savedBag = tileBag;
+
+        std::vector<std::uint8_t> rest(record.rack, record.rack + RackSize);
+        for (std::uint8_t code : move.codes) rest.erase(std::find(rest.begin(), rest.end(), code));
+        std::copy(move.codes.begin(), move.codes.end(), record.rack);
+        std::copy(rest.begin(), rest.end(), record.rack + move.codes.size());
+        record.lastTile = static_cast<std::int16_t>(move.codes.size() - 1);
+        record.direction = move.direction;
+        for (int j = 0; j < 2; ++j)
+            if (move.jokerUsed[j]) record.jokerLetters[j] = move.jokerLetter[j];
+        cursorRow = static_cast<std::int16_t>(move.row);
+        cursorCol = static_cast<std::int16_t>(move.col);
+
+        record.playMove();
+        const bool accepted = settings.turnCount != savedTurn;
+
+        record = savedRecord;
+        board = savedBoard;
+        settings.turnCount = savedTurn;
+        firstMovePending = savedPending;
+        cursorRow = savedRow;
+        cursorCol = savedCol;
+        tileBag = savedBag;
+        return accepted;
+    }
+
+    // The rack tiles that spell `letters`: a letter tile where there is one,
+    // else a joker (now and then a joker first, so that jokers get laid).
+    bool spell(const std::string& letters, const Player& record, PlannedMove& move) {
+        bool used[RackSize] = {};
+        const bool jokerFirst = chance(0.3);
+        move.codes.clear();
+        move.jokerUsed[0] = move.jokerUsed[1] = false;
+        for (char letter : letters) {
+            int pick = -1;
+            for (int pass = 0; pass < 2 && pick < 0; ++pass) {
+                const bool wantJoker = (pass == 0) == jokerFirst;
+                for (int k = 0; k < RackSize && pick < 0; ++k) {
+                    const std::uint8_t tile = record.rack[k];
+                    if (used[k] || tile == 0) continue;
+                    if (wantJoker ? isJokerCode(tile) : tile == static_cast<std::uint8_t>(letter)) pick = k;
+                }
+            }
+            if (pick < 0) return false;
+            used[pick] = true;
+            const std::uint8_t code = record.rack[pick];
+            if (isJokerCode(code)) {
+                move.jokerUsed[code - '0'] = true;
+                move.jokerLetter[code - '0'] = static_cast<std::uint8_t>(letter);
+            }
+            move.codes.push_back(code);
+        }
+        return true;
+    }
+
+    struct Candidate {
+        int across;  // 1: along a row, 0: down a column
+        int line, start, tiles;
+        const std::string* word;
+        std::size_t before;  // letters of the word already on the board before the start
+    };
+
+    static std::uint8_t squareOf(int across, int line, int pos) {
+        return across ? board.square[squareIndex(line, pos)] : board.square[squareIndex(pos, line)];
+    }
+
+    static bool touchesTiles(int across, int line, int pos) {
+        const int row = across ? line : pos, col = across ? pos : line;
+        for (const Step& side : DirectionSteps) {
+            const int r = row + side.dy, c = col + side.dx;
+            if (r >= 0 && r < BoardSize && c >= 0 && c < BoardSize && board.square[squareIndex(r, c)] != 0) return true;
+        }
+        return false;
+    }
+
+    // Runs of empty squares along every line, joined to the tiles just before
+    // and after them, spelling a word of the loaded dictionary with tiles the
+    // rack holds; each is tried with playMove until one is accepted.
+    bool findMove(PlannedMove& found) {
+        const Player& record = players[seatToMove()];
+        std::vector<const std::string*> byFirst[26];
+        for (int r = 0; r < DictionaryLengths; ++r)
+            for (int j = 0; j < DictionaryLetters; ++j)
+                for (const std::string& word : dictionary.lists[r][j])
+                    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') byFirst[word[0] - 'A'].push_back(&word);
+        bool rackLetter[26] = {};
+        bool rackJoker = false;
+        for (int k = 0; k < RackSize; ++k) {
+            const std::uint8_t tile = record.rack[k];
+            if (tile >= 'A' && tile <= 'Z') rackLetter[tile - 'A'] = true;
+            rackJoker = rackJoker || isJokerCode(tile);
+        }
+        const bool firstMove = settings.turnCount == 0 || firstMovePending == 1;
+
+        std::vector<Candidate> candidates;
+        for (int across = 0; across < 2; ++across)
+            for (int line = 0; line < BoardSize; ++line) {
+                if (firstMove && line != CentreRow) continue;
+                bool near[BoardSize];
+                for (int pos = 0; pos < BoardSize; ++pos)
+                    near[pos] = squareOf(across, line, pos) == 0 && touchesTiles(across, line, pos);
+                for (int start = 0; start < BoardSize; ++start) {
+                    if (squareOf(across, line, start) != 0) continue;
+                    if (firstMove && start > CentreCol) continue;
+                    if (!firstMove) {
+                        bool reachable = false;
+                        for (int pos = start; pos < BoardSize && pos < start + RackSize && !reachable; ++pos) {
+                            if (squareOf(across, line, pos) != 0) break;
+                            reachable = near[pos];
+                        }
+                        if (!reachable) continue;
+                    }
+                    std::string lead;
+                    for (int pos = start - 1; pos >= 0 && squareOf(across, line, pos) != 0; --pos)
+                        lead.insert(lead.begin(), static_cast<char>(squareOf(across, line, pos)));
+                    for (int first = 0; first < 26; ++first) {
+                        if (lead.empty() ? !(rackLetter[first] || rackJoker) : lead[0] != 'A' + first) continue;
+                        for (const std::string* word : byFirst[first])
+                            addCandidates(candidates, across, line, start, lead, *word, firstMove, near);
+                    }
+                }
+            }
+        shuffle(candidates);
+        int trials = 0;
+        for (const Candidate& c : candidates) {
+            PlannedMove move;
+            const std::string laid = c.word->substr(c.before, static_cast<std::size_t>(c.tiles));
+            if (!spell(laid, record, move)) continue;
+            const int last = c.start + c.tiles - 1;
+            // Along the reading order, or from the far end backwards.
+            const bool backwards = chance(0.35);
+            if (backwards) std::reverse(move.codes.begin(), move.codes.end());
+            const int pos = backwards ? last : c.start;
+            move.row = c.across ? c.line : pos;
+            move.col = c.across ? pos : c.line;
+            move.direction = c.across ? (backwards ? DirLeft : DirRight) : (backwards ? DirUp : DirDown);
+            if (moveIsAccepted(move)) {
+                found = move;
+                return true;
+            }
+            if (++trials >= 80) break;
+        }
+        return false;
+    }
+
+    static void addCandidates(std::vector<Candidate>& out, int across, int line, int start, const std::string& lead,
+                              const std::string& word, bool firstMove, const bool (&near)[BoardSize]) {
+        if (word.size() <= lead.size() || word.compare(0, lead.size(), lead) != 0) return;
+        bool touching = !lead.empty();
+        const int most = static_cast<int>(std::min<std::size_t>(RackSize, word.size() - lead.size()));
+        for (int tiles = 1; tiles <= most; ++tiles) {
+            const int pos = start + tiles - 1;
+            if (pos >= BoardSize || squareOf(across, line, pos) != 0) return;
+            touching = touching || near[pos];
+            // The rest of the word must be exactly the run of tiles after the new ones.
+            const std::size_t rest = word.size() - lead.size() - static_cast<std::size_t>(tiles);
+            bool fits = true;
+            for (std::size_t i = 0; i <= rest && fits; ++i) {
+                const int at = pos + 1 + static_cast<int>(i);
+                const std::uint8_t square = at < BoardSize ? squareOf(across, line, at) : 0;
+                fits = i < rest ? square == static_cast<std::uint8_t>(word[lead.size() + static_cast<std::size_t>(tiles) + i])
+                                : square == 0;
+            }
+            if (!fits) continue;
+            const bool placed = firstMove ? (start <= CentreCol && pos >= CentreCol) : touching;
+            if (placed) out.push_back({across, line, start, tiles, &word, lead.size()});
+        }
+    }
+
+    std::mt19937_64 rng_;
+    long budget_;
+    SoakFigures figures_;
+    std::string failure_;
+
+    long framesOnTitle_ = 0;
+    bool longGame_ = false;
+    int helperMisses_ = 0;
+    int movesSinceBagEmpty_ = 0;
+    bool helperCommitting_ = false;
+
+    bool gameWatched_ = false;
+    int gameSeats_ = 0;
+    std::array<int, 256> gameTiles_{};
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> laidJokers_;
+    bool bagEmptied_ = false;
+};
+
+std::string describe(const SoakFigures& f) {
+    std::ostringstream text;
+    text << "frames soaked " << f.frames << ", invariant checks " << f.checks << ", games " << f.games << " (2/3/4 players: "
+         << f.gamesByPlayers[2] << "/" << f.gamesByPlayers[3] << "/" << f.gamesByPlayers[4] << "), helper moves "
+         << f.helperMoves << ", random moves accepted " << f.randomMoves << ", exchanges " << f.exchanges << ", jokers laid "
+         << f.jokersLaid << ", games that emptied the bag " << f.gamesWithEmptyBag << ", moves from thinned racks "
+         << f.movesFromThinRacks << ", pauses " << f.pauses << ", message screens " << f.messageScreens
+         << ", language reloads " << f.reloads << " (ita " << f.reloadsByLanguage[0] << ", eng " << f.reloadsByLanguage[1]
+         << "), worst frame " << f.worstFrameSeconds * 1000.0 << " ms of processor time (frame " << f.worstFrame << ")";
+    return text.str();
+}
+
+// Adds one worker's figures to the total.
+void addUp(SoakFigures& total, const SoakFigures& part) {
+    total.frames += part.frames;
+    total.checks += part.checks;
+    total.games += part.games;
+    total.helperMoves += part.helperMoves;
+    total.randomMoves += part.randomMoves;
+    total.exchanges += part.exchanges;
+    total.reloads += part.reloads;
+    for (int k = 0; k < 2; ++k) total.reloadsByLanguage[k] += part.reloadsByLanguage[k];
+    for (int k = 0; k < 5; ++k) total.gamesByPlayers[k] += part.gamesByPlayers[k];
+    total.messageScreens += part.messageScreens;
+    total.pauses += part.pauses;
+    total.jokersLaid += part.jokersLaid;
+    total.gamesWithEmptyBag += part.gamesWithEmptyBag;
+    total.movesFromThinRacks += part.movesFromThinRacks;
+    if (part.worstFrameSeconds > total.worstFrameSeconds) {
+        total.worstFrameSeconds = part.worstFrameSeconds;
+        total.worstFrame = part.worstFrame;
+    }
+}
+
+struct WorkerResult {
+    std::uint64_t seed = 0;
+    SoakFigures figures;
+    std::string failure;
+};
+
+// The soak of one seed in a child process: the game's state is process-wide,
+// so each worker plays its own copy of the program, started up once by the
+// test. The figures and the failure come back through a pipe; a crash shows
+// as the child's exit status.
+class Worker {
+public:
+    Worker(std::uint64_t seed, long frames) : seed_(seed) {
+        int ends[2];
+        if (pipe(ends) != 0) return;
+        std::fflush(stdout);
+        std::cout.flush();
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ends[0]);
+            Soak soak(seed, frames);
+            {
+                QuietStdout quiet;
+                soak.run();
+            }
+            writeAll(ends[1], &soak.figures(), sizeof(SoakFigures));
+            const std::uint64_t length = soak.failure().size();
+            writeAll(ends[1], &length, sizeof length);
+            writeAll(ends[1], soak.failure().data(), soak.failure().size());
+            close(ends[1]);
+            _exit(0);
+        }
+        close(ends[1]);
+        fd_ = ends[0];
+    }
+
+    WorkerResult finish() {
+        WorkerResult result;
+        result.seed = seed_;
+        if (pid_ < 0) {
+            result.failure = "the worker could not be started";
+            return result;
+        }
+        std::uint64_t length = 0;
+        const bool read = readAll(fd_, &result.figures, sizeof(SoakFigures)) && readAll(fd_, &length, sizeof length);
+        if (read && length < (1u << 20)) {
+            result.failure.resize(length);
+            readAll(fd_, result.failure.data(), length);
+        }
+        close(fd_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !read) {
+            std::ostringstream text;
+            text << "the worker ended abnormally (";
+            if (WIFSIGNALED(status)) text << "signal " << WTERMSIG(status);
+            else text << "status " << WEXITSTATUS(status);
+            text << ") after " << result.figures.frames << " frames" << (result.failure.empty() ? "" : ": ") << result.failure;
+            result.failure = text.str();
+        }
+        return result;
+    }
+
+private:
+    static void writeAll(int fd, const void* data, std::size_t size) {
+        const char* bytes = static_cast<const char*>(data);
+        while (size > 0) {
+            const ssize_t done = write(fd, bytes, size);
+            if (done <= 0) return;
+            bytes += done;
+            size -= static_cast<std::size_t>(done);
+        }
+    }
+    static bool readAll(int fd, void* data, std::size_t size) {
+        char* bytes = static_cast<char*>(data);
+        while (size > 0) {
+            const ssize_t done = read(fd, bytes, size);
+            if (done <= 0) return false;
+            bytes += done;
+            size -= static_cast<std::size_t>(done);
+        }
+        return true;
+    }
+
+    std::uint64_t seed_;
+    pid_t pid_ = -1;
+    int fd_ = -1;
+};
+
+class SoakRandomPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        soak_testing::writeSoakGameFolder(soak_testing::SmallQuota);
+        QuietStdout quiet;
+        shell_testing::startHeadlessKit(-1);
+    }
+    void TearDown() override { resetGameState(); }
+
+    // One seed in this process: the way to replay a worker's seed.
+    SoakFigures soakHere(std::uint64_t seed, long frames) {
+        Soak soak(seed, frames);
+        {
+            QuietStdout quiet;
+            soak.run();
+        }
+        EXPECT_EQ(soak.failure(), "") << "seed " << seed;
+        return soak.figures();
+    }
+
+    testing_support::ScratchDir dir;
+};
+
+// Workers run side by side with the seeds seed, seed + 1, ...; the frames
+// are shared out among them.
+TEST_F(SoakRandomPlayTest, LongRandomPlayKeepsEveryTileAndEveryRange) {
+    const std::uint64_t seed = static_cast<std::uint64_t>(envNumber("LEXITURA_SOAK_SEED", std::random_device{}()));
+    const long frames = static_cast<long>(envNumber("LEXITURA_SOAK_FRAMES", DefaultSoakFrames));
+    const int workers = static_cast<int>(std::clamp<long long>(envNumber("LEXITURA_SOAK_WORKERS", DefaultWorkers), 1, 64));
+    const long framesEach = (frames + workers - 1) / workers;
+    std::cout << "soak seed " << seed << ", " << workers << " workers of " << framesEach
+              << " frames (seeds " << seed << ".." << seed + static_cast<std::uint64_t>(workers - 1)
+              << "); one worker replays with LEXITURA_SOAK_SEED=<its seed> LEXITURA_SOAK_WORKERS=1 LEXITURA_SOAK_FRAMES="
+              << framesEach << std::endl;
+    RecordProperty("seed", std::to_string(seed));
+
+    SoakFigures total;
+    if (workers == 1) {
+        total = soakHere(seed, framesEach);
+    } else {
+        std::vector<Worker> running;
+        running.reserve(static_cast<std::size_t>(workers));
+        for (int w = 0; w < workers; ++w) running.emplace_back(seed + static_cast<std::uint64_t>(w), framesEach);
+        for (Worker& worker : running) {
+            const WorkerResult result = worker.finish();
+            addUp(total, result.figures);
+            EXPECT_EQ(result.failure, "") << "worker seed " << result.seed << " (replay: LEXITURA_SOAK_SEED=" << result.seed
+                                          << " LEXITURA_SOAK_WORKERS=1 LEXITURA_SOAK_FRAMES=" << framesEach << ")";
+        }
+    }
+    std::cout << describe(total) << std::endl;
+    RecordProperty("frames", std::to_string(total.frames));
+    RecordProperty("checks", std::to_string(total.checks));
+    RecordProperty("helper_moves", std::to_string(total.helperMoves));
+    RecordProperty("worst_frame_ms", std::to_string(total.worstFrameSeconds * 1000.0));
+    // The run reached what it is meant to cover.
+    if (frames >= DefaultSoakFrames) {
+        EXPECT_GT(total.games, 10);
+        EXPECT_GT(total.helperMoves, 100);
+        EXPECT_GT(total.exchanges, 0);
+        EXPECT_GT(total.reloadsByLanguage[0], 0);
+        EXPECT_GT(total.reloadsByLanguage[1], 0);
+    }
+}
+
+}  // namespace
