@@ -3,9 +3,11 @@
 // before each input so that runs don't depend on one another.
 #pragma once
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -34,11 +36,26 @@ struct LoadRefused {
 // Creates the scratch folder with sys/lang/ and img/ and runs from there:
 // in memory where the machine offers it, since every input is a file write
 // and a disk-backed /tmp can cost milliseconds for each.
+// Folders are named lexitura-fuzz-<pid>-XXXXXX; those of processes that are
+// gone (a crash, a fork-mode worker) are swept by the next harness.
+inline void sweepDeadScratchFolders(const std::string& parent) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(parent, ignored)) {
+        const std::string name = entry.path().filename().string();
+        int pid = 0;
+        if (std::sscanf(name.c_str(), "lexitura-fuzz-%d-", &pid) != 1 || pid <= 0) continue;
+        if (kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ignored);
+    }
+}
+
 inline void enterScratchFolder() {
-    char inMemory[] = "/dev/shm/lexitura-fuzz-XXXXXX";
-    char onDisk[] = "/tmp/lexitura-fuzz-XXXXXX";
-    char* folder = mkdtemp(inMemory);
-    if (folder == nullptr) folder = mkdtemp(onDisk);
+    const std::string pid = std::to_string(getpid());
+    sweepDeadScratchFolders("/dev/shm");
+    sweepDeadScratchFolders("/tmp");
+    std::string inMemory = "/dev/shm/lexitura-fuzz-" + pid + "-XXXXXX";
+    std::string onDisk = "/tmp/lexitura-fuzz-" + pid + "-XXXXXX";
+    char* folder = mkdtemp(inMemory.data());
+    if (folder == nullptr) folder = mkdtemp(onDisk.data());
     if (folder == nullptr || chdir(folder) != 0) {
         std::perror("scratch folder");
         std::abort();
