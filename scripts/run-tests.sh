@@ -25,7 +25,8 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
   step "short fuzz runs"
-  scripts/run-fuzzers.sh "${FUZZ_SECONDS:-30}"
+  # One harness a core, at most four at a time.
+  LEXITURA_FUZZ_JOBS="${LEXITURA_FUZZ_JOBS:-$((jobs < 4 ? jobs : 4))}" scripts/run-fuzzers.sh "${FUZZ_SECONDS:-30}"
 fi
 
 if [ -f tests/window_test.sh ]; then
