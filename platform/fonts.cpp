@@ -80,11 +80,10 @@ const Glyph& glyphOf(Font& font, unsigned char byte) {
 int ascender(const Font& font) { return static_cast<int>(font.face->size->metrics.ascender >> 6); }
 
 void drawGlyph(const Glyph& glyph, int penX, int baseline, std::uint32_t colour) {
+    if (glyph.width <= 0) return;
     for (int r = 0; r < glyph.rows; ++r)
-        for (int c = 0; c < glyph.width; ++c) {
-            const std::uint8_t coverage = glyph.coverage[static_cast<std::size_t>(r) * glyph.width + c];
-            if (coverage != 0) detail::blendCoverage(penX + glyph.left + c, baseline - glyph.top + r, colour, coverage);
-        }
+        detail::blendCoverageRun(penX + glyph.left, baseline - glyph.top + r,
+                                 &glyph.coverage[static_cast<std::size_t>(r) * glyph.width], glyph.width, colour);
 }
 
 std::string resolveFontPath(const char* path) {

@@ -22,6 +22,8 @@ std::uint32_t* canvas();
 void blendPixel(int x, int y, std::uint32_t colour);
 // Blends `colour` with its alpha scaled by coverage/255.
 void blendCoverage(int x, int y, std::uint32_t colour, std::uint8_t coverage);
+// The same along a row: count coverage values from (x, y) rightwards, clipped.
+void blendCoverageRun(int x, int y, const std::uint8_t* coverage, int count, std::uint32_t colour);
 // One pixel of src over dst, alpha-blended.
 std::uint32_t blend(std::uint32_t dst, std::uint32_t src);
 

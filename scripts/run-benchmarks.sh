@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in BUILD_DIR (configured with -DLEXITURA_BENCH=ON),
+# runs the three of them and ends with a short summary of the figures:
+# start-up against the dictionary load, the worst move, the busiest frame.
+# Extra arguments for every benchmark program may be given in BENCH_ARGS
+# (for example BENCH_ARGS=--benchmark_repetitions=5). Exits 1 when a figure
+# is over its limit.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -ne 1 ]; then
+  echo "usage: $0 BUILD_DIR" >&2
+  exit 2
+fi
+build=$1
+jobs=$(nproc)
+benchmarks=(bench_startup bench_play_move bench_draw_frame)
+
+# A fresh folder gets an optimised build; an existing one keeps its type.
+if [ -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DLEXITURA_BENCH=ON >/dev/null
+else
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLEXITURA_BENCH=ON >/dev/null
+fi
+cmake --build "$build" -j "$jobs" --target "${benchmarks[@]}"
+
+summary=""
+for name in "${benchmarks[@]}"; do
+  printf '\n==== %s ====\n' "$name"
+  # shellcheck disable=SC2086  # BENCH_ARGS is a list of options
+  output=$("$build/bench/$name" --benchmark_color=false ${BENCH_ARGS:-} 2>&1)
+  printf '%s\n' "$output"
+  summary+=$(grep -E '^(start-up|playMove|busiest)' <<<"$output" || echo "$name: no figure (see above)")
+  summary+=$'\n'
+done
+
+printf '\n==== summary (%s build) ====\n%s' \
+  "$(grep -E '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt" | cut -d= -f2)" "$summary"
+if grep -q 'TOO SLOW\|no figure' <<<"$summary"; then
+  exit 1
+fi
