@@ -1,12 +1,13 @@
 // Start-up against the dictionary load: the whole road from process start
 // to the first title frame (the real game, headless, trace to /dev/null)
 // may take at most 1.5 times the dictionary load alone, measured in the
-// same run.
+// same run. Measured in turn, pair by pair, so both meet the same machine.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +27,8 @@ constexpr double StartupLimitRatio = 1.5;
 constexpr const char* QuitAfterFirstTitleFrame = "4 quit\n";
 
 std::string scriptPath;
+// The figures of the paired benchmark, for the closing line.
+double pairedStartupMs = 0, pairedDictionaryMs = 0;
 
 bool writeQuitScript() {
     char name[] = "/tmp/lexitura_bench_XXXXXX";
@@ -70,8 +73,44 @@ void DictionaryLoadAlone(benchmark::State& state) {
     for (auto _ : state) loadDictionary();
 }
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The two in turn, a start-up and then a dictionary load, so both meet the
+// same load of the machine: the ratio of their sums is the figure to judge.
+void StartupOverDictionaryLoad(benchmark::State& state) {
+    settings.language = 0;
+    double startupSeconds = 0, dictionarySeconds = 0;
+    for (auto _ : state) {
+        const auto startupBegins = std::chrono::steady_clock::now();
+        if (runGameToFirstTitleFrame() != 0) {
+            state.SkipWithError("the game did not run to its first title frame");
+            return;
+        }
+        const double startup = secondsSince(startupBegins);
+        double dictionary = 0;
+        {
+            bench_support::TraceToNull trace;
+            const auto loadBegins = std::chrono::steady_clock::now();
+            loadDictionary();
+            dictionary = secondsSince(loadBegins);
+        }
+        startupSeconds += startup;
+        dictionarySeconds += dictionary;
+        state.SetIterationTime(startup + dictionary);
+    }
+    const double pairs = static_cast<double>(state.iterations());
+    state.counters["startup_ms"] = startupSeconds / pairs * 1e3;
+    state.counters["dictionary_ms"] = dictionarySeconds / pairs * 1e3;
+    state.counters["ratio"] = startupSeconds / dictionarySeconds;
+    pairedStartupMs = startupSeconds / pairs * 1e3;
+    pairedDictionaryMs = dictionarySeconds / pairs * 1e3;
+}
+
 }  // namespace
 
+BENCHMARK(StartupOverDictionaryLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4.0);
 BENCHMARK(StartupToFirstTitleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(DictionaryLoadAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -88,9 +127,14 @@ int main(int argc, char** argv) {
 
     const double startup = reporter.seconds("StartupToFirstTitleFrame");
     const double dictionary = reporter.seconds("DictionaryLoadAlone");
-    if (startup < 0 || dictionary <= 0) return 0;  // a filter left one out
-    const double ratio = startup / dictionary;
-    std::printf("start-up %.1f ms, dictionary load %.1f ms, ratio %.2fx (limit %.1fx): %s\n", startup * 1e3,
-                dictionary * 1e3, ratio, StartupLimitRatio, ratio <= StartupLimitRatio ? "ok" : "TOO SLOW");
+    if (startup > 0 && dictionary > 0)
+        std::printf("separately: start-up %.1f ms, dictionary load %.1f ms (ratio %.2fx)\n", startup * 1e3,
+                    dictionary * 1e3, startup / dictionary);
+    if (pairedStartupMs > 0 && pairedDictionaryMs > 0) {
+        const double ratio = pairedStartupMs / pairedDictionaryMs;
+        std::printf("start-up %.1f ms, dictionary load %.1f ms, ratio %.2fx (in turn; limit %.1fx): %s\n",
+                    pairedStartupMs, pairedDictionaryMs, ratio, StartupLimitRatio,
+                    ratio <= StartupLimitRatio ? "ok" : "TOO SLOW");
+    }
     return 0;
 }

@@ -2,7 +2,10 @@
 // pixels, and writing the canvas back out for screenshots.
 #include <png.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/kit.h"
@@ -34,15 +37,25 @@ bool decodePng(const char* path, Image& image) {
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) {
-        png_image_free(&png);
-        return false;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(png.width) * png.height);
+    if constexpr (std::endian::native == std::endian::little) {
+        // The bytes R, G, B, A read as one little-endian word are already
+        // 0xAABBGGRR: libpng decodes straight into the pixels.
+        if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+            png_image_free(&png);
+            return false;
+        }
+    } else {
+        std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(png));
+        if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) {
+            png_image_free(&png);
+            return false;
+        }
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = packPixel(&bytes[i * 4]);
     }
     image.width = static_cast<int>(png.width);
     image.height = static_cast<int>(png.height);
-    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = packPixel(&bytes[i * 4]);
+    image.pixels = std::move(pixels);
     return true;
 }
 
