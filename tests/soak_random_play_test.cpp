@@ -451,7 +451,14 @@ private:
         for (int e = 0; e < edits && !done() && menuPage == 3; ++e) {
             const int row = chance(0.7) ? between(4, 5) : between(0, 3);
             for (int guard = 0; guard < 6 && optionsCursor != row; ++guard) tap(0, BtnDown);
-            tap(0, chance(0.5) ? BtnLeft : BtnRight);
+            if (row == 4) {
+                // Every player count, the middle one included.
+                const int wanted = between(2, 4);
+                for (int guard = 0; guard < 3 && settings.playerCount != wanted; ++guard)
+                    tap(0, settings.playerCount < wanted ? BtnRight : BtnLeft);
+            } else {
+                tap(0, chance(0.5) ? BtnLeft : BtnRight);
+            }
         }
         if (menuPage == 3) tap(0, BtnCircle);
     }
@@ -486,7 +493,7 @@ private:
     void playSomeOfTheGame() {
         if (longGame_) {
             if (bagEmptied_) ++movesSinceBagEmpty_;
-            if (helperMisses_ >= 4 || movesSinceBagEmpty_ > 40) {
+            if (helperMisses_ >= 6 || movesSinceBagEmpty_ > 80) {
                 leaveGame();
                 return;
             }
@@ -849,6 +856,10 @@ public:
             _exit(0);
         }
         close(ends[1]);
+        if (pid_ < 0) {
+            close(ends[0]);
+            return;
+        }
         fd_ = ends[0];
     }
 
@@ -968,6 +979,46 @@ TEST_F(SoakRandomPlayTest, LongRandomPlayKeepsEveryTileAndEveryRange) {
         EXPECT_GT(total.reloadsByLanguage[0], 0);
         EXPECT_GT(total.reloadsByLanguage[1], 0);
     }
+}
+
+// Seeds that once found a fault, replayed for as many frames as it took.
+// A change to the driver changes the play a seed gives, so each fault also
+// has a direct case below.
+struct FoundSeed {
+    std::uint64_t seed;
+    long frames;
+    const char* fault;
+};
+
+constexpr FoundSeed FoundSeeds[] = {
+    {5005, 5200, "a new game with fewer players kept a seat of the last game current"},
+};
+
+TEST_F(SoakRandomPlayTest, SeedsThatFoundFaultsPlayCleanly) {
+    for (const FoundSeed& found : FoundSeeds) {
+        SCOPED_TRACE(found.fault);
+        const SoakFigures f = soakHere(found.seed, found.frames);
+        EXPECT_EQ(f.frames, found.frames);
+        resetGameState();
+        QuietStdout quiet;
+        shell_testing::startHeadlessKit(-1);
+    }
+}
+
+TEST_F(SoakRandomPlayTest, NewGameWithFewerPlayersMakesTheOpeningSeatCurrent) {
+    // Four players, the fourth to move; then a two-player game.
+    QuietStdout quiet;
+    settings.playerCount = 4;
+    screenState = ScreenStarting;
+    shell_testing::frameWith(0);
+    settings.turnCount = 3;
+    shell_testing::frameWith(0);
+    ASSERT_EQ(currentPlayer, 3);
+    settings.playerCount = 2;
+    screenState = ScreenStarting;
+    shell_testing::frameWith(0);
+    ASSERT_EQ(screenState, ScreenGame);
+    EXPECT_EQ(currentPlayer, 1);  // turn 3 of two players
 }
 
 }  // namespace
