@@ -58,6 +58,9 @@ private:
 // by name (the median when there are repetitions), in seconds.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
+    // Coloured on a terminal only, so a captured report stays plain text.
+    RecordingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& reports) override {
         for (const Run& run : reports) {
             if (run.error_occurred) continue;

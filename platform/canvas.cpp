@@ -6,6 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -86,6 +89,40 @@ inline __m128i blendTwoSources(__m128i dst, __m128i src) {
 inline short lane(std::uint32_t value) { return static_cast<short>(static_cast<std::uint16_t>(value)); }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Where the processor has AVX2, eight pixels at a time; the same lanes and
+// sums as the SSE2 loop, so the same pixels.
+__attribute__((target("avx2"))) inline __m256i mixWideLanes(__m256i d, __m256i lifted, __m256i inverse) {
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(d, inverse), lifted);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(1)), _mm256_srli_epi16(sum, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int blendColourRunWide(std::uint32_t* pixels, int count, const BlendTerms& terms) {
+    const __m128i half = _mm_setr_epi16(lane(terms.lifted[0]), lane(terms.lifted[1]), lane(terms.lifted[2]),
+                                        lane(terms.lifted[3]), lane(terms.lifted[0]), lane(terms.lifted[1]),
+                                        lane(terms.lifted[2]), lane(terms.lifted[3]));
+    const __m256i lifted = _mm256_broadcastsi128_si256(half);
+    const __m256i inverse = _mm256_set1_epi16(lane(terms.inverse));
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(pixels + x);
+        const __m256i d = _mm256_loadu_si256(at);
+        // Unpacking and packing both work within each 128-bit half, so the
+        // pixels come back in their order.
+        const __m256i low = mixWideLanes(_mm256_unpacklo_epi8(d, zero), lifted, inverse);
+        const __m256i high = mixWideLanes(_mm256_unpackhi_epi8(d, zero), lifted, inverse);
+        _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
+
+bool processorHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // One colour over a run of pixels: the rectangles of the board's tiles and
 // of the panels cover most of a frame, so this is the canvas's hot loop.
 void blendColourRun(std::uint32_t* pixels, int count, std::uint32_t colour) {
@@ -97,6 +134,9 @@ void blendColourRun(std::uint32_t* pixels, int count, std::uint32_t colour) {
     }
     const BlendTerms terms = termsOf(colour);
     int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (processorHasAvx2()) x = blendColourRunWide(pixels, count, terms);
+#endif
 #if defined(__SSE2__)
     const __m128i lifted = _mm_setr_epi16(lane(terms.lifted[0]), lane(terms.lifted[1]), lane(terms.lifted[2]),
                                           lane(terms.lifted[3]), lane(terms.lifted[0]), lane(terms.lifted[1]),
@@ -220,6 +260,7 @@ void blendCoverageRun(int x, int y, const std::uint8_t* coverage, int count, std
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     for (; i + 2 <= last; i += 2) {
+        if ((coverage[i] | coverage[i + 1]) == 0) continue;  // the blank parts of a glyph
         auto* at = reinterpret_cast<__m128i*>(row + x + i);
         const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(at), zero);
         auto termsOfPair = [&](const std::uint16_t (*terms)[4]) {

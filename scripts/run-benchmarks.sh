@@ -28,9 +28,9 @@ summary=""
 for name in "${benchmarks[@]}"; do
   printf '\n==== %s ====\n' "$name"
   # shellcheck disable=SC2086  # BENCH_ARGS is a list of options
-  output=$("$build/bench/$name" --benchmark_color=false ${BENCH_ARGS:-} 2>&1)
+  output=$("$build/bench/$name" ${BENCH_ARGS:-} 2>&1 | sed 's/\x1b\[[0-9;]*m//g')
   printf '%s\n' "$output"
-  summary+=$(grep -E '^(start-up|playMove|busiest)' <<<"$output" || echo "$name: no figure (see above)")
+  summary+=$(grep -E '^(start-up|separately|playMove worst|busiest)' <<<"$output" || echo "$name: no figure (see above)")
   summary+=$'\n'
 done
 
