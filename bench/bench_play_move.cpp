@@ -4,11 +4,12 @@
 // The move lays 8 tiles in the middle of row 8 between board tiles, making a
 // 13-letter main word; every square of it has a 9-letter cross word, up to
 // the top edge or down to the bottom edge, alternating so that no two
-// columns of tiles touch. Every word stands reversed on the board, so each
-// lookup first scans a whole list of thousands of words in vain and then
-// finds the word read backwards near the end of the longest lists (words of
-// 9 and 13 letters starting with S, A, I...): about 59,000 comparisons, each
-// a trace line.
+// columns of tiles touch. All but one of the words stand reversed on the
+// board, so a lookup first scans a whole list of thousands of words in vain
+// and then finds the word read backwards near the end of one of the longest
+// lists (words of 9 and 13 letters starting with S, A, I...): about 59,000
+// comparisons, each a trace line. The refused variant puts a column that is
+// no word either way last, so both of its lookups scan their whole lists.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
