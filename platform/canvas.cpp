@@ -6,7 +6,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
+// AVX2 is chosen at run time, where the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__SSE2__)
+#define LEXITURA_WIDE_BLEND 1
 #include <immintrin.h>
 #endif
 
@@ -89,69 +91,20 @@ inline __m128i blendTwoSources(__m128i dst, __m128i src) {
 inline short lane(std::uint32_t value) { return static_cast<short>(static_cast<std::uint16_t>(value)); }
 #endif
 
-#if defined(__x86_64__) && defined(__GNUC__)
-// Where the processor has AVX2, eight pixels at a time; the same lanes and
-// sums as the SSE2 loop, so the same pixels.
-__attribute__((target("avx2"))) inline __m256i mixWideLanes(__m256i d, __m256i lifted, __m256i inverse) {
-    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(d, inverse), lifted);
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(1)), _mm256_srli_epi16(sum, 8)), 8);
-}
-
-__attribute__((target("avx2"))) int blendColourRunWide(std::uint32_t* pixels, int count, const BlendTerms& terms) {
-    const __m128i half = _mm_setr_epi16(lane(terms.lifted[0]), lane(terms.lifted[1]), lane(terms.lifted[2]),
-                                        lane(terms.lifted[3]), lane(terms.lifted[0]), lane(terms.lifted[1]),
-                                        lane(terms.lifted[2]), lane(terms.lifted[3]));
-    const __m256i lifted = _mm256_broadcastsi128_si256(half);
-    const __m256i inverse = _mm256_set1_epi16(lane(terms.inverse));
-    const __m256i zero = _mm256_setzero_si256();
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
-        auto* at = reinterpret_cast<__m256i*>(pixels + x);
-        const __m256i d = _mm256_loadu_si256(at);
-        // Unpacking and packing both work within each 128-bit half, so the
-        // pixels come back in their order.
-        const __m256i low = mixWideLanes(_mm256_unpacklo_epi8(d, zero), lifted, inverse);
-        const __m256i high = mixWideLanes(_mm256_unpackhi_epi8(d, zero), lifted, inverse);
-        _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
-    }
-    return x;
-}
-
-bool processorHasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-#endif
-
-// One colour over a run of pixels: the rectangles of the board's tiles and
-// of the panels cover most of a frame, so this is the canvas's hot loop.
-void blendColourRun(std::uint32_t* pixels, int count, std::uint32_t colour) {
-    const std::uint32_t alpha = colour >> 24;
-    if (alpha == 0 || count <= 0) return;
-    if (alpha == 255) {
-        std::fill(pixels, pixels + count, colour);
-        return;
-    }
-    const BlendTerms terms = termsOf(colour);
-    int x = 0;
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (processorHasAvx2()) x = blendColourRunWide(pixels, count, terms);
-#endif
 #if defined(__SSE2__)
-    const __m128i lifted = _mm_setr_epi16(lane(terms.lifted[0]), lane(terms.lifted[1]), lane(terms.lifted[2]),
-                                          lane(terms.lifted[3]), lane(terms.lifted[0]), lane(terms.lifted[1]),
-                                          lane(terms.lifted[2]), lane(terms.lifted[3]));
-    const __m128i inverse = _mm_set1_epi16(lane(terms.inverse));
+// A run of pixels under one colour whose terms are in lifted and inverse:
+// four at a time, then two, then one.
+__attribute__((always_inline)) inline void blendColourLanes(std::uint32_t* pixels, int count, __m128i lifted,
+                                                             __m128i inverse) {
     const __m128i zero = _mm_setzero_si128();
-    auto mixFour = [&](std::uint32_t* four) {
-        auto* at = reinterpret_cast<__m128i*>(four);
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + x);
         const __m128i d = _mm_loadu_si128(at);
         const __m128i low = mixLanes(_mm_unpacklo_epi8(d, zero), lifted, inverse);
         const __m128i high = mixLanes(_mm_unpackhi_epi8(d, zero), lifted, inverse);
         _mm_storeu_si128(at, _mm_packus_epi16(low, high));
-    };
-    for (; x + 4 <= count; x += 4) mixFour(pixels + x);
-    // The last one to three pixels: two, then one, in the low lanes.
+    }
     if (x + 2 <= count) {
         auto* at = reinterpret_cast<__m128i*>(pixels + x);
         const __m128i mixed = mixLanes(_mm_unpacklo_epi8(_mm_loadl_epi64(at), zero), lifted, inverse);
@@ -162,10 +115,89 @@ void blendColourRun(std::uint32_t* pixels, int count, std::uint32_t colour) {
         const __m128i d = _mm_cvtsi32_si128(static_cast<int>(pixels[x]));
         const __m128i mixed = mixLanes(_mm_unpacklo_epi8(d, zero), lifted, inverse);
         pixels[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
-        ++x;
+    }
+}
+
+__m128i liftedLanes(const BlendTerms& terms) {
+    return _mm_setr_epi16(lane(terms.lifted[0]), lane(terms.lifted[1]), lane(terms.lifted[2]), lane(terms.lifted[3]),
+                          lane(terms.lifted[0]), lane(terms.lifted[1]), lane(terms.lifted[2]), lane(terms.lifted[3]));
+}
+#endif
+
+// One colour over the rows of a rectangle, width pixels each, ScreenWidth
+// apart. The terms are worked out once for the whole rectangle.
+void blendColourRows(std::uint32_t* first, int width, int height, const BlendTerms& terms) {
+#if defined(__SSE2__)
+    const __m128i lifted = liftedLanes(terms);
+    const __m128i inverse = _mm_set1_epi16(lane(terms.inverse));
+    for (int y = 0; y < height; ++y) blendColourLanes(first + static_cast<std::size_t>(y) * ScreenWidth, width, lifted, inverse);
+#else
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = first + static_cast<std::size_t>(y) * ScreenWidth;
+        for (int x = 0; x < width; ++x) row[x] = blendWith(terms, row[x]);
     }
 #endif
-    for (; x < count; ++x) pixels[x] = blendWith(terms, pixels[x]);
+}
+
+#if defined(LEXITURA_WIDE_BLEND)
+// Where the processor has AVX2: eight pixels at a time, the rest of a row as
+// above (in the same encoding, so the two never mix). The same lanes and
+// sums, so the same pixels.
+__attribute__((target("avx2"))) inline __m256i mixWideLanes(__m256i d, __m256i lifted, __m256i inverse) {
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(d, inverse), lifted);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(1)), _mm256_srli_epi16(sum, 8)),
+                             8);
+}
+
+__attribute__((target("avx2"))) void blendColourRowsWide(std::uint32_t* first, int width, int height,
+                                                         const BlendTerms& terms) {
+    const __m128i lifted = liftedLanes(terms);
+    const __m128i inverse = _mm_set1_epi16(lane(terms.inverse));
+    const __m256i liftedWide = _mm256_broadcastsi128_si256(lifted);
+    const __m256i inverseWide = _mm256_set1_epi16(lane(terms.inverse));
+    const __m256i zero = _mm256_setzero_si256();
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = first + static_cast<std::size_t>(y) * ScreenWidth;
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            auto* at = reinterpret_cast<__m256i*>(row + x);
+            const __m256i d = _mm256_loadu_si256(at);
+            // Unpacking and packing both work within each 128-bit half, so
+            // the pixels come back in their order.
+            const __m256i low = mixWideLanes(_mm256_unpacklo_epi8(d, zero), liftedWide, inverseWide);
+            const __m256i high = mixWideLanes(_mm256_unpackhi_epi8(d, zero), liftedWide, inverseWide);
+            _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
+        }
+        blendColourLanes(row + x, width - x, lifted, inverse);
+    }
+}
+
+bool processorHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// One colour over a rectangle: the board's tiles and the panels cover most
+// of a frame, so this is the canvas's hot loop.
+void blendColourRect(std::uint32_t* first, int width, int height, std::uint32_t colour) {
+    const std::uint32_t alpha = colour >> 24;
+    if (alpha == 0 || width <= 0 || height <= 0) return;
+    if (alpha == 255) {
+        for (int y = 0; y < height; ++y) {
+            std::uint32_t* row = first + static_cast<std::size_t>(y) * ScreenWidth;
+            std::fill(row, row + width, colour);
+        }
+        return;
+    }
+    const BlendTerms terms = termsOf(colour);
+#if defined(LEXITURA_WIDE_BLEND)
+    if (processorHasAvx2()) {
+        blendColourRowsWide(first, width, height, terms);
+        return;
+    }
+#endif
+    blendColourRows(first, width, height, terms);
 }
 
 // A row of a picture over a run of pixels: opaque blocks are copied,
@@ -283,9 +315,8 @@ void clearScreen(std::uint32_t colour) { canvasStore.fill(colour | 0xff000000); 
 void fillRect(int x0, int y0, int x1, int y1, std::uint32_t colour) {
     const int left = std::max(x0, 0), right = std::min(x1, ScreenWidth);
     const int top = std::max(y0, 0), bottom = std::min(y1, ScreenHeight);
-    if (left >= right) return;
-    for (int y = top; y < bottom; ++y)
-        blendColourRun(&canvasStore[static_cast<std::size_t>(y) * ScreenWidth + left], right - left, colour);
+    if (left >= right || top >= bottom) return;
+    blendColourRect(&canvasStore[static_cast<std::size_t>(top) * ScreenWidth + left], right - left, bottom - top, colour);
 }
 
 void drawImage(const Image& image) {
