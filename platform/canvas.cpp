@@ -276,7 +276,6 @@ void blendPixel(int x, int y, std::uint32_t colour) {
     pixel = blend(pixel, colour);
 }
 
-
 void blendCoverage(int x, int y, std::uint32_t colour, std::uint8_t coverage) {
     blendPixel(x, y, (colour & 0x00ffffff) | coverageAlpha(colour, coverage) << 24);
 }
@@ -293,7 +292,7 @@ void blendCoverageRun(int x, int y, const std::uint8_t* coverage, int count, std
     const __m128i zero = _mm_setzero_si128();
     for (; i + 2 <= last; i += 2) {
         if ((coverage[i] | coverage[i + 1]) == 0) continue;  // the blank parts of a glyph
-        auto* at = reinterpret_cast<__m128i*>(row + x + i);
+        auto* at = reinterpret_cast<__m128i*>(row + (x + i));
         const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(at), zero);
         auto termsOfPair = [&](const std::uint16_t (*terms)[4]) {
             return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(terms[coverage[i]])),
