@@ -27,8 +27,6 @@ constexpr double StartupLimitRatio = 1.5;
 constexpr const char* QuitAfterFirstTitleFrame = "4 quit\n";
 
 std::string scriptPath;
-// The figures of the paired benchmark, for the closing line.
-double pairedStartupMs = 0, pairedDictionaryMs = 0;
 
 bool writeQuitScript() {
     char name[] = "/tmp/lexitura_bench_XXXXXX";
@@ -104,8 +102,6 @@ void StartupOverDictionaryLoad(benchmark::State& state) {
     state.counters["startup_ms"] = startupSeconds / pairs * 1e3;
     state.counters["dictionary_ms"] = dictionarySeconds / pairs * 1e3;
     state.counters["ratio"] = startupSeconds / dictionarySeconds;
-    pairedStartupMs = startupSeconds / pairs * 1e3;
-    pairedDictionaryMs = dictionarySeconds / pairs * 1e3;
 }
 
 }  // namespace
@@ -130,8 +126,10 @@ int main(int argc, char** argv) {
     if (startup > 0 && dictionary > 0)
         std::printf("separately: start-up %.1f ms, dictionary load %.1f ms (ratio %.2fx)\n", startup * 1e3,
                     dictionary * 1e3, startup / dictionary);
+    const double pairedStartupMs = reporter.counter("StartupOverDictionaryLoad", "startup_ms");
+    const double pairedDictionaryMs = reporter.counter("StartupOverDictionaryLoad", "dictionary_ms");
     if (pairedStartupMs > 0 && pairedDictionaryMs > 0) {
-        const double ratio = pairedStartupMs / pairedDictionaryMs;
+        const double ratio = reporter.counter("StartupOverDictionaryLoad", "ratio");
         std::printf("start-up %.1f ms, dictionary load %.1f ms, ratio %.2fx (in turn; limit %.1fx): %s\n",
                     pairedStartupMs, pairedDictionaryMs, ratio, StartupLimitRatio,
                     ratio <= StartupLimitRatio ? "ok" : "TOO SLOW");

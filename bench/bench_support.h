@@ -69,6 +69,7 @@ public:
             const std::string name = run.run_name.function_name;
             if (median || medianSeen_.count(name) == 0) {
                 seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                for (const auto& [key, counter] : run.counters) counters_[name + "/" + key] = counter.value;
                 if (median) medianSeen_[name] = true;
             }
         }
@@ -81,8 +82,16 @@ public:
         return found == seconds_.end() ? -1.0 : found->second;
     }
 
+    // A user counter of the named benchmark (the median when there are
+    // repetitions); negative when it did not run.
+    double counter(const std::string& name, const std::string& key) const {
+        const auto found = counters_.find(name + "/" + key);
+        return found == counters_.end() ? -1.0 : found->second;
+    }
+
 private:
     std::map<std::string, double> seconds_;
+    std::map<std::string, double> counters_;
     std::map<std::string, bool> medianSeen_;
 };
 
