@@ -131,10 +131,7 @@ char* formatPlayTime(char* buffer, std::size_t size, std::int32_t playSeconds) {
 }
 
 void runGameScreen() {
-    // After 32767 turns the 16-bit turn count reads negative; the seat still
-    // has to be one of the players.
-    currentPlayer = static_cast<std::int16_t>(settings.turnCount % settings.playerCount);
-    if (currentPlayer < 0) currentPlayer = static_cast<std::int16_t>(currentPlayer + settings.playerCount);
+    currentPlayer = seatToMove();
 
     drawBoardWindow();
 

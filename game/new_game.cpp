@@ -51,6 +51,5 @@ void startNewGame() {
 
     // The opening seat is to move from here on: a seat of an earlier game
     // with more players must not stay current until the first game frame.
-    currentPlayer = static_cast<std::int16_t>(settings.turnCount % settings.playerCount);
-    if (currentPlayer < 0) currentPlayer = static_cast<std::int16_t>(currentPlayer + settings.playerCount);
+    currentPlayer = seatToMove();
 }

@@ -11,6 +11,12 @@ Player freshPlayer() {
     return p;
 }
 
+std::int16_t seatToMove() {
+    int seat = settings.turnCount % settings.playerCount;
+    if (seat < 0) seat += settings.playerCount;
+    return static_cast<std::int16_t>(seat);
+}
+
 void resetGameState() {
     board = Board{};
     settings = GameSettings{0, {1, 0, 1, 1}, 2, 0};

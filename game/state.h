@@ -103,5 +103,9 @@ inline std::int16_t& rackCursor = uiCursor[20];
 // The current player's record.
 inline Player& currentRecord() { return players[currentPlayer]; }
 
+// The seat whose turn it is: turnCount mod playerCount. After 32767 turns the
+// 16-bit count reads negative, and the seat must still be one of the players.
+std::int16_t seatToMove();
+
 // Back to the state of program start (for tests and the soak).
 void resetGameState();
