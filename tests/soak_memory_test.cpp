@@ -40,27 +40,6 @@ long residentKiB() {
     return -1;
 }
 
-// The game's trace (every word of every load) goes to /dev/null meanwhile.
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
-        int sink = open("/dev/null", O_WRONLY);
-        dup2(sink, STDOUT_FILENO);
-        close(sink);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        dup2(saved_, STDOUT_FILENO);
-        close(saved_);
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 // A press and a release; the plan is cleared first so that it does not grow
 // with the run and blur the figure.
@@ -83,7 +62,7 @@ protected:
         GTEST_SKIP() << "resident memory means nothing under AddressSanitizer: freed blocks stay in its quarantine";
 #endif
         soak_testing::writeSoakGameFolder(soak_testing::ModestQuota);
-        QuietStdout quiet;
+        testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
         tapButton(0);  // the reset frame: the title from here on
     }
@@ -94,7 +73,7 @@ protected:
     template <typename Round>
     Growth measure(Round round) {
         Growth growth;
-        QuietStdout quiet;
+        testing_support::QuietStdout quiet;
         for (int r = 0; r < Rounds; ++r) {
             round();
             if (r + 1 == SettlingRounds) growth.settledKiB = residentKiB();

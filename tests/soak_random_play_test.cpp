@@ -56,38 +56,9 @@ double processorSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The game's trace runs to hundreds of megabytes over a soak: it goes to
-// /dev/null while this lives.
-class QuietStdout {
-public:
-    QuietStdout() {
-        std::fflush(stdout);
-        std::cout.flush();
-        saved_ = dup(STDOUT_FILENO);
-        int sink = open("/dev/null", O_WRONLY);
-        dup2(sink, STDOUT_FILENO);
-        close(sink);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        std::cout.flush();
-        dup2(saved_, STDOUT_FILENO);
-        close(saved_);
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 bool isJokerCode(std::uint8_t tile) { return tile == '0' || tile == '1'; }
 
-// The seat runGameScreen makes current on the next frame.
-int seatToMove() {
-    int seat = settings.turnCount % settings.playerCount;
-    return seat < 0 ? seat + settings.playerCount : seat;
-}
 
 struct SoakFigures {
     long frames = 0;
@@ -845,7 +816,7 @@ public:
             close(ends[0]);
             Soak soak(seed, frames);
             {
-                QuietStdout quiet;
+                testing_support::QuietStdout quiet;
                 soak.run();
             }
             writeAll(ends[1], &soak.figures(), sizeof(SoakFigures));
@@ -920,7 +891,7 @@ class SoakRandomPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         soak_testing::writeSoakGameFolder(soak_testing::SmallQuota);
-        QuietStdout quiet;
+        testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
     }
     void TearDown() override { resetGameState(); }
@@ -929,7 +900,7 @@ protected:
     SoakFigures soakHere(std::uint64_t seed, long frames) {
         Soak soak(seed, frames);
         {
-            QuietStdout quiet;
+            testing_support::QuietStdout quiet;
             soak.run();
         }
         EXPECT_EQ(soak.failure(), "") << "seed " << seed;
@@ -1000,14 +971,14 @@ TEST_F(SoakRandomPlayTest, SeedsThatFoundFaultsPlayCleanly) {
         const SoakFigures f = soakHere(found.seed, found.frames);
         EXPECT_EQ(f.frames, found.frames);
         resetGameState();
-        QuietStdout quiet;
+        testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
     }
 }
 
 TEST_F(SoakRandomPlayTest, NewGameWithFewerPlayersMakesTheOpeningSeatCurrent) {
     // Four players, the fourth to move; then a two-player game.
-    QuietStdout quiet;
+    testing_support::QuietStdout quiet;
     settings.playerCount = 4;
     screenState = ScreenStarting;
     shell_testing::frameWith(0);

@@ -25,6 +25,18 @@ private:
 void writeFile(const std::string& path, const std::string& bytes);
 std::string readFile(const std::string& path);
 
+// Sends standard output (the game's trace) to /dev/null while it lives.
+class QuietStdout {
+public:
+    QuietStdout();
+    ~QuietStdout();
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 // Runs a command through the shell; returns its exit status and fills the
 // outputs.
 int runCommand(const std::string& command, std::string* out = nullptr, std::string* err = nullptr);
