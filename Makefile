@@ -1,11 +1,10 @@
 # The two commands: `make play` builds and runs the game, `make test` builds
 # and runs every test. Both install what is missing first.
 BUILD ?= build
-BUILD_ASAN ?= build-asan
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play build test test-unit test-asan fuzz-short window-test bench clean deps
+.PHONY: play build test bench clean deps
 
 deps:
 	scripts/install-deps.sh
@@ -20,10 +19,10 @@ play: build
 test:
 	scripts/run-tests.sh
 
-bench: build
-	cmake -S . -B $(BUILD) -DLEXITURA_BENCH=ON
-	cmake --build $(BUILD) -j $(JOBS)
-	scripts/run-benchmarks.sh $(BUILD)
+# Benchmarks build in their own Release folder.
+bench:
+	scripts/install-deps.sh --test
+	scripts/run-benchmarks.sh build-bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz build-bench

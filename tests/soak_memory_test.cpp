@@ -18,14 +18,6 @@
 #include "tests/support/soak_game_folder.h"
 #include "tests/support/test_support.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LEXITURA_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LEXITURA_UNDER_ASAN 1
-#endif
-#endif
-
 namespace {
 
 constexpr int Rounds = 1000;
@@ -58,9 +50,8 @@ struct Growth {
 class SoakMemoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-#ifdef LEXITURA_UNDER_ASAN
-        GTEST_SKIP() << "resident memory means nothing under AddressSanitizer: freed blocks stay in its quarantine";
-#endif
+        if (testing_support::UnderAddressSanitizer)
+            GTEST_SKIP() << "resident memory means nothing under AddressSanitizer: freed blocks stay in its quarantine";
         soak_testing::writeSoakGameFolder(soak_testing::ModestQuota);
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);

@@ -38,7 +38,10 @@ namespace {
 using kit::BtnCircle, kit::BtnCross, kit::BtnDown, kit::BtnL, kit::BtnLeft, kit::BtnR, kit::BtnRight,
     kit::BtnSelect, kit::BtnSquare, kit::BtnStart, kit::BtnTriangle, kit::BtnUp;
 
-constexpr long DefaultSoakFrames = 200000;
+// The sanitizer build plays every frame some twenty times slower; it soaks a
+// quarter of the frames so that the suite's second pass stays within CI's
+// time, while the normal build keeps the full length.
+constexpr long DefaultSoakFrames = testing_support::UnderAddressSanitizer ? 50000 : 200000;
 // The frames are shared out among child processes, so that the soak keeps
 // within its time under the sanitizers too.
 constexpr int DefaultWorkers = 8;

@@ -5,6 +5,20 @@
 
 namespace testing_support {
 
+// Whether this build runs under AddressSanitizer, which makes every frame
+// far slower and holds freed memory back in its quarantine.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool UnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool UnderAddressSanitizer = true;
+#else
+inline constexpr bool UnderAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool UnderAddressSanitizer = false;
+#endif
+
 // A fresh empty folder under the system's temporary folder; the current
 // directory is moved into it. Removed (and the old directory restored) by
 // the destructor.
