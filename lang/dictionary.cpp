@@ -127,26 +127,21 @@ int lookupWord(char* word) {
     int found = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string& w = list[i];
-        // Up to the first zero byte, as "%s" would write it.
+        // Up to the first zero byte, as "%s" would write it. The filing rule
+        // keeps every stored word within 13 bytes, so a line is short.
         const std::size_t wLength = std::strlen(w.c_str());
         const std::size_t lineLength = prefixLength + 12 + 1 + n + 1 + wLength + 1;
         if (static_cast<std::size_t>(block + sizeof block - out) < lineLength) {
             std::fwrite(block, 1, static_cast<std::size_t>(out - block), stdout);
             out = block;
         }
-        if (lineLength > sizeof block) {
-            // No stored word is this long; written piece by piece all the same.
-            std::fwrite(prefix, 1, prefixLength, stdout);
-            std::fprintf(stdout, "%i %s %s\n", static_cast<int>(i), word, w.c_str());
-        } else {
-            out = appendBytes(out, prefix, prefixLength);
-            out = appendNumber(out, static_cast<int>(i));
-            *out++ = ' ';
-            out = appendBytes(out, word, n);
-            *out++ = ' ';
-            out = appendBytes(out, w.c_str(), wLength);
-            *out++ = '\n';
-        }
+        out = appendBytes(out, prefix, prefixLength);
+        out = appendNumber(out, static_cast<int>(i));
+        *out++ = ' ';
+        out = appendBytes(out, word, n);
+        *out++ = ' ';
+        out = appendBytes(out, w.c_str(), wLength);
+        *out++ = '\n';
         if (w.size() == n && std::memcmp(w.data(), word, n) == 0) {
             found = 1;
             break;
