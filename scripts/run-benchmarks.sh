@@ -2,10 +2,10 @@
 # Builds the benchmarks in BUILD_DIR (configured with -DLEXITURA_BENCH=ON),
 # runs every one of them and ends with a short summary of the figures:
 # start-up against the dictionary load, the worst move, the busiest frame,
-# the title screen's frame rate.
+# the title screen's frame rate, the dictionary's load, lookups and memory.
 # Extra arguments for every benchmark program may be given in BENCH_ARGS
 # (for example BENCH_ARGS=--benchmark_repetitions=5). Exits 1 when a figure
-# is over its limit.
+# is over its limit (TOO SLOW, TOO BIG) or missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +15,7 @@ if [ $# -ne 1 ]; then
 fi
 build=$1
 jobs=$(nproc)
-benchmarks=(bench_startup bench_play_move bench_draw_frame bench_title_frames)
+benchmarks=(bench_startup bench_play_move bench_draw_frame bench_title_frames bench_dictionary)
 
 # A fresh folder gets an optimised build; an existing one keeps its type.
 if [ -f "$build/CMakeCache.txt" ]; then
@@ -31,12 +31,12 @@ for name in "${benchmarks[@]}"; do
   # shellcheck disable=SC2086  # BENCH_ARGS is a list of options
   output=$("$build/bench/$name" ${BENCH_ARGS:-} 2>&1 | sed 's/\x1b\[[0-9;]*m//g')
   printf '%s\n' "$output"
-  summary+=$(grep -E '^(start-up|separately|playMove worst|busiest|title frames)' <<<"$output" || echo "$name: no figure (see above)")
+  summary+=$(grep -E '^(start-up|separately|playMove worst|busiest|title frames|dictionary load|lookup|dictionary memory)' <<<"$output" || echo "$name: no figure (see above)")
   summary+=$'\n'
 done
 
 printf '\n==== summary (%s build) ====\n%s' \
   "$(grep -E '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt" | cut -d= -f2)" "$summary"
-if grep -q 'TOO SLOW\|no figure' <<<"$summary"; then
+if grep -q 'TOO SLOW\|TOO BIG\|no figure' <<<"$summary"; then
   exit 1
 fi
