@@ -298,8 +298,13 @@ int main(int argc, char** argv) {
                     lastWord.c_str(), foundSeconds * 1e6, missingWord.c_str(), missingSeconds * 1e6);
     const double held = static_cast<double>(std::max<long long>(static_cast<long long>(memory.listBytes),
                                                                 memory.heapGrowth));
-    std::printf("dictionary memory %.2f MiB in the lists, %.2f MiB of heap growth (limit %.0f MiB): %s\n",
-                mebibytes(static_cast<double>(memory.listBytes)), mebibytes(static_cast<double>(memory.heapGrowth)),
-                mebibytes(MemoryLimitBytes), held <= MemoryLimitBytes ? "ok" : "TOO BIG");
+    // A sanitizer's allocator keeps the heap figures to itself: they read 0 there.
+    char heapFigure[64] = "heap growth not measurable here";
+    if (memory.heapGrowth > 0)
+        std::snprintf(heapFigure, sizeof heapFigure, "%.2f MiB of heap growth",
+                      mebibytes(static_cast<double>(memory.heapGrowth)));
+    std::printf("dictionary memory %.2f MiB in the lists, %s (limit %.0f MiB): %s\n",
+                mebibytes(static_cast<double>(memory.listBytes)), heapFigure, mebibytes(MemoryLimitBytes),
+                held <= MemoryLimitBytes ? "ok" : "TOO BIG");
     return 0;
 }
