@@ -277,18 +277,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double loadAlone = reporter.seconds("DictionaryLoadAlone");
-    const double floorAlone = reporter.seconds("TraceFloorAlone");
-    if (loadAlone > 0 && floorAlone > 0)
-        std::printf("separately: dictionary load %.1f ms, its trace alone %.1f ms (ratio %.2fx)\n", loadAlone * 1e3,
-                    floorAlone * 1e3, loadAlone / floorAlone);
-    const double pairedLoadMs = reporter.counter("DictionaryLoadOverTraceFloor", "load_ms");
-    const double pairedFloorMs = reporter.counter("DictionaryLoadOverTraceFloor", "floor_ms");
-    if (pairedLoadMs > 0 && pairedFloorMs > 0) {
-        const double ratio = reporter.counter("DictionaryLoadOverTraceFloor", "ratio");
-        std::printf("dictionary load %.1f ms, its trace alone %.1f ms, ratio %.2fx (in turn; limit %.1fx): %s\n",
-                    pairedLoadMs, pairedFloorMs, ratio, LoadLimitRatio, ratio <= LoadLimitRatio ? "ok" : "TOO SLOW");
-    }
+    bench_support::printRatioFigures(reporter, "dictionary load", "its trace alone", "DictionaryLoadAlone",
+                                     "TraceFloorAlone", "DictionaryLoadOverTraceFloor", "load_ms", "floor_ms",
+                                     LoadLimitRatio);
     const double foundSeconds = reporter.seconds("LookupLastWordOfLongestList");
     const double missingSeconds = reporter.seconds("LookupMissingWordInLongestList");
     if (foundSeconds > 0 && missingSeconds > 0)

@@ -121,18 +121,8 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::remove(scriptPath.c_str());
 
-    const double startup = reporter.seconds("StartupToFirstTitleFrame");
-    const double dictionary = reporter.seconds("DictionaryLoadAlone");
-    if (startup > 0 && dictionary > 0)
-        std::printf("separately: start-up %.1f ms, dictionary load %.1f ms (ratio %.2fx)\n", startup * 1e3,
-                    dictionary * 1e3, startup / dictionary);
-    const double pairedStartupMs = reporter.counter("StartupOverDictionaryLoad", "startup_ms");
-    const double pairedDictionaryMs = reporter.counter("StartupOverDictionaryLoad", "dictionary_ms");
-    if (pairedStartupMs > 0 && pairedDictionaryMs > 0) {
-        const double ratio = reporter.counter("StartupOverDictionaryLoad", "ratio");
-        std::printf("start-up %.1f ms, dictionary load %.1f ms, ratio %.2fx (in turn; limit %.1fx): %s\n",
-                    pairedStartupMs, pairedDictionaryMs, ratio, StartupLimitRatio,
-                    ratio <= StartupLimitRatio ? "ok" : "TOO SLOW");
-    }
+    bench_support::printRatioFigures(reporter, "start-up", "dictionary load", "StartupToFirstTitleFrame",
+                                     "DictionaryLoadAlone", "StartupOverDictionaryLoad", "startup_ms", "dictionary_ms",
+                                     StartupLimitRatio);
     return 0;
 }

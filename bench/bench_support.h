@@ -95,4 +95,24 @@ private:
     std::map<std::string, bool> medianSeen_;
 };
 
+// The two closing lines of a measurement against a reference: both measured
+// separately, then in turn (pair by pair, whose counters `firstKey` and
+// `secondKey` hold milliseconds and "ratio" their ratio), judged by `limit`.
+inline void printRatioFigures(const RecordingReporter& reporter, const char* firstLabel, const char* secondLabel,
+                              const char* firstAlone, const char* secondAlone, const char* paired,
+                              const char* firstKey, const char* secondKey, double limit) {
+    const double first = reporter.seconds(firstAlone);
+    const double second = reporter.seconds(secondAlone);
+    if (first > 0 && second > 0)
+        std::printf("separately: %s %.1f ms, %s %.1f ms (ratio %.2fx)\n", firstLabel, first * 1e3, secondLabel,
+                    second * 1e3, first / second);
+    const double pairedFirstMs = reporter.counter(paired, firstKey);
+    const double pairedSecondMs = reporter.counter(paired, secondKey);
+    if (pairedFirstMs > 0 && pairedSecondMs > 0) {
+        const double ratio = reporter.counter(paired, "ratio");
+        std::printf("%s %.1f ms, %s %.1f ms, ratio %.2fx (in turn; limit %.1fx): %s\n", firstLabel, pairedFirstMs,
+                    secondLabel, pairedSecondMs, ratio, limit, ratio <= limit ? "ok" : "TOO SLOW");
+    }
+}
+
 }  // namespace bench_support

@@ -23,20 +23,26 @@ char lineBuffer[1000];
 
 void drawMarker(int x, int y) { kit::drawText(x, y, ">"); }
 
+// UP and DOWN move a menu cursor over 0..last, wrapping at both ends; both
+// in one frame cancel out.
+void moveCursor(std::int16_t& cursor, std::uint32_t pressed, int last) {
+    if (pressed & kit::BtnUp) {
+        cursor = static_cast<std::int16_t>(cursor - 1);
+        if (cursor < 0) cursor = static_cast<std::int16_t>(last);
+    }
+    if (pressed & kit::BtnDown) {
+        cursor = static_cast<std::int16_t>(cursor + 1);
+        if (cursor > last) cursor = 0;
+    }
+}
+
 void runMainMenu(std::uint32_t pressed) {
     kit::drawText(30, 40, menuText(0));
     kit::drawText(30, 70, menuText(1));
     kit::drawText(30, 100, menuText(2));
     drawMarker(10, 40 + 30 * mainMenuCursor);
 
-    if (pressed & kit::BtnUp) {
-        mainMenuCursor = static_cast<std::int16_t>(mainMenuCursor - 1);
-        if (mainMenuCursor < 0) mainMenuCursor = 2;
-    }
-    if (pressed & kit::BtnDown) {
-        mainMenuCursor = static_cast<std::int16_t>(mainMenuCursor + 1);
-        if (mainMenuCursor > 2) mainMenuCursor = 0;
-    }
+    moveCursor(mainMenuCursor, pressed, 2);
     // Entry 1 leads to page 2, which shows as the main menu.
     if (pressed & kit::BtnCross) menuPage = static_cast<std::int16_t>(mainMenuCursor + 1);
 }
@@ -49,14 +55,7 @@ void runModeMenu(std::uint32_t pressed) {
     kit::drawText(30, 160, menuText(2));
     drawMarker(30, 70 + 30 * modeMenuCursor);
 
-    if (pressed & kit::BtnUp) {
-        modeMenuCursor = static_cast<std::int16_t>(modeMenuCursor - 1);
-        if (modeMenuCursor < 0) modeMenuCursor = 1;
-    }
-    if (pressed & kit::BtnDown) {
-        modeMenuCursor = static_cast<std::int16_t>(modeMenuCursor + 1);
-        if (modeMenuCursor > 1) modeMenuCursor = 0;
-    }
+    moveCursor(modeMenuCursor, pressed, 1);
     // modeMenuCursor keeps the chosen mode: the frame loop starts it.
     if (pressed & kit::BtnCross) {
         screenState = ScreenStarting;
@@ -105,14 +104,7 @@ void runOptions(std::uint32_t pressed) {
     drawOptionRows();
     drawMarker(30, 40 + 30 * optionsCursor);
 
-    if (pressed & kit::BtnUp) {
-        optionsCursor = static_cast<std::int16_t>(optionsCursor - 1);
-        if (optionsCursor < 0) optionsCursor = 5;
-    }
-    if (pressed & kit::BtnDown) {
-        optionsCursor = static_cast<std::int16_t>(optionsCursor + 1);
-        if (optionsCursor > 5) optionsCursor = 0;
-    }
+    moveCursor(optionsCursor, pressed, 5);
     if (pressed & kit::BtnLeft) {
         changeMarkedSetting(-1);
     } else if (pressed & kit::BtnRight) {

@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
+#include "tests/support/shell_fixture.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/test_support.h"
@@ -17,15 +18,7 @@ namespace {
 
 constexpr std::uint32_t LR = kit::BtnL | kit::BtnR;
 
-class FrameLoopTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        writeGameFolder();
-        startHeadlessKit();
-    }
-    void TearDown() override { resetGameState(); }
-    testing_support::ScratchDir dir;
-};
+using FrameLoopTest = HeadlessGameTest;
 
 TEST_F(FrameLoopTest, ResetFrameLeadsToTheTitle) {
     ASSERT_EQ(screenState, ScreenReset);

@@ -7,6 +7,7 @@
 #include "lang/tile_bag.h"
 #include "platform/kit.h"
 #include "shell/menus.h"
+#include "tests/support/shell_fixture.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/test_support.h"
@@ -18,15 +19,13 @@ namespace {
 
 constexpr std::uint32_t Green = 0xff00ff00;
 
-class MenusTest : public ::testing::Test {
+class MenusTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
-        writeGameFolder();
-        startHeadlessKit();
+        HeadlessGameTest::SetUp();
         frameWith(0);  // the reset frame
         ASSERT_EQ(screenState, ScreenTitle);
     }
-    void TearDown() override { resetGameState(); }
 
     // Draws one title frame and returns whether the ">" box at (x, y) holds ink.
     bool markerAt(int x, int y) {
@@ -37,8 +36,6 @@ protected:
         kit::endDrawing();
         return drawn;
     }
-
-    testing_support::ScratchDir dir;
 };
 
 // ---- Main menu ----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "game/state.h"
 #include "platform/kit.h"
 #include "shell/message_screen.h"
+#include "tests/support/shell_fixture.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/test_support.h"
@@ -37,15 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, TrialSizes,
                                            TrialCase{Int32Max, static_cast<std::int32_t>(Int32Max)},
                                            TrialCase{std::int64_t{1} << 40, static_cast<std::int32_t>(Int32Max)}));
 
-class MessageScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        writeGameFolder();
-        startHeadlessKit();
-    }
-    void TearDown() override { resetGameState(); }
-    testing_support::ScratchDir dir;
-};
+using MessageScreenTest = HeadlessGameTest;
 
 TEST_F(MessageScreenTest, ModesGiveTheTotalOrTheTrialOutcome) {
     const kit::MemoryStatus status = kit::memoryStatus();
