@@ -151,3 +151,11 @@ int lookupWord(char* word) {
     std::fflush(stdout);
     return found;
 }
+
+void forEachFindableWord(const std::function<void(const char* word, int length)>& visit) {
+    for (int r = 0; r < DictionaryLengths; ++r)
+        for (int j = 0; j < DictionaryLetters; ++j)
+            for (const std::string& word : dictionary.lists[r][j])
+                if (word.size() == static_cast<std::size_t>(r + DictionaryMinLength) && word[0] == 'A' + j)
+                    visit(word.c_str(), static_cast<int>(word.size()));
+}

@@ -1,6 +1,7 @@
 // The word list of the current language: 12 x 26 lists by length and first letter.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,8 @@ void loadDictionary();
 // Upper-cases word in place and returns 1 if it is in the dictionary, else 0.
 // Every comparison writes a trace line.
 int lookupWord(char* word);
+// Calls visit(word, length) for every word a lookup can find, in list
+// order: the words of list (r, j) that have r + 2 bytes and start with
+// "A" + j (the filing rule stores others that no lookup ever reaches). Writes
+// nothing on standard output.
+void forEachFindableWord(const std::function<void(const char* word, int length)>& visit);

@@ -1,0 +1,41 @@
+// The search for the best move by equity (score and rack leave), spread over
+// as many calls as the caller likes: each call does a bounded amount of
+// work, counted in deterministic units (steps through the word index), so a
+// headless run makes the same choice in the same frames on every machine.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "opponent/lexicon.h"
+#include "opponent/planned_move.h"
+#include "opponent/position.h"
+#include "opponent/rack_leave.h"
+
+// Work a frame can afford: well inside one frame on a slow machine.
+constexpr long MoveSearchWorkPerFrame = 200000;
+
+struct MoveSearch {
+    OpponentPosition position;
+    const Lexicon* graph = nullptr;  // must outlive the search
+    const RackLeave* leave = nullptr;
+    bool done = true;
+    bool found = false;  // some legal move has been found
+    PlannedMove best;
+    long workDone = 0;  // units spent so far
+};
+
+// Prepares the search of the position with the given index and leave table
+// (both must stay alive and unchanged until the search is done), or with
+// the current language's.
+void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph,
+                     const RackLeave& leave);
+void startMoveSearch(MoveSearch& search, const OpponentPosition& position);
+// Goes on with the search for about workBudget units (at least one step);
+// true when it is done.
+bool continueMoveSearch(MoveSearch& search, long workBudget);
+// The choice of a finished search: the best move, or an exchange when there
+// is no legal move or no move is worth more than exchanging.
+OpponentChoice moveSearchResult(const MoveSearch& search);
+// The whole search in one call.
+OpponentChoice chooseMove(const OpponentPosition& position);
