@@ -9,10 +9,13 @@ if(LEXITURA_FUZZ)
 endif()
 
 # The dictionaries are built from Debian's word lists; nothing of them is
-# committed, so the lists must be on the machine.
+# committed, so the lists must be on the machine. English comes from the
+# scowl folder, of which make_dictionary reads the English and American word
+# lists of sizes up to 70 (not the abbreviation, contraction, proper-name and
+# upper-case lists).
 set(ITALIAN_WORD_LIST /usr/share/dict/italian)
-set(ENGLISH_WORD_LIST /usr/share/dict/american-english-large)
-foreach(word_list_and_package "${ITALIAN_WORD_LIST}|witalian" "${ENGLISH_WORD_LIST}|wamerican-large")
+set(ENGLISH_WORD_LIST /usr/share/dict/scowl)
+foreach(word_list_and_package "${ITALIAN_WORD_LIST}|witalian" "${ENGLISH_WORD_LIST}|scowl")
   string(REPLACE "|" ";" word_list_and_package "${word_list_and_package}")
   list(GET word_list_and_package 0 word_list)
   list(GET word_list_and_package 1 word_list_package)
@@ -24,6 +27,7 @@ foreach(word_list_and_package "${ITALIAN_WORD_LIST}|witalian" "${ENGLISH_WORD_LI
       "(or run scripts/install-deps.sh, which installs everything the build needs).")
   endif()
 endforeach()
+file(GLOB ENGLISH_SOURCE_LISTS ${ENGLISH_WORD_LIST}/english-words.* ${ENGLISH_WORD_LIST}/american-words.*)
 
 add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
 
@@ -38,15 +42,22 @@ foreach(data_file ${SHIPPED_DATA})
 endforeach()
 
 # The dictionaries: sys/lang/dic.<code> from each language's word list.
-foreach(language_and_list "ita|${ITALIAN_WORD_LIST}" "eng|${ENGLISH_WORD_LIST}")
+# Every Italian word has a vowel: the few without one are abbreviations.
+foreach(language_and_list "ita|--require-vowel|${ITALIAN_WORD_LIST}" "eng||${ENGLISH_WORD_LIST}")
   string(REPLACE "|" ";" language_and_list "${language_and_list}")
   list(GET language_and_list 0 language_code)
-  list(GET language_and_list 1 word_list)
+  list(GET language_and_list 1 word_rule)
+  list(GET language_and_list 2 word_list)
+  if(language_code STREQUAL "eng")
+    set(word_list_files ${ENGLISH_SOURCE_LISTS})
+  else()
+    set(word_list_files ${word_list})
+  endif()
   set(dictionary ${GAME_DIR}/sys/lang/dic.${language_code})
   add_custom_command(OUTPUT ${dictionary}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_DIR}/sys/lang
-    COMMAND make_dictionary ${word_list} ${dictionary}
-    DEPENDS make_dictionary ${word_list}
+    COMMAND make_dictionary ${word_rule} ${word_list} ${dictionary}
+    DEPENDS make_dictionary ${word_list_files}
     COMMENT "Building the dictionary sys/lang/dic.${language_code}"
     VERBATIM)
   list(APPEND STAGED_DATA ${dictionary})

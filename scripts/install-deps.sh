@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
-  witalian wamerican-large
+  witalian scowl
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool xauth clang libclang-rt-14-dev)

@@ -64,7 +64,7 @@ std::optional<std::string> foldWord(std::string_view listedWord) {
     std::size_t pos = 0;
     while (pos < listedWord.size()) {
         const char32_t c = nextCodePoint(listedWord, pos);
-        if (folded.empty() && isUpperCase(c)) return std::nullopt;
+        if (isUpperCase(c)) return std::nullopt;
         const char letter = baseLetter(c);
         if (letter == 0) return std::nullopt;
         folded += letter;
@@ -92,6 +92,32 @@ std::vector<std::string> buildDictionary(std::string_view wordList) {
     });
     words.erase(std::unique(words.begin(), words.end()), words.end());
     return words;
+}
+
+bool hasVowel(std::string_view foldedWord) {
+    return foldedWord.find_first_of("AEIOU") != std::string_view::npos;
+}
+
+std::size_t removeWordsWithoutVowel(std::vector<std::string>& words) {
+    const std::size_t before = words.size();
+    std::erase_if(words, [](const std::string& word) { return !hasVowel(word); });
+    return before - words.size();
+}
+
+bool isEnglishSourceList(std::string_view fileName) {
+    constexpr int LargestSize = 70;
+    for (std::string_view stem : {"english-words.", "american-words."}) {
+        if (!fileName.starts_with(stem)) continue;
+        const std::string_view size = fileName.substr(stem.size());
+        if (size.empty() || size.size() > 2) return false;
+        int value = 0;
+        for (const char digit : size) {
+            if (digit < '0' || digit > '9') return false;
+            value = value * 10 + (digit - '0');
+        }
+        return value <= LargestSize;
+    }
+    return false;
 }
 
 std::string dictionaryText(const std::vector<std::string>& words) {
