@@ -1,0 +1,35 @@
+// Reading and writing whole files safely: a read takes only a regular file
+// of a bounded size and never blocks on a pipe or a device; a write goes
+// through a temporary file and a rename, so the old file survives a failure.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace kit {
+
+constexpr std::size_t MiB = 1024 * 1024;
+
+// Reads the whole file at `path` (links followed) into `bytes`. Returns an
+// empty string on success, else what is wrong, as a phrase that follows the
+// file's name: "is a directory", "is not a regular file", "is larger than
+// 1 MiB", or the system's reason ("No such file or directory"). `bytes` is
+// left as it was on failure. The limit is checked before the read and again
+// while reading, so a file that grows meanwhile is refused too.
+std::string readRegularFile(const char* path, std::size_t maxBytes, std::string& bytes);
+
+// True when the reason given by readRegularFile means the file is not there
+// at all (missing, or a link to nothing).
+bool isMissingFileReason(const std::string& reason);
+
+// Replaces the file at `path` with `bytes`: written to a temporary file in
+// the same folder, flushed to the disk, then renamed over `path`. A symbolic
+// link at `path` is itself replaced, never its target. Returns an empty
+// string on success, else the system's reason; on failure the old file is
+// left as it was and no temporary file remains.
+std::string writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// "1 MiB", "64 MiB": the limits as the messages show them.
+std::string describeLimit(std::size_t maxBytes);
+
+}  // namespace kit

@@ -1,0 +1,122 @@
+// Whole-file reads that take only bounded regular files, and writes that
+// replace a file whole or leave it as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+#include "tests/support/test_support.h"
+
+using testing_support::readFile;
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ReadCase {
+    const char* name;
+    void (*make)();  // builds "f" in the scratch folder
+    std::string expectedReason;
+};
+
+TEST(ReadRegularFile, RefusesEverythingButABoundedRegularFile) {
+    ScratchDir scratch;
+    const std::string missing = std::strerror(ENOENT);
+    const ReadCase cases[] = {
+        {"missing", [] {}, missing},
+        {"directory", [] { fs::create_directory("f"); }, "is a directory"},
+        // Opening must not wait for a writer that never comes.
+        {"fifo", [] { ASSERT_EQ(mkfifo("f", 0600), 0); }, "is not a regular file"},
+        {"device", [] { fs::create_symlink("/dev/zero", "f"); }, "is not a regular file"},
+        {"dangling link", [] { fs::create_symlink("nowhere", "f"); }, missing},
+        {"over the limit", [] { writeFile("f", std::string(1025, 'x')); }, "is larger than 1 KiB"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all("f");
+        c.make();
+        std::string bytes = "untouched";
+        EXPECT_EQ(kit::readRegularFile("f", 1024, bytes), c.expectedReason);
+        EXPECT_EQ(bytes, "untouched");
+    }
+    EXPECT_TRUE(kit::isMissingFileReason(missing));
+    EXPECT_FALSE(kit::isMissingFileReason("is a directory"));
+}
+
+TEST(ReadRegularFile, ReadsRegularFilesAndLinksToThemWhole) {
+    ScratchDir scratch;
+    const std::string exact(1024, '\xff');
+    writeFile("exact", exact);
+    writeFile("empty", "");
+    fs::create_symlink("exact", "link");
+    for (const char* path : {"exact", "link"}) {
+        std::string bytes;
+        EXPECT_EQ(kit::readRegularFile(path, 1024, bytes), "") << path;
+        EXPECT_EQ(bytes, exact) << path;
+    }
+    std::string bytes = "old";
+    EXPECT_EQ(kit::readRegularFile("empty", 1024, bytes), "");
+    EXPECT_EQ(bytes, "");
+}
+
+TEST(DescribeLimit, NamesTheLargestWholeUnit) {
+    EXPECT_EQ(kit::describeLimit(64 * kit::MiB), "64 MiB");
+    EXPECT_EQ(kit::describeLimit(4096), "4 KiB");
+    EXPECT_EQ(kit::describeLimit(1000), "1000 bytes");
+}
+
+// Nothing but the named files in the folder: no temporary file is left behind.
+void expectOnly(const std::string& folder, std::size_t count) {
+    std::size_t seen = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        (void)entry;
+        ++seen;
+    }
+    EXPECT_EQ(seen, count) << "in " << folder;
+}
+
+TEST(WriteFileAtomically, CreatesAndReplacesWithTheFileModeKept) {
+    ScratchDir scratch;
+    fs::create_directory("d");
+    EXPECT_EQ(kit::writeFileAtomically("d/cfg", "1"), "");
+    EXPECT_EQ(readFile("d/cfg"), "1");
+    ASSERT_EQ(chmod("d/cfg", 0640), 0);
+    EXPECT_EQ(kit::writeFileAtomically("d/cfg", "0"), "");
+    EXPECT_EQ(readFile("d/cfg"), "0");
+    struct stat info;
+    ASSERT_EQ(stat("d/cfg", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    expectOnly("d", 1);
+    // A bare name is written in the current folder.
+    EXPECT_EQ(kit::writeFileAtomically("bare", "x"), "");
+    EXPECT_EQ(readFile("bare"), "x");
+}
+
+TEST(WriteFileAtomically, ReplacesALinkItselfAndNeverItsTarget) {
+    ScratchDir scratch;
+    writeFile("target", "kept");
+    fs::create_symlink("target", "cfg");
+    EXPECT_EQ(kit::writeFileAtomically("cfg", "1"), "");
+    EXPECT_EQ(readFile("target"), "kept");
+    EXPECT_FALSE(fs::is_symlink("cfg"));
+    EXPECT_EQ(readFile("cfg"), "1");
+}
+
+TEST(WriteFileAtomically, AFailureLeavesTheOldFileAndNoTemporary) {
+    ScratchDir scratch;
+    fs::create_directories("cfg/inside");
+    EXPECT_EQ(kit::writeFileAtomically("cfg", "1"), std::strerror(EISDIR));
+    EXPECT_TRUE(fs::is_directory("cfg/inside"));
+    expectOnly(".", 1);
+    EXPECT_EQ(kit::writeFileAtomically("no/such/folder/cfg", "1"), std::strerror(ENOENT));
+    EXPECT_EQ(kit::writeFileAtomically("cfg/", "1"), std::strerror(EISDIR));
+}
+
+}  // namespace
