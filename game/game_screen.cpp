@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/seat_input.h"
 #include "game/state.h"
 #include "game/turn_input.h"
 #include "lang/menu_strings.h"
@@ -141,17 +142,19 @@ void runGameScreen() {
         handlePauseButtons(keys.pressed);
         return;
     }
+    // A seat the computer plays gets its buttons from the installed source.
+    const SeatButtons buttons = buttonsForSeat(currentPlayer, SeatButtons{keys.held, keys.pressed});
     kit::setCurrentFont(largeFont);
-    if (keys.held & kit::BtnR) {
+    if (buttons.held & kit::BtnR) {
         drawStatusBlock(RackPanelColour);
         drawRackPanel();
-        handleRackButtons(keys.pressed);
-    } else if (keys.held & kit::BtnL) {
+        handleRackButtons(buttons.pressed);
+    } else if (buttons.held & kit::BtnL) {
         drawStatusBlock(JokerPanelColour);
         drawJokerPanel();
-        handleJokerButtons(keys.pressed);
+        handleJokerButtons(buttons.pressed);
     } else {
         drawCursorAndPreview();
-        handleBoardButtons(keys.pressed);
+        handleBoardButtons(buttons.pressed);
     }
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/seat_input.h"
 #include "game/state.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
@@ -52,4 +53,7 @@ void startNewGame() {
     // The opening seat is to move from here on: a seat of an earlier game
     // with more players must not stay current until the first game frame.
     currentPlayer = seatToMove();
+
+    // A computer turn of the last game, left half-done, ends here.
+    seatInputNewGame();
 }

@@ -8,6 +8,7 @@
 #include "game/new_game.h"
 #include "game/state.h"
 #include "lang/dictionary.h"
+#include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/menus.h"
 #include "shell/message_screen.h"
@@ -78,6 +79,7 @@ void runStartupSequence() {
     kit::serviceAudio();
     syncWithDefaults();
 
+    installComputerOpponent();
     loadStartupResources();
 
     char word[] = "PROBLEMI";

@@ -8,6 +8,7 @@
 #include "lang/language.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
+#include "opponent/opponent_language.h"
 #include "platform/kit.h"
 
 namespace {
@@ -115,6 +116,7 @@ void runOptions(std::uint32_t pressed) {
         menuPage = 0;
         writeLanguageSetting();
         loadLanguageResources();
+        rebuildLexicon();
     }
 }
 

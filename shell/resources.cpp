@@ -7,6 +7,7 @@
 #include "game/state.h"
 #include "lang/language.h"
 #include "lang/tile_bag.h"
+#include "opponent/opponent_language.h"
 #include "shell/message_screen.h"
 
 namespace {
@@ -69,6 +70,7 @@ int loadStartupResources() {
 
     // Its own trace lines follow "Charging images..." on the same line.
     loadLanguageResources();
+    rebuildLexicon();  // the computer's word index of the language just loaded
 
     writeTrace("\t\tDone.\n");
     writeTrace("reading Cfg...");

@@ -1,0 +1,144 @@
+// The computer's turn, frame by frame.
+#include "opponent/computer_turn.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "game/state.h"
+#include "lang/tile_bag.h"
+#include "opponent/move_search.h"
+#include "opponent/move_text.h"
+#include "opponent/turn_pacing.h"
+#include "opponent/turn_script.h"
+#include "platform/kit.h"
+
+namespace {
+
+struct ComputerTurn {
+    ComputerTurnPhase phase = ComputerTurnPhase::Idle;
+    std::int16_t seat = 0;
+    std::int16_t turnCount = 0;  // the turn this is; it is over when turnCount moves on
+    long frames = 0;
+    MoveSearch search;
+    OpponentChoice choice;
+    std::vector<SeatButtons> script;
+    std::size_t next = 0;
+};
+
+ComputerTurn turn;
+ComputerChooser chooser = nullptr;
+
+void begin(std::int16_t seat) {
+    turn.phase = ComputerTurnPhase::Searching;
+    turn.seat = seat;
+    turn.turnCount = settings.turnCount;
+    turn.frames = 0;
+    turn.script.clear();
+    turn.next = 0;
+    const OpponentPosition position = seatPosition(players[seat]);
+    if (chooser != nullptr) {
+        turn.choice = chooser(position);
+        turn.search.done = true;
+    } else {
+        startMoveSearch(turn.search, position);
+    }
+}
+
+// The state holds the move the presses were to set up.
+bool holdsPlannedMove(const Player& player, const PlannedMove& move) {
+    if (move.tileCount < 1 || move.tileCount > RackSize) return false;
+    if (player.lastTile != move.tileCount - 1 || player.direction != move.direction) return false;
+    if (cursorRow != move.row || cursorCol != move.col) return false;
+    for (int k = 0; k < move.tileCount; ++k) {
+        const std::uint8_t code = move.tiles[k];
+        if (player.rack[k] != code) return false;
+        if ((code == '0' || code == '1') && player.jokerLetters[code - '0'] != move.jokerLetters[code - '0']) return false;
+    }
+    return true;
+}
+
+// Our own fault: the move the computer chose is not the one the rules take.
+// One line, then the exchange; never a second try.
+void giveUpMove(const char* what) {
+    std::fprintf(stderr, "lexitura: the computer's move for player %d %s (%s); it exchanges instead\n", turn.seat + 1,
+                 what, describeMove(turn.choice.move).c_str());
+    std::fflush(stderr);
+    turn.phase = ComputerTurnPhase::Exchanging;
+    turn.script = scriptExchange(turnStartOf(players[turn.seat]), true);
+    turn.next = 0;
+}
+
+SeatButtons playScript() {
+    if (turn.next >= turn.script.size()) {
+        // Every frame has been played and the turn is still ours: the
+        // last press was refused.
+        if (turn.phase == ComputerTurnPhase::Playing && !turn.choice.exchange) {
+            giveUpMove("was refused by the rules");
+        } else {
+            // The exchange itself cannot be refused; should it ever not pass
+            // the turn, the rack is exchanged directly rather than stalling.
+            exchangeRack(players[turn.seat]);
+            turn.phase = ComputerTurnPhase::Stuck;
+            return SeatButtons{};
+        }
+    }
+    const SeatButtons buttons = turn.script[turn.next];
+    const bool commit = turn.next + 1 == turn.script.size();
+    if (commit && turn.phase == ComputerTurnPhase::Playing && !turn.choice.exchange &&
+        !holdsPlannedMove(players[turn.seat], turn.choice.move)) {
+        giveUpMove("could not be set up with the buttons");
+        return SeatButtons{};
+    }
+    ++turn.next;
+    return buttons;
+}
+
+}  // namespace
+
+SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
+    if (turn.phase != ComputerTurnPhase::Idle && (turn.seat != seat || turn.turnCount != settings.turnCount))
+        turn.phase = ComputerTurnPhase::Idle;  // the last turn has passed
+    if (players == nullptr || seat < 0 || seat >= SeatCount) return SeatButtons{};
+    if (turn.phase == ComputerTurnPhase::Idle) begin(seat);
+
+    // START pauses as for a person; the turn waits.
+    if (real.pressed & kit::BtnStart) return SeatButtons{0, kit::BtnStart};
+
+    ++turn.frames;
+    SeatButtons buttons;
+    switch (turn.phase) {
+        case ComputerTurnPhase::Searching:
+            if (!turn.search.done) continueMoveSearch(turn.search, MoveSearchWorkPerFrame);
+            if (turn.search.done && turn.frames >= ThinkFrames) {
+                if (chooser == nullptr) turn.choice = moveSearchResult(turn.search);
+                const TurnStart start = turnStartOf(players[seat]);
+                turn.script = turn.choice.exchange ? scriptExchange(start, false) : scriptMove(start, turn.choice.move);
+                turn.next = 0;
+                turn.phase = ComputerTurnPhase::Playing;
+            }
+            break;
+        case ComputerTurnPhase::Playing:
+        case ComputerTurnPhase::Exchanging:
+            buttons = playScript();
+            break;
+        default:
+            break;
+    }
+    return buttons;
+}
+
+void dropComputerTurn() {
+    // A turn's presses always end in browse mode; one cut short (left
+    // through the pause overlay) is put there, as it would have finished.
+    const bool underWay = turn.phase != ComputerTurnPhase::Idle && turn.turnCount == settings.turnCount;
+    if (underWay && rackMode != RackBrowse) rackMode = RackBrowse;
+    turn.phase = ComputerTurnPhase::Idle;
+    turn.script.clear();
+    turn.next = 0;
+}
+
+ComputerTurnPhase computerTurnPhase() { return turn.phase; }
+long computerTurnFrames() { return turn.frames; }
+
+void overrideComputerChooser(ComputerChooser replacement) { chooser = replacement; }
