@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/dictionary.h"
 
 namespace {

@@ -5,12 +5,13 @@
 #include <cstring>
 
 #include "bench/bench_support.h"
+#include "core/program_state.h"
+#include "core/resources.h"
+#include "core/state.h"
 #include "game/game_screen.h"
-#include "game/state.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
 #include "platform/kit.h"
-#include "shell/resources.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ Player seatWithRack(const char* rack) {
 }
 
 void prepareScreen() {
+    resetProgramState();
     kit::KitOptions options;
     options.headless = true;
     options.heldAt = [](long) { return static_cast<std::uint32_t>(kit::BtnR); };
@@ -54,7 +56,6 @@ void prepareScreen() {
         loadLanguageResources();  // the real menu texts
     }
 
-    resetGameState();
     players = new Player[SeatCount]{seatWithRack("MW0QZ1AE"), seatWithRack("IOLESTRN"), seatWithRack("UCDPVGHB"),
                                     seatWithRack("FAEIOUMW")};
     settings.playerCount = 4;  // the tallest score block

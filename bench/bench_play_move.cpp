@@ -16,7 +16,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/dictionary.h"
 
 extern char** environ;

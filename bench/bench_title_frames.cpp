@@ -4,7 +4,8 @@
 #include <cstdio>
 
 #include "bench/bench_support.h"
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 
@@ -21,7 +22,7 @@ bool startOnTitleScreen() {
     static bool onTitle = false;
     if (started) return onTitle;
     started = true;
-    resetGameState();
+    resetProgramState();
     kit::KitOptions options;
     options.headless = true;
     options.heldAt = [](long) { return static_cast<std::uint32_t>(0); };

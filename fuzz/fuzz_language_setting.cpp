@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::resetAll();
+    resetProgramState();
     // Start from either language, so a refused value is seen to keep it.
     const std::int16_t before = static_cast<std::int16_t>(size % LanguageCount);
     settings.language = before;

@@ -4,6 +4,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "game/new_game.h"
+#include "lang/tile_bag.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::resetAll();
+    resetProgramState();
     // Fresh headless clocks: the shuffles of one input are the same every run.
     kit::KitOptions options;
     options.headless = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
+#include "lang/menu_strings.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::initialise(argc, argv);
@@ -11,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::resetAll();
+    resetProgramState();
     // The texts of an earlier load, which a refused file must not disturb.
     const std::vector<std::string> previous(MenuStringsInUse, "previous");
     MenuStrings = previous;

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "fuzz/fuzz_support.h"
+#include "lang/premium_grid.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::initialise(argc, argv);
@@ -9,7 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::resetAll();
+    resetProgramState();
     fuzz::writeInput(PremiumTablePath, data, size);
     try {
         loadPremiumGrid();

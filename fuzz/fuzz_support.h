@@ -1,6 +1,6 @@
 // What every harness shares: one scratch folder to run in, the trace sent
 // to /dev/null, load failures turned into an exception, and a clean state
-// before each input so that runs don't depend on one another.
+// (resetProgramState) before each input so that runs don't depend on one another.
 #pragma once
 
 #include <signal.h>
@@ -17,11 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
-#include "lang/dictionary.h"
-#include "lang/menu_strings.h"
-#include "lang/premium_grid.h"
-#include "lang/tile_bag.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "platform/kit.h"
 
 namespace fuzz {
@@ -124,16 +121,6 @@ inline void writeInput(const char* path, const std::uint8_t* data, std::size_t s
 
 inline void writeText(const char* path, const std::string& text) {
     writeInput(path, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-}
-
-// Back to the state of program start, language resources included.
-inline void resetAll() {
-    resetGameState();
-    dictionary = Dictionary{};
-    MenuStrings.clear();
-    LetterSet.clear();
-    tileBag = TileBag{};
-    premiumGrid = PremiumGrid{};
 }
 
 // A failed check: abort so that libFuzzer keeps the input.

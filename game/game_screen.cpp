@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "core/resources.h"
+#include "core/state.h"
 #include "game/seat_input.h"
-#include "game/state.h"
 #include "game/turn_input.h"
 #include "lang/menu_strings.h"
 #include "platform/kit.h"
-#include "shell/resources.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <limits>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"

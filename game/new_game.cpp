@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/state.h"
 #include "game/seat_input.h"
-#include "game/state.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/tile_bag.h"
 #include "platform/kit.h"
 

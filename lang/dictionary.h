@@ -2,21 +2,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <vector>
 
-constexpr int DictionaryLengths = 12;  // words of 2..13 letters
-constexpr int DictionaryLetters = 26;
-constexpr int DictionaryMinLength = 2;
-constexpr int DictionaryMaxLength = 13;
-
-struct Dictionary {
-    // lists[r][j]: meant for the words of length r + 2 starting with 'A' + j,
-    // in file order. The end marker of a list is its end.
-    std::vector<std::string> lists[DictionaryLengths][DictionaryLetters];
-};
-
-inline Dictionary dictionary;
+#include "core/language_data.h"
 
 // Replaces the dictionary with the current language's file (with its trace).
 // A missing file ends the program through the load-failure box.

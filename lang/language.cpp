@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "game/state.h"
+#include "core/state.h"
 
 const char* currentLanguageCode() { return LanguageCodes[settings.language]; }
 

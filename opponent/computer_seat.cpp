@@ -1,6 +1,6 @@
 #include "opponent/computer_seat.h"
 
-#include "game/state.h"
+#include "core/state.h"
 #include "opponent/computer_turn.h"
 
 bool isComputerSeat(std::int16_t seat) {

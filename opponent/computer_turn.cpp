@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/tile_bag.h"
 #include "opponent/move_search.h"
 #include "opponent/move_text.h"

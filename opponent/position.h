@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/premium_grid.h"
 
 struct OpponentPosition {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/state.h"
 #include "game/seat_input.h"
-#include "game/state.h"
 #include "opponent/planned_move.h"
 
 // What the presses start from: the seat's record and the shared cursors

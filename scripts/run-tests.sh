@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the unit and scripted tests in the normal build
-# and again under AddressSanitizer + UndefinedBehaviorSanitizer, short fuzz
-# runs, and the window test under Xvfb.
+# Builds and runs every test: the include check of the layers, the unit and
+# scripted tests in the normal build and again under AddressSanitizer +
+# UndefinedBehaviorSanitizer, short fuzz runs, and the window test under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +9,9 @@ jobs=$(nproc)
 scripts/install-deps.sh --test
 
 step() { printf '\n==== %s ====\n' "$*"; }
+
+step "layer check"
+scripts/check-layers.sh
 
 step "normal build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_TESTS=ON

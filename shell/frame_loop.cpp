@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
+#include "core/state.h"
 #include "game/game_screen.h"
 #include "game/new_game.h"
-#include "game/state.h"
 #include "lang/dictionary.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"

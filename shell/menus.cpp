@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/language.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/language.h"
 #include "lang/tile_bag.h"
 #include "opponent/opponent_language.h"

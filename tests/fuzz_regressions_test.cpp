@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/menu_strings.h"
 #include "lang/premium_grid.h"
@@ -34,11 +35,7 @@ void returningHook(const char* path) { hookedPath = path; }
 class FuzzRegressions : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        MenuStrings.clear();
-        LetterSet.clear();
-        tileBag = TileBag{};
-        dictionary = Dictionary{};
+        resetProgramState();
         hookedPath.clear();
         kit::KitOptions options;
         options.headless = true;
@@ -49,10 +46,7 @@ protected:
     void TearDown() override {
         kit::setLoadFailureHook(nullptr);
         kit::setQuitOnLoadFailure(false);
-        resetGameState();
-        MenuStrings.clear();
-        LetterSet.clear();
-        tileBag = TileBag{};
+        resetProgramState();
     }
     ScratchDir scratch;
 };

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
+#include "core/state.h"
 #include "game/move.h"
-#include "game/state.h"
 #include "lang/dictionary.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
@@ -388,24 +389,13 @@ std::string renderBoard(const Board& grid) {
 
 std::string rackBytes(const Player& player) { return std::string(reinterpret_cast<const char*>(player.rack), RackSize); }
 
-void clearDictionary() {
-    for (auto& byLength : dictionary.lists)
-        for (auto& list : byLength) list.clear();
-}
-
 class PlayMoveTest : public testing::TestWithParam<MoveCase> {
 protected:
     void SetUp() override {
-        resetGameState();
-        clearDictionary();
-        premiumGrid = PremiumGrid{};
-        tileBag = TileBag{};
+        resetProgramState();
     }
     void TearDown() override {
-        resetGameState();
-        clearDictionary();
-        premiumGrid = PremiumGrid{};
-        tileBag = TileBag{};
+        resetProgramState();
     }
 };
 

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/program_state.h"
+#include "core/state.h"
 #include "game/new_game.h"
-#include "game/state.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
 #include "platform/kit.h"
@@ -49,20 +50,13 @@ std::string sorted(std::string text) {
 
 std::string rackText(const Player& player) { return reinterpret_cast<const char*>(player.rack); }
 
-void resetLanguageState() {
-    LetterSet.clear();
-    tileBag = TileBag{};
-    premiumGrid = PremiumGrid{};
-}
-
 class NewGameTest : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         kit::KitOptions options;
         options.headless = true;  // the shuffle's clocks follow the frame count
         kit::configure(options);
-        resetGameState();
-        resetLanguageState();
+        resetProgramState();
         std::string table;
         for (const std::string& row : tableRows()) table += row + "\n";
         writeFile("sys/table.txt", table);
@@ -70,8 +64,7 @@ protected:
         tileBag.bagTiles.assign(Letters.size(), 0);
     }
     void TearDown() override {
-        resetGameState();
-        resetLanguageState();
+        resetProgramState();
     }
 
     // Runs a new game and returns its standard output as lines.

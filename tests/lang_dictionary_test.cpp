@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "lang/dictionary.h"
 #include "platform/kit.h"
 #include "tests/support/test_support.h"
@@ -21,12 +22,10 @@ const std::string ClosingLines = "\nCharged Dictionary!  !\n\n";
 class DictionaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        dictionary = Dictionary{};
+        resetProgramState();
     }
     void TearDown() override {
-        dictionary = Dictionary{};
-        resetGameState();
+        resetProgramState();
     }
 
     // Writes the Italian word list, loads it and returns the load's output.

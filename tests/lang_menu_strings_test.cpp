@@ -7,7 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "lang/menu_strings.h"
 #include "platform/kit.h"
 #include "tests/support/test_support.h"
@@ -20,16 +21,14 @@ namespace {
 class MenuStringsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        MenuStrings.clear();
+        resetProgramState();
         kit::KitOptions options;
         options.headless = true;
         options.quitFrame = 0;  // the load-failure box closes at once
         kit::configure(options);
     }
     void TearDown() override {
-        MenuStrings.clear();
-        resetGameState();
+        resetProgramState();
     }
 
     // Loads and returns what the load wrote on standard output.

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "lang/premium_grid.h"
 #include "platform/kit.h"
 #include "tests/support/test_support.h"
@@ -18,12 +19,10 @@ namespace {
 class PremiumGridTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        premiumGrid = PremiumGrid{};
+        resetProgramState();
     }
     void TearDown() override {
-        premiumGrid = PremiumGrid{};
-        resetGameState();
+        resetProgramState();
     }
 
     static std::string load(const std::string& table) {

@@ -5,7 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "lang/language.h"
 #include "lang/text_file.h"
 #include "tests/support/test_support.h"
@@ -18,8 +19,8 @@ namespace {
 
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
-    void TearDown() override { resetGameState(); }
+    void SetUp() override { resetProgramState(); }
+    void TearDown() override { resetProgramState(); }
     ScratchDir scratch;
 };
 

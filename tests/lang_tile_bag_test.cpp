@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
@@ -82,9 +83,7 @@ std::string sorted(std::string s) {
 class TileBagTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
-        LetterSet.clear();
-        tileBag = TileBag{};
+        resetProgramState();
         kit::KitOptions options;
         options.headless = true;
         options.quitFrame = 0;  // the load-failure box closes at once
@@ -92,9 +91,7 @@ protected:
         kit::configure(options);
     }
     void TearDown() override {
-        LetterSet.clear();
-        tileBag = TileBag{};
-        resetGameState();
+        resetProgramState();
     }
 
     // How many clock reads have been made so far in this run (and one more).

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/tile_bag.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"

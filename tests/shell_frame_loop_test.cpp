@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/shell_fixture.h"
@@ -81,7 +82,7 @@ TEST(FrameLoopQuit, QuitRequestLeavesTheMessageScreenAndEndsTheLoop) {
     runFrameLoop();
     EXPECT_TRUE(kit::quitRequested());
     EXPECT_EQ(screenState, ScreenReset);
-    resetGameState();
+    resetProgramState();
 }
 
 TEST_F(FrameLoopTest, GameFramesTickThePlayClock) {

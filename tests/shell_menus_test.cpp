@@ -2,7 +2,7 @@
 // headless kit.
 #include <gtest/gtest.h>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
 #include "platform/kit.h"

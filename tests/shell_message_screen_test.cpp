@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "platform/kit.h"
 #include "shell/message_screen.h"
 #include "tests/support/shell_fixture.h"

@@ -11,7 +11,8 @@
 #include <iostream>
 #include <string>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/shell_kit_driver.h"
@@ -57,7 +58,7 @@ protected:
         shell_testing::startHeadlessKit(-1);
         tapButton(0);  // the reset frame: the title from here on
     }
-    void TearDown() override { resetGameState(); }
+    void TearDown() override { resetProgramState(); }
 
     // Runs `round` Rounds times and takes the resident size after the
     // settling rounds and at the end.

@@ -24,7 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/tile_bag.h"
 #include "platform/kit.h"
@@ -897,7 +898,7 @@ protected:
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
     }
-    void TearDown() override { resetGameState(); }
+    void TearDown() override { resetProgramState(); }
 
     // One seed in this process: the way to replay a worker's seed.
     SoakFigures soakHere(std::uint64_t seed, long frames) {
@@ -973,7 +974,7 @@ TEST_F(SoakRandomPlayTest, SeedsThatFoundFaultsPlayCleanly) {
         SCOPED_TRACE(found.fault);
         const SoakFigures f = soakHere(found.seed, found.frames);
         EXPECT_EQ(f.frames, found.frames);
-        resetGameState();
+        resetProgramState();
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
     }

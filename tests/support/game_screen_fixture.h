@@ -12,13 +12,14 @@
 #include <map>
 #include <string>
 
+#include "core/program_state.h"
+#include "core/resources.h"
+#include "core/state.h"
 #include "game/game_screen.h"
-#include "game/state.h"
 #include "lang/dictionary.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
 #include "platform/kit.h"
-#include "shell/resources.h"
 
 namespace game_screen_testing {
 
@@ -89,7 +90,7 @@ inline Player seat(const char* rack) {
 class GameScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
+        resetProgramState();
         kit::KitOptions options;
         options.headless = true;
         options.heldAt = [this](long frame) { return heldAt(frame); };
@@ -121,12 +122,7 @@ protected:
     }
 
     void TearDown() override {
-        resetGameState();
-        tableImage = cursorImage = selectionImage = nullptr;
-        MenuStrings.clear();
-        LetterSet.clear();
-        tileBag = TileBag{};
-        dictionary = Dictionary{};
+        resetProgramState();
     }
 
     // The fonts are loaded once for the program and stay reachable.

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/test_support.h"
@@ -17,7 +18,7 @@ protected:
         writeGameFolder();
         startHeadlessKit();
     }
-    void TearDown() override { resetGameState(); }
+    void TearDown() override { resetProgramState(); }
     testing_support::ScratchDir dir;
 };
 

@@ -6,7 +6,8 @@
 #include <iterator>
 #include <map>
 
-#include "game/state.h"
+#include "core/program_state.h"
+#include "core/state.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "shell/resources.h"
@@ -28,7 +29,7 @@ inline void holdNow(std::uint32_t mask) { heldPlan[kit::frameCount()] = mask; }
 // from the game folder in the current directory. A quit request arrives at
 // `quitFrame`, so no screen can wait for ever.
 inline void startHeadlessKit(long quitFrame = 3000) {
-    resetGameState();
+    resetProgramState();
     heldPlan.clear();
     kit::KitOptions options;
     options.headless = true;
