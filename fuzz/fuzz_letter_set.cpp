@@ -4,6 +4,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "game/new_game.h"
+#include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
 
 namespace {
