@@ -96,6 +96,7 @@ inline std::int16_t& menuPage = uiPage[0];
 inline std::int16_t& mainMenuCursor = uiCursor[0];
 inline std::int16_t& modeMenuCursor = uiCursor[1];
 inline std::int16_t& optionsCursor = uiCursor[2];
+inline std::int16_t& rulesPage = uiCursor[3];  // the page shown on the rules page
 inline std::int16_t& jokerCursor = uiCursor[10];
 inline std::int16_t& swapFrom = uiCursor[19];
 inline std::int16_t& rackCursor = uiCursor[20];

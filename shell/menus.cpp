@@ -1,4 +1,5 @@
-// The title screen: header, main menu, game-mode menu and options screen.
+// The title screen: header, main menu, game-mode menu, rules page and options
+// screen.
 #include "shell/menus.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "lang/tile_bag.h"
 #include "opponent/opponent_language.h"
 #include "platform/kit.h"
+#include "shell/rules_page.h"
 
 namespace {
 
@@ -44,8 +46,10 @@ void runMainMenu(std::uint32_t pressed) {
     drawMarker(10, 40 + 30 * mainMenuCursor);
 
     moveCursor(mainMenuCursor, pressed, 2);
-    // Entry 1 leads to page 2, which shows as the main menu.
-    if (pressed & kit::BtnCross) menuPage = static_cast<std::int16_t>(mainMenuCursor + 1);
+    if (pressed & kit::BtnCross) {
+        menuPage = static_cast<std::int16_t>(mainMenuCursor + 1);
+        if (menuPage == 2) openRulesPage();  // behaviour choice 15
+    }
 }
 
 void runModeMenu(std::uint32_t pressed) {
@@ -129,6 +133,8 @@ void runMenus() {
     const std::uint32_t pressed = kit::keys().pressed;
     if (menuPage == 1) {
         runModeMenu(pressed);
+    } else if (menuPage == 2) {
+        runRulesPage(pressed);
     } else if (menuPage == 3) {
         runOptions(pressed);
     } else {

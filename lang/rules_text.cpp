@@ -1,0 +1,68 @@
+// The rules text: pages of lines from sys/lang/rul.<code>.
+#include "lang/rules_text.h"
+
+#include <cstdio>
+
+#include "game/state.h"
+#include "lang/language.h"
+#include "lang/text_file.h"
+
+namespace {
+
+void closePage(std::vector<RulesPage>& pages, RulesPage& page) {
+    while (!page.lines.empty() && page.lines.back().empty()) page.lines.pop_back();
+    if (!page.title.empty() || !page.lines.empty()) pages.push_back(std::move(page));
+    page = RulesPage{};
+}
+
+// What the page says when the file is missing, by language index.
+struct MissingRules {
+    const char* title;
+    const char* line;
+};
+constexpr MissingRules MissingRulesTexts[] = {
+    {"Regole", "Le regole non sono disponibili (file %s assente o vuoto)."},
+    {"Rules", "The rules are not available (file %s missing or empty)."},
+};
+
+}  // namespace
+
+std::vector<RulesPage> parseRulesText(std::string_view text) {
+    std::vector<RulesPage> pages;
+    RulesPage page;
+    bool titled = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        start = end + 1;
+        if (line == RulesPageBreak) {
+            closePage(pages, page);
+            titled = false;
+        } else if (!titled) {
+            if (line.empty()) continue;  // blank lines before a title
+            page.title = line;
+            titled = true;
+        } else if (!line.empty() || !page.lines.empty()) {
+            page.lines.emplace_back(line);
+        }
+    }
+    closePage(pages, page);
+    return pages;
+}
+
+void loadRulesPages() {
+    char path[64];
+    std::snprintf(path, sizeof path, "sys/lang/rul.%s", currentLanguageCode());
+    std::unique_ptr<char[]> text = readTextFile(path);
+    if (text) {
+        RulesPages = parseRulesText(text.get());
+        if (!RulesPages.empty()) return;
+    }
+    const int language = settings.language >= 0 && settings.language < LanguageCount ? settings.language : 0;
+    char line[160];
+    std::snprintf(line, sizeof line, MissingRulesTexts[language].line, path);
+    RulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
+}

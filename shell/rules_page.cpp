@@ -1,0 +1,40 @@
+// The rules page: one page of the rules text at a time, on the title
+// screen's background. Behaviour choice 15.
+#include "shell/rules_page.h"
+
+#include <cstdio>
+
+#include "game/state.h"
+#include "lang/rules_text.h"
+#include "platform/kit.h"
+#include "shell/resources.h"
+
+void openRulesPage() {
+    loadRulesPages();
+    rulesPage = 0;
+}
+
+void runRulesPage(std::uint32_t pressed) {
+    if (RulesPages.empty()) openRulesPage();  // shown without being opened (a page set by hand)
+    const int last = static_cast<int>(RulesPages.size()) - 1;
+    if (rulesPage < 0 || rulesPage > last) rulesPage = 0;
+
+    const RulesPage& page = RulesPages[static_cast<std::size_t>(rulesPage)];
+    kit::drawText(RulesLeft, RulesTitleTop, page.title.c_str());
+    kit::setCurrentFont(smallFont);
+    for (std::size_t k = 0; k < page.lines.size(); ++k)
+        kit::drawText(RulesLeft, RulesBodyTop + RulesLineStep * static_cast<int>(k), page.lines[k].c_str());
+    if (last > 0) {
+        char footer[16];
+        std::snprintf(footer, sizeof footer, "%i/%i", rulesPage + 1, last + 1);
+        kit::drawText(RulesFooterLeft, RulesFooterTop, footer);
+    }
+    kit::setCurrentFont(largeFont);
+
+    // The pages stop at both ends rather than wrap; UP and DOWN together
+    // cancel out, as on the menus.
+    const int step = ((pressed & kit::BtnDown) ? 1 : 0) - ((pressed & kit::BtnUp) ? 1 : 0);
+    const int next = rulesPage + step;
+    if (next >= 0 && next <= last) rulesPage = static_cast<std::int16_t>(next);
+    if (pressed & kit::BtnCircle) menuPage = 0;  // the main menu's marker stays on this entry
+}

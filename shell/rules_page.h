@@ -1,0 +1,19 @@
+// The rules page of the title screen: the main menu's second entry opens it.
+#pragma once
+
+#include <cstdint>
+
+// Where the page draws, so that a test can check every page fits the screen.
+inline constexpr int RulesLeft = 30;
+inline constexpr int RulesTitleTop = 36;   // the title, in the large font
+inline constexpr int RulesBodyTop = 62;    // the first body line, in the small font
+inline constexpr int RulesLineStep = 14;
+inline constexpr int RulesFooterTop = 252; // "2/5" when there is more than one page
+inline constexpr int RulesFooterLeft = 430;
+
+// Loads the current language's rules and shows their first page.
+void openRulesPage();
+
+// One drawn frame of the rules page: the page, then UP and DOWN turn it and
+// CIRCLE goes back to the main menu.
+void runRulesPage(std::uint32_t pressed);

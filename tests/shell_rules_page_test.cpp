@@ -1,0 +1,225 @@
+// The rules page: opened from the main menu's second entry, its pages turned
+// with UP and DOWN, left with CIRCLE; the rules files of both languages, a
+// missing file, and every shipped page within the screen.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/state.h"
+#include "lang/rules_text.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+#include "shell/menus.h"
+#include "shell/resources.h"
+#include "shell/rules_page.h"
+#include "tests/support/shell_fixture.h"
+#include "tests/support/shell_kit_driver.h"
+#include "tests/support/test_support.h"
+
+using namespace shell_testing;
+using testing_support::readFile;
+using testing_support::writeFile;
+
+namespace {
+
+constexpr std::uint32_t Green = 0xff00ff00;
+
+// Three pages in Italian, two in English, each title naming its page.
+const char* const ItalianRules = "Pagina uno\nriga\n---\nPagina due\n---\nPagina tre\nriga\n";
+const char* const EnglishRules = "Page one\nline\n---\nPage two\nline\n";
+
+class RulesPageTest : public HeadlessGameTest {
+protected:
+    void SetUp() override {
+        HeadlessGameTest::SetUp();
+        writeFile("sys/lang/rul.ita", ItalianRules);
+        writeFile("sys/lang/rul.eng", EnglishRules);
+        frameWith(0);  // the reset frame
+        ASSERT_EQ(screenState, ScreenTitle);
+    }
+
+    void openFromTheMainMenu() {
+        tap(kit::BtnDown);
+        ASSERT_EQ(mainMenuCursor, 1);
+        tap(kit::BtnCross);
+        ASSERT_EQ(menuPage, 2);
+    }
+
+    // Draws one title frame; true when the box holds anything but the background.
+    bool inkIn(int x0, int y0, int x1, int y1) {
+        kit::startDrawing();
+        kit::clearScreen(Green);
+        runMenus();
+        const bool drawn = boxHasOtherThan(kit::canvasPixels(), x0, y0, x1, y1, Green);
+        kit::endDrawing();
+        return drawn;
+    }
+
+    std::string shownTitle() const { return RulesPages.at(static_cast<std::size_t>(rulesPage)).title; }
+};
+
+TEST_F(RulesPageTest, CrossOnTheSecondEntryOpensTheFirstPage) {
+    rulesPage = 2;  // left over from an earlier visit
+    openFromTheMainMenu();
+    EXPECT_EQ(rulesPage, 0);
+    EXPECT_EQ(shownTitle(), "Pagina uno");
+    EXPECT_TRUE(inkIn(RulesLeft, RulesTitleTop, RulesLeft + 60, RulesTitleTop + 14));
+    EXPECT_TRUE(inkIn(RulesLeft, RulesBodyTop, RulesLeft + 20, RulesBodyTop + 10));
+    EXPECT_TRUE(inkIn(RulesFooterLeft, RulesFooterTop, RulesFooterLeft + 20, RulesFooterTop + 10));  // "1/3"
+    EXPECT_FALSE(inkIn(0, 40, 28, 130));  // no menu marker
+}
+
+TEST_F(RulesPageTest, UpAndDownTurnThePagesAndStopAtBothEnds) {
+    openFromTheMainMenu();
+    tap(kit::BtnUp);
+    EXPECT_EQ(rulesPage, 0);
+    tap(kit::BtnDown);
+    EXPECT_EQ(shownTitle(), "Pagina due");
+    EXPECT_FALSE(inkIn(RulesLeft, RulesBodyTop, 470, RulesBodyTop + 14));  // a page without body lines
+    tap(kit::BtnDown);
+    EXPECT_EQ(shownTitle(), "Pagina tre");
+    tap(kit::BtnDown);
+    EXPECT_EQ(rulesPage, 2);
+    tap(kit::BtnUp | kit::BtnDown);  // together they cancel
+    EXPECT_EQ(rulesPage, 2);
+    tap(kit::BtnUp);
+    EXPECT_EQ(rulesPage, 1);
+    EXPECT_EQ(menuPage, 2);
+}
+
+TEST_F(RulesPageTest, CircleGoesBackWithTheMarkerOnTheEntry) {
+    openFromTheMainMenu();
+    tap(kit::BtnDown);
+    tap(kit::BtnCircle);
+    EXPECT_EQ(menuPage, 0);
+    EXPECT_EQ(mainMenuCursor, 1);
+    EXPECT_TRUE(inkIn(10, 72, 20, 84));   // the marker beside entry 1
+    EXPECT_FALSE(inkIn(10, 42, 20, 54));
+    tap(kit::BtnCross);  // and opens again on the first page
+    EXPECT_EQ(menuPage, 2);
+    EXPECT_EQ(rulesPage, 0);
+}
+
+TEST_F(RulesPageTest, ShowsTheRulesOfTheCurrentLanguage) {
+    openFromTheMainMenu();
+    EXPECT_EQ(RulesPages.size(), 3u);
+    tap(kit::BtnCircle);
+    // To the options, English, back: the rules now come from rul.eng.
+    tap(kit::BtnDown);
+    tap(kit::BtnCross);
+    ASSERT_EQ(menuPage, 3);
+    optionsCursor = 5;
+    tap(kit::BtnRight);
+    tap(kit::BtnCircle);
+    ASSERT_EQ(settings.language, 1);
+    mainMenuCursor = 0;
+    openFromTheMainMenu();
+    ASSERT_EQ(RulesPages.size(), 2u);
+    EXPECT_EQ(shownTitle(), "Page one");
+    tap(kit::BtnDown);
+    EXPECT_EQ(shownTitle(), "Page two");
+}
+
+struct MissingCase {
+    int language;
+    const char* path;
+    const char* title;
+    const char* contents;  // nullptr: no file
+};
+
+class MissingRulesTest : public RulesPageTest, public testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingRulesTest, PageSaysTheRulesAreNotAvailable) {
+    const MissingCase& c = GetParam();
+    std::remove(c.path);
+    if (c.contents != nullptr) writeFile(c.path, c.contents);
+    settings.language = static_cast<std::int16_t>(c.language);
+    openFromTheMainMenu();
+    ASSERT_EQ(RulesPages.size(), 1u);
+    EXPECT_EQ(RulesPages[0].title, c.title);
+    ASSERT_EQ(RulesPages[0].lines.size(), 1u);
+    EXPECT_NE(RulesPages[0].lines[0].find(c.path), std::string::npos) << RulesPages[0].lines[0];
+    EXPECT_TRUE(inkIn(RulesLeft, RulesBodyTop, RulesLeft + 40, RulesBodyTop + 10));
+    EXPECT_FALSE(inkIn(RulesFooterLeft, RulesFooterTop, 480, 272));  // one page: no "1/1"
+    tap(kit::BtnDown);
+    EXPECT_EQ(rulesPage, 0);
+    tap(kit::BtnCircle);
+    EXPECT_EQ(menuPage, 0);
+    EXPECT_EQ(screenState, ScreenTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, MissingRulesTest,
+    testing::Values(MissingCase{0, "sys/lang/rul.ita", "Regole", nullptr},
+                    MissingCase{1, "sys/lang/rul.eng", "Rules", nullptr},
+                    MissingCase{1, "sys/lang/rul.eng", "Rules", "\n---\n\n"}));
+
+// ---- The text's pages ----------------------------------------------------------
+
+TEST(ParseRulesText, PagesTitlesAndLines) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::vector<RulesPage> pages;
+    } cases[] = {
+        {"empty", "", {}},
+        {"one page", "Title\nfirst\nsecond\n", {{"Title", {"first", "second"}}}},
+        {"no line feed at the end", "Title\nline", {{"Title", {"line"}}}},
+        {"two pages", "A\na1\n---\nB\nb1\n", {{"A", {"a1"}}, {"B", {"b1"}}}},
+        {"CR LF", "A\r\na1\r\n---\r\nB\r\n", {{"A", {"a1"}}, {"B", {}}}},
+        {"blank lines around", "\n\nA\n\na1\n\na2\n\n\n---\n", {{"A", {"a1", "", "a2"}}}},
+        {"empty pages", "---\n---\nA\n---\n\n---\n", {{"A", {}}}},
+        {"a break needs the whole line", "A\n----\n --- \n", {{"A", {"----", " --- "}}}},
+        {"Latin-1 kept", "Gi\xF9\n\xE8 qui\n", {{"Gi\xF9", {"\xE8 qui"}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<RulesPage> pages = parseRulesText(c.text);
+        ASSERT_EQ(pages.size(), c.pages.size());
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            EXPECT_EQ(pages[k].title, c.pages[k].title);
+            EXPECT_EQ(pages[k].lines, c.pages[k].lines);
+        }
+    }
+}
+
+// ---- The shipped rules ---------------------------------------------------------
+
+class ShippedRulesTest : public HeadlessGameTest, public testing::WithParamInterface<const char*> {};
+
+// Every page, drawn as the rules page draws it, stays inside the screen with
+// a margin as wide as the left one; the text is Latin-1.
+TEST_P(ShippedRulesTest, EveryPageFitsTheScreen) {
+    const std::string text = readFile(std::string(LEXITURA_SOURCE_DIR) + "/" + GetParam());
+    for (const char byte : text) {
+        const auto b = static_cast<unsigned char>(byte);
+        ASSERT_TRUE(b == '\n' || (b >= 0x20 && b <= 0x7E) || b >= 0xA0) << "byte " << int(b);
+    }
+    const std::vector<RulesPage> pages = parseRulesText(text);
+    ASSERT_GE(pages.size(), 5u);
+    constexpr int RightEdge = kit::ScreenWidth - 10;
+    for (const RulesPage& page : pages) {
+        SCOPED_TRACE(page.title);
+        EXPECT_LE(RulesLeft + kit::detail::textWidth(largeFont, page.title.c_str()) + 1, RightEdge);
+        for (const std::string& line : page.lines)
+            EXPECT_LE(RulesLeft + kit::detail::textWidth(smallFont, line.c_str()) + 1, RightEdge) << line;
+        const int bottom = RulesBodyTop + RulesLineStep * (static_cast<int>(page.lines.size()) - 1) +
+                           kit::detail::lineHeight(smallFont);
+        EXPECT_LE(bottom, RulesFooterTop) << page.lines.size() << " lines";
+    }
+    const std::string footer = std::to_string(pages.size()) + "/" + std::to_string(pages.size());
+    EXPECT_LE(RulesFooterLeft + kit::detail::textWidth(smallFont, footer.c_str()) + 1, RightEdge);
+    EXPECT_LE(RulesFooterTop + kit::detail::lineHeight(smallFont), kit::ScreenHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedRulesTest, testing::Values("sys/lang/rul.ita", "sys/lang/rul.eng"));
+
+TEST(ShippedRules, BothLanguagesHaveTheSamePages) {
+    const auto italian = parseRulesText(readFile(std::string(LEXITURA_SOURCE_DIR) + "/sys/lang/rul.ita"));
+    const auto english = parseRulesText(readFile(std::string(LEXITURA_SOURCE_DIR) + "/sys/lang/rul.eng"));
+    EXPECT_EQ(italian.size(), english.size());
+}
+
+}  // namespace
