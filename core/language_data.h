@@ -44,6 +44,18 @@ inline TileBag tileBag;
 constexpr int MenuStringsInUse = 16;
 inline std::vector<std::string> MenuStrings;
 
+// ---- Rules pages (lang/rules_text.h loads them) -----------------------------
+
+// One page of the rules page: its title and its lines (Latin-1, drawn as
+// they are).
+struct RulesPage {
+    std::string title;
+    std::vector<std::string> lines;
+};
+
+// The pages of sys/lang/rul.*, loaded when the rules page is opened.
+inline std::vector<RulesPage> RulesPages;
+
 // ---- Premium grid (lang/premium_grid.h reads it) -----------------------------
 
 struct PremiumGrid {

@@ -10,6 +10,7 @@ void resetProgramState() {
     LetterSet.clear();
     tileBag = TileBag{};
     MenuStrings.clear();
+    RulesPages.clear();
     premiumGrid = PremiumGrid{};
     largeFont = nullptr;
     smallFont = nullptr;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/language.h"
 #include "lang/text_file.h"
 

@@ -1,15 +1,10 @@
 // The rules page's text in the current language, from sys/lang/rul.<code>.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
-// One page: its title and its lines (Latin-1, drawn as they are).
-struct RulesPage {
-    std::string title;
-    std::vector<std::string> lines;
-};
+#include "core/language_data.h"
 
 // A line holding only this starts a new page.
 inline constexpr std::string_view RulesPageBreak = "---";
@@ -19,8 +14,6 @@ inline constexpr std::string_view RulesPageBreak = "---";
 // a line feed is dropped; empty lines after a title and at the end of a page
 // are dropped, and a page without a title or lines is no page.
 std::vector<RulesPage> parseRulesText(std::string_view text);
-
-inline std::vector<RulesPage> RulesPages;
 
 // Loads RulesPages from the current language's rules file. A missing file is
 // not fatal: the pages then say, in the current language, that the rules are

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/rules_text.h"
 #include "platform/kit.h"
 #include "shell/resources.h"

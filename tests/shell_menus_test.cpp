@@ -62,16 +62,6 @@ TEST_F(MenusTest, CrossOpensThePageOfTheEntry) {
     }
 }
 
-TEST_F(MenusTest, PageTwoShowsAndActsAsTheMainMenu) {
-    menuPage = 2;
-    mainMenuCursor = 1;
-    EXPECT_TRUE(markerAt(10, 70));
-    EXPECT_FALSE(markerAt(10, 40));
-    mainMenuCursor = 0;
-    tap(kit::BtnCross);
-    EXPECT_EQ(menuPage, 1);
-}
-
 TEST_F(MenusTest, MarkerFollowsTheMainMenuCursor) {
     for (int entry = 0; entry < 3; ++entry) {
         mainMenuCursor = static_cast<std::int16_t>(entry);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/rules_text.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
