@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: play build test bench clean deps
+.PHONY: play build test bench package clean deps
 
 deps:
 	scripts/install-deps.sh
@@ -24,5 +24,18 @@ bench:
 	scripts/install-deps.sh --test
 	scripts/run-benchmarks.sh build-bench
 
+# The Debian package, from a build of its own with Debian's compiler flags;
+# the .deb lands in build-package/package/ and is checked (contents, lintian,
+# menu entry, metadata).
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	scripts/install-deps.sh --package
+	cmake -S . -B build-package -DCMAKE_BUILD_TYPE=None -DLEXITURA_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_C_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build build-package -j $(JOBS)
+	scripts/check-package.sh build-package
+
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-package

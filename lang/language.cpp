@@ -1,14 +1,35 @@
-// The language setting: its code table entry and sys/lang.cfg.
+// The language setting: its code table entry and the file that keeps it.
 #include "lang/language.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "core/state.h"
+
+namespace {
+
+LanguageSettingFiles settingFiles;
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(path, error);
+}
+
+}  // namespace
+
+void setLanguageSettingFiles(const LanguageSettingFiles& files) { settingFiles = files; }
+const LanguageSettingFiles& languageSettingFiles() { return settingFiles; }
 
 const char* currentLanguageCode() { return LanguageCodes[settings.language]; }
 
 void readLanguageSetting() {
-    std::ifstream in(LanguageSettingPath);
+    // The player's own file wins over the one shipped in the game folder.
+    const std::string& path = exists(settingFiles.userFile) ? settingFiles.userFile : settingFiles.folderFile;
+    std::ifstream in(path);
     std::int16_t value = 0;
     // A failed open leaves the stream failed, so nothing is taken; neither is
     // a non-number, an out-of-range number, nor a number that names no
@@ -19,6 +40,22 @@ void readLanguageSetting() {
 }
 
 void writeLanguageSetting() {
-    std::ofstream out(LanguageSettingPath, std::ios::out | std::ios::trunc);
+    const bool toUser = !settingFiles.userFile.empty();
+    const std::string& path = toUser ? settingFiles.userFile : settingFiles.folderFile;
+    if (toUser) {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+        if (error) {
+            std::fprintf(stderr, "lexitura: cannot save the language setting in %s: %s\n", path.c_str(),
+                         error.message().c_str());
+            return;
+        }
+    }
+    errno = 0;
+    std::ofstream out(path, std::ios::out | std::ios::trunc);
     out << settings.language;
+    out.close();
+    if (!out)
+        std::fprintf(stderr, "lexitura: cannot save the language setting in %s: %s\n", path.c_str(),
+                     errno != 0 ? std::strerror(errno) : "write failed");
 }

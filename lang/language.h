@@ -1,7 +1,9 @@
-// The language setting and its persistence in sys/lang.cfg.
+// The language setting and its persistence in sys/lang.cfg (or, when the game
+// folder cannot be written, in the player's own configuration folder).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 using LanguageIndex = std::int16_t;  // 0 Italian, 1 English
 
@@ -9,11 +11,24 @@ constexpr int LanguageCount = 2;
 inline constexpr char LanguageCodes[LanguageCount][4] = {"ita", "eng"};
 inline constexpr const char* LanguageSettingPath = "sys/lang.cfg";
 
+// Where the setting lives. It is read from the first of `userFile` and
+// `folderFile` that exists (an empty name is no file) and written to
+// `userFile` when it is set, else to `folderFile`. The default is the game
+// folder's own file alone.
+struct LanguageSettingFiles {
+    std::string userFile;
+    std::string folderFile = LanguageSettingPath;
+};
+void setLanguageSettingFiles(const LanguageSettingFiles& files);
+const LanguageSettingFiles& languageSettingFiles();
+
 // The code of settings.language: the suffix of the per-language files.
 const char* currentLanguageCode();
 
-// Reads sys/lang.cfg into settings.language; a missing file, a non-number or
-// a number that is not a language leaves the setting as it is.
+// Reads the setting file into settings.language; a missing file, a non-number
+// or a number that is not a language leaves the setting as it is.
 void readLanguageSetting();
-// Writes settings.language to sys/lang.cfg as bare digits; failures are silent.
+// Writes settings.language as bare digits, creating the user's folder when
+// the file goes there. A failure is one line on standard error; the setting
+// in memory holds for the run either way.
 void writeLanguageSetting();

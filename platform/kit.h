@@ -74,6 +74,7 @@ struct KitOptions {
     std::vector<Shot> shots;
     std::int64_t startTime = 1000000000;              // calendar time at frame 0
     std::string screenshotDir = ".";                  // where F12 writes its pictures
+    bool announceScreenshots = false;                 // name each F12 picture on standard error
 };
 
 // Chooses the backend; call before initKit().
@@ -154,6 +155,13 @@ void drawChar(int x, int y, char c);
 const std::uint32_t* canvasPixels();
 // Writes a 480x272 picture as PNG; false when the file can't be written.
 bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);
+// The next free screenshot name in `folder`: lexitura-N.png, N counting on
+// from `number` (which is left at the N chosen).
+std::string nextScreenshotPath(const std::string& folder, int& number);
+// F12: writes the screen picture under the next free name in `folder`,
+// creating the folder when missing. Returns the path written, or empty after
+// one line on standard error; with `announce` the path is named there too.
+std::string saveScreenshot(const std::string& folder, const std::uint32_t* pixels, int& number, bool announce);
 
 // The text console: monospace lines from the top-left of the screen.
 void consolePrint(const char* text);

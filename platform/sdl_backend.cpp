@@ -8,7 +8,6 @@
 #include <ctime>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -60,11 +59,6 @@ std::uint32_t buttonOfKey(SDL_Keycode key) {
     for (const KeyBinding& binding : KeyBindings)
         if (binding.key == key) return binding.button;
     return 0;
-}
-
-bool fileExists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
 }
 
 // Free memory the system could still give us, from /proc/meminfo.
@@ -226,12 +220,7 @@ private:
     void screenshot(const std::uint32_t* pixels) {
         if (pixels == nullptr) pixels = lastPixels_;
         if (pixels == nullptr) return;
-        std::string path;
-        do {
-            path = options_.screenshotDir + "/lexitura-" + std::to_string(++shotNumber_) + ".png";
-        } while (fileExists(path));
-        if (!writePng(path.c_str(), pixels, ScreenWidth, ScreenHeight))
-            std::fprintf(stderr, "lexitura: cannot write the screenshot %s\n", path.c_str());
+        saveScreenshot(options_.screenshotDir, pixels, shotNumber_, options_.announceScreenshots);
     }
 
     // At most 60 frames a second, whether or not the driver waits for vsync.

@@ -9,8 +9,12 @@ packages=(
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
   witalian scowl
 )
+# Making and checking the Debian package (also part of the tests).
+package_tools=(dpkg-dev file lintian desktop-file-utils appstream)
 if [ "${1:-}" = "--test" ]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool xauth clang libclang-rt-14-dev)
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool xauth clang libclang-rt-14-dev "${package_tools[@]}")
+elif [ "${1:-}" = "--package" ]; then
+  packages+=("${package_tools[@]}")
 fi
 
 missing=()

@@ -19,6 +19,9 @@ cmake --build build -j "$jobs"
 step "tests (normal build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+step "Debian package (from the normal build)"
+scripts/check-package.sh build
+
 step "sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLEXITURA_SANITIZE=ON -DLEXITURA_TESTS=ON
 cmake --build build-asan -j "$jobs"

@@ -11,8 +11,15 @@
 #include <vector>
 
 #include "platform/kit.h"
+#include "lang/language.h"
 #include "shell/command_line.h"
+#include "shell/folders.h"
 #include "shell/frame_loop.h"
+
+// The data folder seen from the executable once installed (set by the build).
+#ifndef LEXITURA_INSTALLED_DATA
+#define LEXITURA_INSTALLED_DATA ""
+#endif
 
 namespace {
 
@@ -40,7 +47,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::string folder = parsed.line.dataDir.empty() ? executableFolder() : parsed.line.dataDir;
+    const std::string folder = parsed.line.dataDir.empty()
+                                   ? defaultGameFolder(executableFolder(), LEXITURA_INSTALLED_DATA)
+                                   : parsed.line.dataDir;
     if (folder.empty()) {
         std::fputs("lexitura: cannot find the folder of the program; give it with --data DIR\n", stderr);
         return BadCommandLine;
@@ -51,7 +60,16 @@ int main(int argc, char** argv) {
         return BadCommandLine;
     }
 
-    kit::configure(parsed.line.kit);
+    // An installed game's folder is read-only: what the game writes goes to
+    // the player's own folders instead (behaviour choice 16).
+    const WriteLocations locations =
+        chooseWriteLocations(folderTakesFiles("sys"), folderTakesFiles("."), processEnvironment);
+    setLanguageSettingFiles(locations.language);
+    kit::KitOptions kitOptions = parsed.line.kit;
+    kitOptions.screenshotDir = locations.screenshotFolder;
+    kitOptions.announceScreenshots = locations.announceScreenshots;
+
+    kit::configure(kitOptions);
     initPlatform();
     runStartupSequence();
     runFrameLoop();
