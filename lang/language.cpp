@@ -19,6 +19,10 @@ bool exists(const std::string& path) {
     return !path.empty() && std::filesystem::exists(path, error);
 }
 
+void reportWriteFailure(const std::string& path, const char* why) {
+    std::fprintf(stderr, "lexitura: cannot save the language setting in %s: %s\n", path.c_str(), why);
+}
+
 }  // namespace
 
 void setLanguageSettingFiles(const LanguageSettingFiles& files) { settingFiles = files; }
@@ -42,12 +46,12 @@ void readLanguageSetting() {
 void writeLanguageSetting() {
     const bool toUser = !settingFiles.userFile.empty();
     const std::string& path = toUser ? settingFiles.userFile : settingFiles.folderFile;
+    // A fresh account has no configuration folder for the game yet.
     if (toUser) {
         std::error_code error;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
         if (error) {
-            std::fprintf(stderr, "lexitura: cannot save the language setting in %s: %s\n", path.c_str(),
-                         error.message().c_str());
+            reportWriteFailure(path, error.message().c_str());
             return;
         }
     }
@@ -55,7 +59,5 @@ void writeLanguageSetting() {
     std::ofstream out(path, std::ios::out | std::ios::trunc);
     out << settings.language;
     out.close();
-    if (!out)
-        std::fprintf(stderr, "lexitura: cannot save the language setting in %s: %s\n", path.c_str(),
-                     errno != 0 ? std::strerror(errno) : "write failed");
+    if (!out) reportWriteFailure(path, errno != 0 ? std::strerror(errno) : "write failed");
 }
