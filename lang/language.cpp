@@ -1,14 +1,13 @@
 // The language setting: its code table entry and the file that keeps it.
 #include "lang/language.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
 #include "core/state.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -55,9 +54,6 @@ void writeLanguageSetting() {
             return;
         }
     }
-    errno = 0;
-    std::ofstream out(path, std::ios::out | std::ios::trunc);
-    out << settings.language;
-    out.close();
-    if (!out) reportWriteFailure(path, errno != 0 ? std::strerror(errno) : "write failed");
+    const std::string why = kit::writeFileAtomically(path, std::to_string(settings.language));
+    if (!why.empty()) reportWriteFailure(path, why.c_str());
 }
