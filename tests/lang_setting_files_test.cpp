@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/language.h"
 #include "tests/support/test_support.h"
 
