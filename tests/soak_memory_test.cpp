@@ -1,6 +1,8 @@
-// A thousand language reloads from the options screen and a thousand new
-// games, driven through the frame loop: the resident memory of the process
-// must stay flat once the first few have settled the allocator.
+// A thousand language reloads from the options screen (each rebuilds the
+// computer's word index) and a thousand new games with the computer opening
+// (its turn cut short by leaving, or every tenth game played out), driven
+// through the frame loop: the resident memory of the process must stay flat
+// once the first few have settled the allocator.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 
 #include "core/program_state.h"
 #include "core/state.h"
+#include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/shell_kit_driver.h"
@@ -56,6 +59,7 @@ protected:
         soak_testing::writeSoakGameFolder(soak_testing::ModestQuota);
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
+        installComputerOpponent();
         tapButton(0);  // the reset frame: the title from here on
     }
     void TearDown() override { resetProgramState(); }
@@ -104,17 +108,26 @@ TEST_F(SoakMemoryTest, LanguageReloadsFromTheOptionsScreenDoNotGrowTheProcess) {
 
 TEST_F(SoakMemoryTest, NewGamesDoNotGrowTheProcess) {
     ASSERT_EQ(screenState, ScreenTitle);
-    int games = 0;
+    for (std::int16_t& kind : settings.playerKind) kind = 0;  // the computer opens every game
+    int games = 0, turnsPlayed = 0;
     const Growth growth = measure([&] {
         while (mainMenuCursor != 0) tapButton(kit::BtnDown);
         tapButton(kit::BtnCross);  // the game-mode menu, on mode 0
         tapButton(kit::BtnCross);  // the game starts on the release frame
         if (screenState == ScreenGame) ++games;
+        // The computer searches and starts on its presses; now and then
+        // its turn is played to the end.
+        shell_testing::heldPlan.clear();
+        const std::int16_t turn = settings.turnCount;
+        const int frames = games % 10 == 0 ? 600 : 60;
+        for (int f = 0; f < frames && settings.turnCount == turn; ++f) shell_testing::frameWith(0);
+        if (settings.turnCount != turn) ++turnsPlayed;
         tapButton(kit::BtnStart);
         tapButton(kit::BtnCircle);  // back to the title
         tapButton(0);
     });
     EXPECT_EQ(games, Rounds);
+    EXPECT_EQ(turnsPlayed, Rounds / 10);
     EXPECT_EQ(screenState, ScreenTitle);
     report("new games", growth);
 }

@@ -1,8 +1,11 @@
 // A long run of the real frame loop on a headless kit, fed with seeded random
 // buttons and, for a share of the turns, with moves a helper finds by the
-// game's own rules and enters through the buttons. After every frame the
-// state is checked: no tile is lost or made up, and every cursor, mode and
-// counter stays in its range.
+// game's own rules and enters through the buttons. Seats of kind 0 are the
+// computer's: the run watches their turns with random buttons held now and
+// then (they do nothing for it) and pauses them now and then; each must end
+// within its frames, and the computer must never write on standard error.
+// After every frame the state is checked: no tile is lost or made up, and
+// every cursor, mode and counter stays in its range.
 //
 // LEXITURA_SOAK_SEED replays a seed; LEXITURA_SOAK_FRAMES sets the length.
 #include <fcntl.h>
@@ -28,6 +31,7 @@
 #include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/tile_bag.h"
+#include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/shell_kit_driver.h"
@@ -47,6 +51,8 @@ constexpr long DefaultSoakFrames = testing_support::UnderAddressSanitizer ? 5000
 // within its time under the sanitizers too.
 constexpr int DefaultWorkers = 8;
 constexpr double HangGuardSeconds = 1.0;
+// The most frames a computer turn may take, pauses not counted.
+constexpr long ComputerTurnFrameLimit = 600;
 
 long long envNumber(const char* name, long long fallback) {
     const char* text = std::getenv(name);
@@ -63,6 +69,39 @@ double processorSeconds() {
 
 bool isJokerCode(std::uint8_t tile) { return tile == '0' || tile == '1'; }
 
+// Standard error goes to a scratch file while it lives: the game writes
+// there only when the computer's move was refused, which must not happen.
+class StandardErrorLog {
+public:
+    StandardErrorLog() {
+        std::fflush(stderr);
+        file_ = std::tmpfile();
+        saved_ = dup(STDERR_FILENO);
+        if (file_ != nullptr) dup2(fileno(file_), STDERR_FILENO);
+    }
+    ~StandardErrorLog() {
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        if (file_ != nullptr) std::fclose(file_);
+    }
+    StandardErrorLog(const StandardErrorLog&) = delete;
+    StandardErrorLog& operator=(const StandardErrorLog&) = delete;
+    std::string text() {
+        std::fflush(stderr);
+        std::string written;
+        if (file_ == nullptr) return written;
+        std::rewind(file_);
+        char buffer[512];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) written.append(buffer, got);
+        return written;
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+    int saved_ = -1;
+};
+
 
 struct SoakFigures {
     long frames = 0;
@@ -71,6 +110,11 @@ struct SoakFigures {
     long helperMoves = 0;
     long randomMoves = 0;
     long exchanges = 0;
+    long computerTurns = 0;
+    long computerMoves = 0;
+    long computerExchanges = 0;
+    long computerPauses = 0;
+    long longestComputerTurn = 0;  // frames, pauses not counted
     long reloads = 0;
     long reloadsByLanguage[2] = {0, 0};
     long gamesByPlayers[5] = {0, 0, 0, 0, 0};
@@ -110,6 +154,13 @@ public:
     Soak(std::uint64_t seed, long frameBudget) : rng_(seed), budget_(frameBudget) {}
 
     void run() {
+        StandardErrorLog errors;
+        runFrames();
+        const std::string written = errors.text();
+        if (!written.empty()) fail("standard error received: " + written.substr(0, 400));
+    }
+
+    void runFrames() {
         while (!done()) {
             if (screenState == ScreenGame && players != nullptr) {
                 playSomeOfTheGame();
@@ -316,7 +367,9 @@ private:
             laidJokers_.emplace_back(code, players[before.seat].jokerLetters[code - '0']);
             ++figures_.jokersLaid;
         }
-        if (helperCommitting_) {
+        if (isComputerSeat(static_cast<std::int16_t>(before.seat))) {
+            ++figures_.computerMoves;
+        } else if (helperCommitting_) {
             ++figures_.helperMoves;
         } else {
             ++figures_.randomMoves;
@@ -349,6 +402,7 @@ private:
                 check(settings.turnCount == static_cast<std::int16_t>(before.turnCount + 1), "an exchange skipped a turn");
                 check(players[before.seat].rackCount == RackSize, "an exchange left a short rack count");
                 ++figures_.exchanges;
+                if (isComputerSeat(static_cast<std::int16_t>(before.seat))) ++figures_.computerExchanges;
             }
         }
         checkRanges();
@@ -465,7 +519,46 @@ private:
 
     // ---- The game -------------------------------------------------------------------
 
+    // The computer's turn, watched to its end: mostly no buttons, now and
+    // then random ones, which do nothing for it, and now and then START,
+    // after which the pause is left with START again or, rarely, the game.
+    void watchComputerTurn() {
+        static const std::vector<Weighted> IdleButtons = {
+            {BtnUp, 6},    {BtnDown, 6},   {BtnLeft, 6},   {BtnRight, 6},    {BtnL, 6},     {BtnR, 8},
+            {BtnCross, 6}, {BtnCircle, 4}, {BtnSquare, 4}, {BtnTriangle, 2}, {BtnSelect, 1}};
+        const std::int16_t turn = settings.turnCount;
+        const int seat = seatToMove();
+        long frames = 0;
+        while (!done() && screenState == ScreenGame && settings.turnCount == turn) {
+            if (paused) {
+                step(chance(0.1) ? static_cast<std::uint32_t>(BtnCircle) : chance(0.5) ? static_cast<std::uint32_t>(BtnStart) : 0u);
+                step(0);
+                continue;
+            }
+            if (chance(0.004)) {
+                ++figures_.computerPauses;
+                step(BtnStart);
+            } else {
+                const std::uint32_t mask = chance(0.2) ? randomButtons(IdleButtons) : 0;
+                const int hold = between(1, 8);
+                for (int f = 0; f < hold && !done() && !paused && settings.turnCount == turn; ++f) {
+                    step(mask);
+                    ++frames;
+                }
+            }
+            check(frames <= ComputerTurnFrameLimit, "a computer turn went on past its frames:", frames, seat);
+        }
+        if (screenState == ScreenGame && settings.turnCount != turn) {
+            ++figures_.computerTurns;
+            figures_.longestComputerTurn = std::max(figures_.longestComputerTurn, frames);
+        }
+    }
+
     void playSomeOfTheGame() {
+        if (paused == 0 && isComputerSeat(seatToMove())) {
+            watchComputerTurn();
+            return;
+        }
         if (longGame_) {
             if (bagEmptied_) ++movesSinceBagEmpty_;
             if (helperMisses_ >= 6 || movesSinceBagEmpty_ > 80) {
@@ -768,7 +861,9 @@ std::string describe(const SoakFigures& f) {
     std::ostringstream text;
     text << "frames soaked " << f.frames << ", invariant checks " << f.checks << ", games " << f.games << " (2/3/4 players: "
          << f.gamesByPlayers[2] << "/" << f.gamesByPlayers[3] << "/" << f.gamesByPlayers[4] << "), helper moves "
-         << f.helperMoves << ", random moves accepted " << f.randomMoves << ", exchanges " << f.exchanges << ", jokers laid "
+         << f.helperMoves << ", random moves accepted " << f.randomMoves << ", exchanges " << f.exchanges
+         << ", computer turns " << f.computerTurns << " (moves " << f.computerMoves << ", exchanges " << f.computerExchanges
+         << ", paused " << f.computerPauses << ", longest " << f.longestComputerTurn << " frames), jokers laid "
          << f.jokersLaid << ", games that emptied the bag " << f.gamesWithEmptyBag << ", moves from thinned racks "
          << f.movesFromThinRacks << ", pauses " << f.pauses << ", message screens " << f.messageScreens
          << ", language reloads " << f.reloads << " (ita " << f.reloadsByLanguage[0] << ", eng " << f.reloadsByLanguage[1]
@@ -783,6 +878,11 @@ void addUp(SoakFigures& total, const SoakFigures& part) {
     total.games += part.games;
     total.helperMoves += part.helperMoves;
     total.randomMoves += part.randomMoves;
+    total.computerTurns += part.computerTurns;
+    total.computerMoves += part.computerMoves;
+    total.computerExchanges += part.computerExchanges;
+    total.computerPauses += part.computerPauses;
+    total.longestComputerTurn = std::max(total.longestComputerTurn, part.longestComputerTurn);
     total.exchanges += part.exchanges;
     total.reloads += part.reloads;
     for (int k = 0; k < 2; ++k) total.reloadsByLanguage[k] += part.reloadsByLanguage[k];
@@ -897,6 +997,7 @@ protected:
         soak_testing::writeSoakGameFolder(soak_testing::SmallQuota);
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
+        installComputerOpponent();
     }
     void TearDown() override { resetProgramState(); }
 
@@ -951,6 +1052,8 @@ TEST_F(SoakRandomPlayTest, LongRandomPlayKeepsEveryTileAndEveryRange) {
         EXPECT_GT(total.games, 10);
         EXPECT_GT(total.helperMoves, 100);
         EXPECT_GT(total.exchanges, 0);
+        EXPECT_GT(total.computerTurns, 50);
+        EXPECT_GT(total.computerPauses, 0);
         EXPECT_GT(total.reloadsByLanguage[0], 0);
         EXPECT_GT(total.reloadsByLanguage[1], 0);
     }
