@@ -35,7 +35,7 @@ inline Lexicon lexicon;
 
 // Builds the graph of the given words and their reversals. Only words of 2
 // to 13 letters "A".."Z" are taken; duplicates are harmless.
-Lexicon buildLexicon(std::vector<std::string> words);
+Lexicon buildLexicon(const std::vector<std::string>& words);
 // Builds the graph of every word a lookup can find in the loaded dictionary.
 Lexicon buildLexiconFromDictionary();
 
@@ -46,6 +46,19 @@ LexiconReading readRun(const Lexicon& graph, const char* letters, int length);
 inline bool acceptsRun(const Lexicon& graph, const char* letters, int length) {
     return readRun(graph, letters, length) != LexiconReading::NotAWord;
 }
+
+// The edge of the given letter (0..25) out of a node, or 0 when there is
+// none (no real edge is 0: an edge without a child always ends a word).
+inline std::uint32_t findEdge(const Lexicon& graph, std::uint32_t node, int letter) {
+    if (node == 0) return 0;
+    for (std::uint32_t at = node;; ++at) {
+        const std::uint32_t edge = graph.edges[at];
+        const int edgeLetter = static_cast<int>(edge & lexicon_edge::LetterMask);
+        if (edgeLetter == letter) return edge;
+        if (edgeLetter > letter || (edge & lexicon_edge::LastEdge) != 0) return 0;
+    }
+}
+inline std::uint32_t edgeChild(std::uint32_t edge) { return edge >> lexicon_edge::ChildShift; }
 
 // The graph's size in bytes.
 inline std::size_t lexiconBytes(const Lexicon& graph) { return graph.edges.size() * sizeof(std::uint32_t); }
