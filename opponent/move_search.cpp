@@ -1,13 +1,25 @@
-// The best move by equity, searched a slice of work at a time.
+// The best move by equity: the starts are taken from the highest bound
+// down, and the search ends as soon as no start left can reach the best
+// move found (a start whose bound equals it is still searched, so that the
+// tie-break decides, never the order of the search).
 #include "opponent/move_search.h"
+
+#include <algorithm>
 
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph,
                      const RackLeave& leave) {
-    search = MoveSearch{};
     search.position = position;
     search.graph = &graph;
     search.leave = &leave;
-    search.done = false;
+    if (!search.setup) search.setup = std::make_unique<GeneratorSetup>();
+    prepareGenerator(*search.setup, position, graph, leave);
+    search.starts = moveStarts(*search.setup);
+    // Highest bound first; equal bounds in the order the starts were listed.
+    std::stable_sort(search.starts.begin(), search.starts.end(),
+                     [](const MoveStart& a, const MoveStart& b) { return a.bound > b.bound; });
+    search.nextStart = 0;
+    search.collector = MoveCollector{};
+    search.done = search.starts.empty();
 }
 
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position) {
@@ -15,15 +27,26 @@ void startMoveSearch(MoveSearch& search, const OpponentPosition& position) {
 }
 
 bool continueMoveSearch(MoveSearch& search, long workBudget) {
-    (void)workBudget;
-    search.done = true;
-    return true;
+    const long stopAt = search.collector.work + std::max(workBudget, 1L);
+    while (!search.done && search.collector.work < stopAt) {
+        const MoveStart& start = search.starts[search.nextStart];
+        if (search.collector.haveBest && start.bound < search.collector.best.equity) {
+            search.done = true;
+            break;
+        }
+        collectMovesFrom(*search.setup, start, search.collector);
+        ++search.collector.work;  // a start costs a step even when it leads nowhere
+        if (++search.nextStart == search.starts.size()) search.done = true;
+    }
+    return search.done;
 }
 
 OpponentChoice moveSearchResult(const MoveSearch& search) {
     OpponentChoice choice;
-    choice.exchange = !search.found;
-    if (search.found) choice.move = search.best;
+    const bool moveFound = search.collector.haveBest;
+    const std::int32_t exchangeValue = search.leave != nullptr ? search.leave->exchange : 0;
+    choice.exchange = !moveFound || search.collector.best.equity < exchangeValue;
+    if (moveFound) choice.move = search.collector.best;
     return choice;
 }
 

@@ -5,24 +5,29 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+#include "opponent/generator_setup.h"
 #include "opponent/lexicon.h"
 #include "opponent/planned_move.h"
 #include "opponent/position.h"
 #include "opponent/rack_leave.h"
 
-// Work a frame can afford: well inside one frame on a slow machine.
+// Work a frame can afford: well inside one frame on a slow machine. A unit
+// is one edge of the word graph tried (or one start, or one letter on a
+// square for one-tile moves).
 constexpr long MoveSearchWorkPerFrame = 200000;
 
 struct MoveSearch {
     OpponentPosition position;
     const Lexicon* graph = nullptr;  // must outlive the search
     const RackLeave* leave = nullptr;
+    std::unique_ptr<GeneratorSetup> setup;  // the position's tables
+    std::vector<MoveStart> starts;          // highest bound first
+    std::size_t nextStart = 0;
+    MoveCollector collector;  // the best move so far and the work spent
     bool done = true;
-    bool found = false;  // some legal move has been found
-    PlannedMove best;
-    long workDone = 0;  // units spent so far
 };
 
 // Prepares the search of the position with the given index and leave table

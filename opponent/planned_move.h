@@ -22,6 +22,7 @@ struct PlannedMove {
     std::uint8_t jokerLetters[2] = {'A', 'A'};  // letters of joker "0" and joker "1"; "A" when unused
     std::int32_t score = 0;             // the points playMove gives the move
     std::int32_t equity = 0;            // score and rack leave, in hundredths of a point
+    bool mainWordForwards = false;      // the main word is in the list as it reads on the board
 };
 
 struct OpponentChoice {

@@ -1,15 +1,107 @@
 // The rack-leave table and its file.
 #include "opponent/rack_leave.h"
 
+#include <cstring>
+#include <memory>
+
+#include "lang/text_file.h"
+
+namespace {
+
+// Values beyond this many points are refused: the table describes tiles, and
+// the sums of eight of them must stay far from any overflow.
+constexpr std::int32_t MaxHundredths = 100000;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// A signed decimal of at most two decimals, in hundredths; advances text.
+bool parseHundredths(const char*& text, std::int32_t& out) {
+    const char* at = text;
+    bool negative = false;
+    if (*at == '-' || *at == '+') negative = *at++ == '-';
+    if (*at < '0' || *at > '9') return false;
+    std::int32_t whole = 0;
+    while (*at >= '0' && *at <= '9') {
+        whole = whole * 10 + (*at++ - '0');
+        if (whole > MaxHundredths) return false;
+    }
+    std::int32_t fraction = 0;
+    if (*at == '.') {
+        ++at;
+        int digits = 0;
+        while (*at >= '0' && *at <= '9') {
+            if (++digits > 2) return false;
+            fraction = fraction * 10 + (*at++ - '0');
+        }
+        if (digits == 0) return false;
+        if (digits == 1) fraction *= 10;
+    }
+    const std::int32_t value = whole * 100 + fraction;
+    if (value > MaxHundredths) return false;
+    out = negative ? -value : value;
+    text = at;
+    return true;
+}
+
+void skipBlanks(const char*& text) {
+    while (isBlank(*text)) ++text;
+}
+
+// The word at text (up to a blank, a comment or the line's end).
+std::size_t wordLength(const char* text) {
+    std::size_t length = 0;
+    while (text[length] != '\0' && text[length] != '\n' && text[length] != '#' && !isBlank(text[length])) ++length;
+    return length;
+}
+
+}  // namespace
+
 bool parseRackLeave(const char* text, RackLeave& out) {
-    (void)text;
-    out = RackLeave{};
+    RackLeave table;
+    bool given[28] = {};  // the 27 tile slots, then the exchange
+    while (*text != '\0') {
+        skipBlanks(text);
+        const std::size_t length = wordLength(text);
+        if (length > 0) {
+            const char* key = text;
+            text += length;
+            int slot = -1;
+            if (length == 1 && ((*key >= 'A' && *key <= 'Z') || (*key >= 'a' && *key <= 'z')))
+                slot = (*key & ~0x20) - 'A';
+            else if (length == 5 && std::strncmp(key, "joker", 5) == 0)
+                slot = JokerLeaveSlot;
+            else if (length == 8 && std::strncmp(key, "exchange", 8) == 0)
+                slot = 27;
+            if (slot < 0 || given[slot]) return false;
+            given[slot] = true;
+            skipBlanks(text);
+            if (slot == 27) {
+                if (!parseHundredths(text, table.exchange)) return false;
+            } else {
+                if (!parseHundredths(text, table.keepFirst[slot])) return false;
+                if (!isBlank(*text)) return false;
+                skipBlanks(text);
+                if (!parseHundredths(text, table.keepAgain[slot])) return false;
+            }
+            skipBlanks(text);
+        }
+        if (*text == '#')
+            while (*text != '\0' && *text != '\n') ++text;
+        if (*text == '\n')
+            ++text;
+        else if (*text != '\0')
+            return false;  // something after the values
+    }
+    out = table;
     return true;
 }
 
 RackLeave loadRackLeave(const char* path) {
-    (void)path;
-    return RackLeave{};
+    RackLeave table;
+    std::unique_ptr<char[]> text = readTextFile(path);
+    // behaviour choice: a missing or malformed leave file leaves every leave 0.
+    if (text) parseRackLeave(text.get(), table);
+    return table;
 }
 
 std::int32_t leaveValue(const RackLeave& table, const std::uint8_t (&kept)[27]) {

@@ -1,0 +1,258 @@
+// The per-position tables of the move generator.
+#include "opponent/generator_setup.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+bool inside(int row, int col) { return row >= 0 && row < BoardSize && col >= 0 && col < BoardSize; }
+
+std::uint8_t squareAt(const Board& board, int row, int col) {
+    return inside(row, col) ? board.square[squareIndex(row, col)] : 0;
+}
+
+// The graph letter of a board byte: lookups upper-case the word first, so a
+// lower-case byte reads as its capital; other bytes are in no word.
+int graphLetter(std::uint8_t byte) {
+    if (byte >= 'a' && byte <= 'z') byte = static_cast<std::uint8_t>(byte - 'a' + 'A');
+    return byte >= 'A' && byte <= 'Z' ? byte - 'A' : -1;
+}
+
+// Walks the letters from node; the last edge taken, or 0 when the walk fails.
+std::uint32_t walk(const Lexicon& graph, std::uint32_t node, const std::uint8_t* letters, int length) {
+    std::uint32_t edge = 0;
+    for (int i = 0; i < length; ++i) {
+        const int letter = graphLetter(letters[i]);
+        if (letter < 0 || node == 0) return 0;
+        edge = findEdge(graph, node, letter);
+        if (edge == 0) return 0;
+        node = edgeChild(edge);
+    }
+    return edge;
+}
+
+// The board letters of the run through (row, col) along (dx, dy), which
+// points right or down, split at the square: before it and after it.
+struct RunAround {
+    std::uint8_t before[BoardSize];
+    int beforeLength = 0;
+    std::uint8_t after[BoardSize];
+    int afterLength = 0;
+};
+
+RunAround runAround(const Board& board, int row, int col, int dx, int dy) {
+    RunAround run;
+    int r = row - dy, c = col - dx;
+    while (squareAt(board, r, c) != 0) {
+        r -= dy;
+        c -= dx;
+    }
+    for (r += dy, c += dx; r != row || c != col; r += dy, c += dx) run.before[run.beforeLength++] = squareAt(board, r, c);
+    for (r = row + dy, c = col + dx; squareAt(board, r, c) != 0; r += dy, c += dx)
+        run.after[run.afterLength++] = squareAt(board, r, c);
+    return run;
+}
+
+// The letters a free square allows through the word across it, and which of
+// them make that word read forwards.
+void crossLetters(const Lexicon& graph, const RunAround& run, std::uint32_t& allowed, std::uint32_t& forwards) {
+    allowed = forwards = 0;
+    std::uint32_t node = graph.root;
+    if (run.beforeLength > 0) {
+        const std::uint32_t edge = walk(graph, graph.root, run.before, run.beforeLength);
+        node = edgeChild(edge);
+    }
+    if (node == 0) return;
+    for (std::uint32_t at = node;; ++at) {
+        const std::uint32_t edge = graph.edges[at];
+        std::uint32_t last = edge;
+        if (run.afterLength > 0) last = walk(graph, edgeChild(edge), run.after, run.afterLength);
+        const std::uint32_t bit = 1u << (edge & lexicon_edge::LetterMask);
+        if (last & lexicon_edge::EndsWord) allowed |= bit;
+        if (last & lexicon_edge::EndsForwards) forwards |= bit;
+        if (edge & lexicon_edge::LastEdge) break;
+    }
+}
+
+// An occupied square: the whole run through it along (dx, dy) is one letter or reads.
+bool runReads(const Lexicon& graph, const Board& board, int row, int col, int dx, int dy) {
+    RunAround run = runAround(board, row, col, dx, dy);
+    if (run.beforeLength + run.afterLength == 0) return true;
+    std::uint8_t letters[BoardSize];
+    int length = 0;
+    for (int i = 0; i < run.beforeLength; ++i) letters[length++] = run.before[i];
+    letters[length++] = squareAt(board, row, col);
+    for (int i = 0; i < run.afterLength; ++i) letters[length++] = run.after[i];
+    return (walk(graph, graph.root, letters, length) & lexicon_edge::EndsWord) != 0;
+}
+
+void lineSquare(int line, int i, int& row, int& col) {
+    row = line < BoardSize ? line : i;
+    col = line < BoardSize ? i : line - BoardSize;
+}
+
+void prepareLine(GeneratorSetup& setup, const OpponentPosition& position, int line) {
+    const Lexicon& graph = *setup.graph;
+    const Board& board = position.board;
+    BoardLine& out = setup.lines[line];
+    const bool alongRow = line < BoardSize;
+    // The word across a square of a row runs down its column, and the other way round.
+    const int acrossDx = alongRow ? 0 : 1, acrossDy = alongRow ? 1 : 0;
+    for (int i = 0; i < BoardSize; ++i) {
+        int row = 0, col = 0;
+        lineSquare(line, i, row, col);
+        const std::uint8_t letter = board.square[squareIndex(row, col)];
+        out.letter[i] = letter;
+        const int kind = position.premiums.kind[squareIndex(row, col)];
+        out.letterTimes[i] = static_cast<std::int8_t>(kind >= 1 && kind <= 3 ? kind : 1);
+        out.wordTimes[i] = static_cast<std::int8_t>(kind == 4 || kind == 5 ? kind : 1);
+        out.allowed[i] = out.allowedForwards[i] = 0;
+        out.crossWord[i] = out.contact[i] = false;
+        out.acrossReads[i] = true;
+        if (letter != 0) {
+            out.acrossReads[i] = runReads(graph, board, row, col, acrossDx, acrossDy);
+            continue;
+        }
+        const RunAround run = runAround(board, row, col, acrossDx, acrossDy);
+        out.crossWord[i] = run.beforeLength + run.afterLength > 0;
+        if (out.crossWord[i]) {
+            crossLetters(graph, run, out.allowed[i], out.allowedForwards[i]);
+        } else {
+            out.allowed[i] = out.allowedForwards[i] = AllLetters;
+        }
+        if (setup.firstMove) {
+            out.contact[i] = row == CentreRow && col == CentreCol;
+        } else {
+            out.contact[i] = squareAt(board, row - 1, col) != 0 || squareAt(board, row + 1, col) != 0 ||
+                             squareAt(board, row, col - 1) != 0 || squareAt(board, row, col + 1) != 0;
+        }
+    }
+    // The board letters before each free square, walked once.
+    for (int s = 0; s < BoardSize; ++s) {
+        out.prefixNode[s] = 0;
+        out.prefixReads[s] = false;
+        if (out.letter[s] != 0) continue;
+        int first = s;
+        while (first > 0 && out.letter[first - 1] != 0) --first;
+        bool reads = true;
+        for (int i = first; i < s; ++i) reads = reads && out.acrossReads[i];
+        out.prefixReads[s] = reads;
+        out.prefixNode[s] = first == s ? graph.root : edgeChild(walk(graph, graph.root, out.letter + first, s - first));
+    }
+    out.suffixReads[BoardSize] = true;
+    for (int i = BoardSize - 1; i >= 0; --i)
+        out.suffixReads[i] = out.letter[i] == 0 || (out.acrossReads[i] && out.suffixReads[i + 1]);
+    std::int8_t next = BoardSize;
+    for (int i = BoardSize - 1; i >= 0; --i) {
+        if (out.letter[i] != 0)
+            next = BoardSize;
+        else if (out.contact[i])
+            next = static_cast<std::int8_t>(i);
+        out.nextContact[i] = next;
+    }
+}
+
+}  // namespace
+
+void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, const Lexicon& graph,
+                      const RackLeave& leave) {
+    setup.graph = &graph;
+    setup.leave = &leave;
+    setup.firstMove = position.firstMove;
+    std::copy(position.letterValues, position.letterValues + 26, setup.letterValues);
+    std::fill(setup.counts, setup.counts + 27, 0);
+    setup.jokerCode[0] = setup.jokerCode[1] = false;
+    setup.tileCount = 0;
+    for (std::uint8_t tile : position.rack) {
+        if (tile >= 'A' && tile <= 'Z') {
+            ++setup.counts[tile - 'A'];
+            ++setup.tileCount;
+        } else if (tile == '0' || tile == '1') {
+            setup.jokerCode[tile - '0'] = true;
+        }
+        // Anything else is an empty position or a byte no move lays.
+    }
+    // A joker shows the letter chosen for its code, so two jokers of one
+    // code (which no letter set holds) could only show one letter: only one
+    // joker of each code is laid.
+    setup.counts[JokerSlot] = static_cast<std::uint8_t>(setup.jokerCode[0] + setup.jokerCode[1]);
+    setup.tileCount += setup.counts[JokerSlot];
+    setup.fullLeave = 0;
+    for (int slot = 0; slot < 27; ++slot) {
+        setup.leaveOfCount[slot][0] = 0;
+        for (int n = 1; n <= RackSize; ++n)
+            setup.leaveOfCount[slot][n] = leave.keepFirst[slot] + (n - 1) * leave.keepAgain[slot];
+        setup.fullLeave += setup.leaveOfCount[slot][setup.counts[slot]];
+    }
+    for (int line = 0; line < LineCount; ++line) prepareLine(setup, position, line);
+}
+
+std::vector<MoveStart> moveStarts(const GeneratorSetup& setup) {
+    // The tile values from the highest, and the best leave for each number
+    // of tiles laid, over every part of the rack.
+    int values[RackSize] = {};
+    int valueCount = 0;
+    for (int slot = 0; slot < 27; ++slot)
+        for (int n = 0; n < setup.counts[slot]; ++n) values[valueCount++] = slot < 26 ? setup.letterValues[slot] : 0;
+    std::sort(values, values + valueCount, std::greater<int>());
+    std::int32_t bestLeave[RackSize + 1];
+    std::fill(bestLeave, bestLeave + RackSize + 1, INT32_MIN);
+    std::uint8_t used[27] = {};
+    std::function<void(int, int)> tryParts = [&](int slot, int laid) {
+        if (slot == 27) {
+            std::int32_t value = 0;
+            for (int s = 0; s < 27; ++s) value += setup.leaveOfCount[s][setup.counts[s] - used[s]];
+            bestLeave[laid] = std::max(bestLeave[laid], value);
+            return;
+        }
+        for (int n = 0; n <= setup.counts[slot]; ++n) {
+            used[slot] = static_cast<std::uint8_t>(n);
+            tryParts(slot + 1, laid + n);
+        }
+        used[slot] = 0;
+    };
+    tryParts(0, 0);
+
+    std::vector<MoveStart> starts;
+    if (setup.tileCount == 0) return starts;
+    for (int line = 0; line < LineCount; ++line) {
+        const BoardLine& l = setup.lines[line];
+        for (int s = 0; s < BoardSize; ++s) {
+            if (l.letter[s] != 0 || l.prefixNode[s] == 0 || !l.prefixReads[s]) continue;
+            int runEnd = s;
+            while (runEnd + 1 < BoardSize && l.letter[runEnd + 1] == 0) ++runEnd;
+            const int most = std::min(runEnd - s + 1, setup.tileCount);
+            const int fewest = std::max(2, l.nextContact[s] - s + 1);
+            if (most < fewest) continue;
+            // The highest score of k tiles here: the best values on the best
+            // letter premiums, times every word premium.
+            std::int32_t bound = INT32_MIN;
+            int times[RackSize];
+            std::int64_t wordTimes = 1;
+            for (int k = 1; k <= most; ++k) {
+                const int square = s + k - 1;
+                times[k - 1] = l.letterTimes[square];
+                std::sort(times, times + k, std::greater<int>());
+                wordTimes *= l.wordTimes[square];
+                if (k < fewest) continue;
+                std::int64_t points = 0;
+                for (int i = 0; i < k; ++i) points += static_cast<std::int64_t>(values[i]) * times[i];
+                const std::int64_t equity = points * wordTimes * EquityPerPoint + bestLeave[k];
+                bound = static_cast<std::int32_t>(std::max<std::int64_t>(bound, std::min<std::int64_t>(equity, INT32_MAX)));
+            }
+            starts.push_back({static_cast<std::int16_t>(line), static_cast<std::int16_t>(s), false, bound});
+        }
+    }
+    // One-tile moves, once per square: they are listed with the row.
+    for (int row = 0; row < BoardSize; ++row) {
+        const BoardLine& l = setup.lines[row];
+        for (int col = 0; col < BoardSize; ++col) {
+            if (l.letter[col] != 0 || !l.contact[col]) continue;
+            const std::int64_t points = static_cast<std::int64_t>(values[0]) * l.letterTimes[col] * l.wordTimes[col];
+            const std::int32_t bound = static_cast<std::int32_t>(points * EquityPerPoint + bestLeave[1]);
+            starts.push_back({static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), true, bound});
+        }
+    }
+    return starts;
+}

@@ -1,0 +1,89 @@
+// What the move generator works from, computed once per position: the rack
+// as counts, and for each of the 34 lines of the board (17 rows, then 17
+// columns) the letters on it, the letters each free square allows through
+// the word across it, the premiums, and where a move may start.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "opponent/lexicon.h"
+#include "opponent/planned_move.h"
+#include "opponent/position.h"
+#include "opponent/rack_leave.h"
+
+constexpr int LineCount = 2 * BoardSize;
+constexpr std::uint32_t AllLetters = (1u << 26) - 1;
+constexpr int JokerSlot = JokerLeaveSlot;  // the jokers' slot in the rack counts
+
+// One row (read left to right) or one column (read top to bottom).
+struct BoardLine {
+    std::uint8_t letter[BoardSize];    // the board's letter, 0 when free
+    std::uint32_t allowed[BoardSize];  // free square: letters its cross word accepts (all when it has none)
+    std::uint32_t allowedForwards[BoardSize];  // ... of those, the ones whose cross word reads forwards
+    bool crossWord[BoardSize];   // free square: a letter here forms a cross word of 2 letters or more
+    bool contact[BoardSize];     // free square: a move laying a tile here meets the placement rule
+    std::int8_t letterTimes[BoardSize];  // 1..3
+    std::int8_t wordTimes[BoardSize];    // 1, 4 or 5
+    // Occupied square: the word across it is one letter or in the list;
+    // a move whose main word includes the square tests that word again.
+    bool acrossReads[BoardSize];
+    // Free square s: the graph node after the board letters just before s
+    // (the root when there are none; 0 when they lead nowhere), and whether
+    // their words across all read.
+    std::uint32_t prefixNode[BoardSize];
+    bool prefixReads[BoardSize];
+    // Occupied square: the letters from here to the end of its run all have
+    // words across that read.
+    bool suffixReads[BoardSize + 1];
+    // Free square: the first contact square at or after it before the next
+    // occupied square (BoardSize when none).
+    std::int8_t nextContact[BoardSize];
+};
+
+struct GeneratorSetup {
+    const Lexicon* graph = nullptr;
+    const RackLeave* leave = nullptr;
+    bool firstMove = true;
+    std::int16_t letterValues[26] = {};
+    // The rack: counts of letters "A".."Z" and of jokers (slot 26), the
+    // joker codes present, and how many tiles can be laid.
+    std::uint8_t counts[27] = {};
+    bool jokerCode[2] = {};
+    int tileCount = 0;
+    // Leave contribution of keeping n copies of a slot, in hundredths.
+    std::int32_t leaveOfCount[27][RackSize + 1] = {};
+    std::int32_t fullLeave = 0;  // the leave of keeping the whole rack
+    BoardLine lines[LineCount];
+};
+
+// A place where moves start: a free square of a line for moves of two tiles
+// or more laid along it, or a square for the one-tile moves there.
+struct MoveStart {
+    std::int16_t line;    // 0..33; for one-tile moves the row
+    std::int16_t square;  // position along the line; for one-tile moves the column
+    bool oneTile;
+    std::int32_t bound;   // no move from here has a higher equity
+};
+
+void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, const Lexicon& graph,
+                      const RackLeave& leave);
+
+// Every place a legal move could start, with its bound.
+std::vector<MoveStart> moveStarts(const GeneratorSetup& setup);
+
+// Receives the moves found: every one, or only the best so far.
+struct MoveCollector {
+    std::vector<PlannedMove>* all = nullptr;  // every move, when set
+    bool haveBest = false;
+    PlannedMove best;
+    long work = 0;  // steps through the graph
+};
+
+// Finds every legal move from the start.
+void collectMovesFrom(const GeneratorSetup& setup, const MoveStart& start, MoveCollector& collector);
+
+// The fixed order of the choice: higher equity, then a main word that reads
+// forwards, then the higher score, then the earlier square, direction, tiles
+// and joker letters.
+bool betterMove(const PlannedMove& a, const PlannedMove& b);

@@ -1,0 +1,212 @@
+// Moves from one start: the tiles go down the free squares in reading order
+// while the graph walk of the main word (the board letters before the start,
+// the tiles, and at the end the board letters after them) stays inside a
+// word, each tile allowed by the word across its square.
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "opponent/generator_setup.h"
+
+namespace {
+
+using namespace lexicon_edge;
+
+std::int32_t saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// A found move, before it is written out as a PlannedMove.
+struct Found {
+    int row, col;
+    Direction direction;
+    int tileCount;
+    const std::uint8_t* letters;  // 0..25 each
+    const bool* joker;
+    std::int64_t points, wordTimes;
+    std::int32_t leave;
+    bool forwards;
+};
+
+void record(const GeneratorSetup& setup, const Found& found, MoveCollector& out) {
+    const std::int64_t score = found.points * found.wordTimes;
+    const std::int32_t equity = saturated(score * EquityPerPoint + found.leave);
+    if (out.all == nullptr && out.haveBest && equity < out.best.equity) return;
+    PlannedMove move;
+    move.row = static_cast<std::int16_t>(found.row);
+    move.col = static_cast<std::int16_t>(found.col);
+    move.direction = found.direction;
+    move.tileCount = static_cast<std::int16_t>(found.tileCount);
+    // The first joker laid takes the first joker code the rack holds.
+    int jokersLaid = 0;
+    for (int i = 0; i < found.tileCount; ++i) {
+        const std::uint8_t letter = static_cast<std::uint8_t>('A' + found.letters[i]);
+        if (!found.joker[i]) {
+            move.tiles[i] = letter;
+            continue;
+        }
+        const int code = jokersLaid++ == 0 && setup.jokerCode[0] ? 0 : 1;
+        move.tiles[i] = static_cast<std::uint8_t>('0' + code);
+        move.jokerLetters[code] = letter;
+    }
+    move.score = saturated(score);
+    move.equity = equity;
+    move.mainWordForwards = found.forwards;
+    if (out.all != nullptr) out.all->push_back(move);
+    if (!out.haveBest || betterMove(move, out.best)) {
+        out.best = move;
+        out.haveBest = true;
+    }
+}
+
+// Moves of two tiles or more along one line from one free square.
+struct LineWalk {
+    const GeneratorSetup& setup;
+    const BoardLine& line;
+    MoveCollector& out;
+    int lineIndex;
+    int start;
+    int reach;  // the last square the rack can reach
+    std::uint8_t used[27] = {};
+    std::uint8_t letters[RackSize] = {};
+    bool joker[RackSize] = {};
+
+    void emit(int tileCount, std::int64_t points, std::int64_t wordTimes, std::int32_t leave, bool forwards) {
+        Found found;
+        found.row = lineIndex < BoardSize ? lineIndex : start;
+        found.col = lineIndex < BoardSize ? start : lineIndex - BoardSize;
+        found.direction = lineIndex < BoardSize ? DirRight : DirDown;
+        found.tileCount = tileCount;
+        found.letters = letters;
+        found.joker = joker;
+        found.points = points;
+        found.wordTimes = wordTimes;
+        found.leave = leave;
+        found.forwards = forwards;
+        record(setup, found, out);
+    }
+
+    // The edge of the main word's last letter once the board letters from
+    // square `from` on are added after edge; 0 when they leave the graph.
+    std::uint32_t withBoardLetters(std::uint32_t edge, int from) const {
+        for (int i = from; i < BoardSize && line.letter[i] != 0; ++i) {
+            const std::uint32_t node = edgeChild(edge);
+            const std::uint8_t byte = line.letter[i];
+            if (node == 0 || byte < 'A' || byte > 'Z') return 0;
+            edge = findEdge(*setup.graph, node, byte - 'A');
+            if (edge == 0) return 0;
+        }
+        return edge;
+    }
+
+    void extend(int square, std::uint32_t node, int depth, std::int64_t points, std::int64_t wordTimes,
+                std::int32_t leave, bool touched) {
+        const std::uint32_t* edges = setup.graph->edges.data();
+        const std::uint32_t allowed = line.allowed[square];
+        const int next = square + 1;
+        const bool nextFree = next < BoardSize && line.letter[next] == 0;
+        const bool touchedHere = touched || line.contact[square];
+        for (std::uint32_t at = node;; ++at) {
+            const std::uint32_t edge = edges[at];
+            ++out.work;
+            const int letter = static_cast<int>(edge & LetterMask);
+            if ((allowed >> letter) & 1) {
+                for (int asJoker = 0; asJoker < 2; ++asJoker) {
+                    const int slot = asJoker ? JokerSlot : letter;
+                    const int left = setup.counts[slot] - used[slot];
+                    if (left <= 0) continue;
+                    ++used[slot];
+                    letters[depth] = static_cast<std::uint8_t>(letter);
+                    joker[depth] = asJoker != 0;
+                    const std::int32_t leaveAfter =
+                        leave + setup.leaveOfCount[slot][left - 1] - setup.leaveOfCount[slot][left];
+                    const std::int64_t pointsAfter =
+                        points + (asJoker ? 0 : static_cast<std::int64_t>(setup.letterValues[letter]) * line.letterTimes[square]);
+                    const std::int64_t timesAfter = wordTimes * line.wordTimes[square];
+                    if (depth >= 1 && touchedHere) {
+                        const std::uint32_t last =
+                            next == BoardSize || nextFree ? edge : (line.suffixReads[next] ? withBoardLetters(edge, next) : 0);
+                        if (last & EndsWord)
+                            emit(depth + 1, pointsAfter, timesAfter, leaveAfter, (last & EndsForwards) != 0);
+                    }
+                    if (nextFree && depth + 1 < setup.tileCount && edgeChild(edge) != 0 &&
+                        (touchedHere || line.nextContact[next] <= reach))
+                        extend(next, edgeChild(edge), depth + 1, pointsAfter, timesAfter, leaveAfter, touchedHere);
+                    --used[slot];
+                }
+            }
+            if (edge & LastEdge) break;
+        }
+    }
+};
+
+// One-tile moves on one square. The rules read a lone tile's main word
+// along the direction it is laid in, or, when that is one letter, the word
+// across; so a tile may be legal laid one way and not the other when the
+// board holds a word that does not read.
+void collectOneTile(const GeneratorSetup& setup, int row, int col, MoveCollector& out) {
+    const BoardLine& rowLine = setup.lines[row];
+    const BoardLine& colLine = setup.lines[BoardSize + col];
+    const bool rowWord = colLine.crossWord[row], colWord = rowLine.crossWord[col];
+    const std::uint32_t inRow = rowWord ? colLine.allowed[row] : 0, inCol = colWord ? rowLine.allowed[col] : 0;
+    const std::uint32_t rowForwards = colLine.allowedForwards[row], colForwards = rowLine.allowedForwards[col];
+    const bool rowBoardReads = rowLine.prefixReads[col] && rowLine.suffixReads[col + 1];
+    const bool colBoardReads = colLine.prefixReads[row] && colLine.suffixReads[row + 1];
+    for (int letter = 0; letter < 26; ++letter) {
+        ++out.work;
+        const std::uint32_t bit = 1u << letter;
+        const bool rightward =
+            rowWord ? (inRow & bit) && (!colWord || (inCol & bit)) && rowBoardReads : (inCol & bit) != 0;
+        const bool downward =
+            colWord ? (inCol & bit) && (!rowWord || (inRow & bit)) && colBoardReads : (inRow & bit) != 0;
+        if (!rightward && !downward) continue;
+        const bool rightForwards = (rowWord ? rowForwards : colForwards) & bit;
+        const bool downForwards = (colWord ? colForwards : rowForwards) & bit;
+        const bool down = !rightward || (downward && downForwards && !rightForwards);
+        for (int asJoker = 0; asJoker < 2; ++asJoker) {
+            const int slot = asJoker ? JokerSlot : letter;
+            if (setup.counts[slot] == 0) continue;
+            const std::uint8_t letters[1] = {static_cast<std::uint8_t>(letter)};
+            const bool joker[1] = {asJoker != 0};
+            Found found;
+            found.row = row;
+            found.col = col;
+            found.direction = down ? DirDown : DirRight;
+            found.tileCount = 1;
+            found.letters = letters;
+            found.joker = joker;
+            found.points = asJoker ? 0 : static_cast<std::int64_t>(setup.letterValues[letter]) * rowLine.letterTimes[col];
+            found.wordTimes = rowLine.wordTimes[col];
+            found.leave = setup.fullLeave + setup.leaveOfCount[slot][setup.counts[slot] - 1] -
+                          setup.leaveOfCount[slot][setup.counts[slot]];
+            found.forwards = down ? downForwards : rightForwards;
+            record(setup, found, out);
+        }
+    }
+}
+
+}  // namespace
+
+void collectMovesFrom(const GeneratorSetup& setup, const MoveStart& start, MoveCollector& collector) {
+    if (start.oneTile) {
+        collectOneTile(setup, start.line, start.square, collector);
+        return;
+    }
+    const BoardLine& line = setup.lines[start.line];
+    LineWalk walk{setup, line, collector, start.line, start.square, start.square + setup.tileCount - 1};
+    walk.extend(start.square, line.prefixNode[start.square], 0, 0, 1, setup.fullLeave, false);
+}
+
+bool betterMove(const PlannedMove& a, const PlannedMove& b) {
+    if (a.equity != b.equity) return a.equity > b.equity;
+    if (a.mainWordForwards != b.mainWordForwards) return a.mainWordForwards;
+    if (a.score != b.score) return a.score > b.score;
+    if (a.row != b.row) return a.row < b.row;
+    if (a.col != b.col) return a.col < b.col;
+    if (a.direction != b.direction) return a.direction < b.direction;
+    if (a.tileCount != b.tileCount) return a.tileCount < b.tileCount;
+    const int tiles = std::memcmp(a.tiles, b.tiles, sizeof a.tiles);
+    if (tiles != 0) return tiles < 0;
+    return std::memcmp(a.jokerLetters, b.jokerLetters, sizeof a.jokerLetters) < 0;
+}
