@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/state.h"
-#include "lang/premium_grid.h"
+#include "core/language_data.h"
 
 struct OpponentPosition {
     Board board{};

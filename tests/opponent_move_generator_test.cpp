@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/move.h"
-#include "game/state.h"
+#include "core/state.h"
 #include "lang/dictionary.h"
 #include "opponent/lexicon.h"
 #include "opponent/move_generator.h"
@@ -200,7 +200,9 @@ TEST_P(MoveGeneratorTest, SearchFindsTheBestListedMoveInAnySlices) {
         EXPECT_EQ(move_oracle::boardKey(choice.move), move_oracle::boardKey(best)) << "budget " << budget;
         EXPECT_EQ(choice.move.equity, best.equity);
         EXPECT_EQ(choice.move.direction, best.direction);
-        if (budget == 1) EXPECT_GT(calls, 1);
+        if (budget == 1) {
+            EXPECT_GT(calls, 1);
+        }
     }
     // An exchange worth more than every move is chosen instead of them.
     if (!listed.empty()) {

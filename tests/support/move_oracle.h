@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "game/move.h"
-#include "game/state.h"
-#include "lang/premium_grid.h"
+#include "core/state.h"
+#include "core/language_data.h"
 #include "lang/tile_bag.h"
 #include "opponent/planned_move.h"
 #include "opponent/position.h"
