@@ -3,6 +3,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Where `make play` keeps the game's running trace (its standard output).
+TRACE_LOG ?= $(BUILD)/lexitura-trace.log
 
 .PHONY: play build test bench package clean deps
 
@@ -13,8 +15,12 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
-	$(BUILD)/game/lexitura $(ARGS)
+# Only the game and its data; the trace goes to a file, not the terminal.
+play: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target lexitura game_data
+	@echo "lexitura: the game's trace goes to $(TRACE_LOG)" >&2
+	$(BUILD)/game/lexitura $(ARGS) >$(TRACE_LOG)
 
 test:
 	scripts/run-tests.sh

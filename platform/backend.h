@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/kit.h"
 
@@ -13,8 +14,9 @@ namespace kit::detail {
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Opens the screen (the window backend opens its window here).
-    virtual void openScreen() = 0;
+    // Opens the screen (the window backend opens its window here); false,
+    // with what failed in `failure`, when no window can be opened.
+    virtual bool openScreen(std::string& failure) = 0;
     virtual void closeScreen() = 0;
     // Shows the canvas as the picture of frame `frame`, handles the system's
     // events and waits for the next frame. True when this frame came late.

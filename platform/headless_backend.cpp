@@ -17,7 +17,7 @@ class HeadlessBackend final : public Backend {
 public:
     explicit HeadlessBackend(const KitOptions& options) : options_(options) {}
 
-    void openScreen() override {}
+    bool openScreen(std::string& /*failure*/) override { return true; }
     void closeScreen() override {}
 
     bool presentFrame(const std::uint32_t* pixels, long frame) override {

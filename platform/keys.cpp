@@ -13,6 +13,7 @@ constexpr std::uint32_t RealButtons = BtnSelect | BtnStart | BtnUp | BtnRight | 
 
 KeyRepeat keyRepeat;
 KeyState latestKeys;
+std::uint32_t escapeRole = BtnCircle;
 
 bool repeatDue(const KeyRepeat& repeat) {
     const int reads = repeat.readsSinceChange;
@@ -51,6 +52,9 @@ void setKeyAutoRepeat(std::uint32_t mask, int firstDelay, int interval) {
     keyRepeat.firstDelay = firstDelay;
     keyRepeat.interval = interval;
 }
+
+void setEscapeButton(std::uint32_t button) { escapeRole = button; }
+std::uint32_t escapeButton() { return escapeRole; }
 
 namespace detail {
 void resetKeys() {

@@ -57,6 +57,13 @@ const KeyState& readKeys();
 const KeyState& keys();
 void setKeyAutoRepeat(std::uint32_t mask, int firstDelay, int interval);
 
+// The button the Escape key of a window stands for. The kit does not know the
+// screens, so the shell tells it: CIRCLE (back) on the title screens, START
+// (pause) during a game; the load-failure box makes it its CROSS. CIRCLE
+// after configure(); 0 makes Escape do nothing. Headless runs have no keys.
+void setEscapeButton(std::uint32_t button);
+std::uint32_t escapeButton();
+
 // ---- Start-up, configuration and exit ----------------------------------------
 
 struct Shot {
@@ -90,6 +97,10 @@ void shutdownGraphics();
 // True once the system has asked the program to quit (window closed, the
 // script's quit line).
 bool quitRequested();
+
+// Exit statuses besides 0 (a normal end).
+constexpr int ExitLoadFailure = 1;  // a data file could not be loaded
+constexpr int ExitNoWindow = 3;     // no window could be opened (no display)
 
 // Ends the process with this status (the system exit).
 [[noreturn]] void exitProgram(int status);

@@ -2,6 +2,7 @@
 // the program's exit.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/kit.h"
@@ -27,7 +28,15 @@ Backend& backend() {
 bool quitOnLoadFailure() { return quitOnFailure; }
 
 void ensureScreenOpen() {
-    if (!screenOpen) backend().openScreen();
+    if (screenOpen) return;
+    std::string failure;
+    if (!backend().openScreen(failure)) {
+        std::fprintf(stderr,
+                     "lexitura: cannot open a window, as %s; the game needs a display (or run it with --headless to "
+                     "play without one).\n",
+                     failure.c_str());
+        exitProgram(ExitNoWindow);
+    }
     screenOpen = true;
 }
 
@@ -42,6 +51,7 @@ void configure(const KitOptions& options) {
     quitOnFailure = false;
     detail::resetFrames();
     detail::resetKeys();
+    setEscapeButton(BtnCircle);
     detail::resetCanvas();
     detail::resetConsole();
 }

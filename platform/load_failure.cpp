@@ -123,13 +123,15 @@ void failLoad(const char* path) {
                   "Please reinstall the application and read the instructions carefully.",
                   named);
     detail::ensureScreenOpen();
+    // The box's one button is its CROSS: Escape (and Enter) close it too.
+    setEscapeButton(BtnCross);
     for (;;) {
         const KeyState read = readKeys();
         drawBox(message);
         syncFrame(DefaultFrameSkip, DefaultMaxFrameSkip, DefaultVsyncMode);
         if ((read.pressed & BtnCross) != 0 || quitRequested()) break;
     }
-    exitProgram(1);
+    exitProgram(ExitLoadFailure);
 }
 
 }  // namespace kit

@@ -2,9 +2,13 @@
 // and any game controller as the buttons, the window's close as the quit.
 #include <SDL.h>
 
+#include <glob.h>
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -12,14 +16,16 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/virtual_pad.h"
+#include "platform/window_scale.h"
 
 namespace kit::detail {
 
 namespace {
 
-constexpr const char* WindowTitle =
-    "Lexitura \xE2\x80\x94 arrows move, Z cross, X circle, A square, S triangle, Q/W shoulders, "
-    "Space start, V select, F11 full screen, F12 screenshot";
+// Plain ASCII, so every window manager shows it as it is; the keys are in
+// --help and the README.
+constexpr const char* WindowTitle = "Lexitura";
 constexpr auto FramePeriod = std::chrono::microseconds(16667);
 // The processor clock counts from the program's start.
 const auto processStart = std::chrono::steady_clock::now();
@@ -55,10 +61,39 @@ constexpr PadBinding PadBindings[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, BtnLeft},
 };
 
+// Enter confirms like CROSS on every screen (behaviour choice 20).
+bool isEnterKey(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER; }
+
 std::uint32_t buttonOfKey(SDL_Keycode key) {
+    if (isEnterKey(key)) return BtnCross;
     for (const KeyBinding& binding : KeyBindings)
         if (binding.key == key) return binding.button;
     return 0;
+}
+
+// SDL's stand-ins for a screen: chosen only when nothing real answered.
+bool isStandInVideoDriver(const char* driver) {
+    return driver != nullptr && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// A GPU shows as a render node; without one, SDL's OpenGL renderer would run
+// a software pipeline of many threads for a picture this small.
+bool machineHasGpu() {
+    glob_t nodes;
+    const bool found = glob("/dev/dri/renderD*", 0, nullptr, &nodes) == 0 && nodes.gl_pathc > 0;
+    globfree(&nodes);
+    return found;
+}
+
+// A test seam: LEXITURA_TEST_QUIT_FRAME=N asks the program to quit when frame
+// N begins, as a headless script's quit line does (the window start-up
+// benchmark); -1 when unset.
+long testQuitFrame() {
+    const char* text = std::getenv("LEXITURA_TEST_QUIT_FRAME");
+    if (text == nullptr || *text == '\0') return -1;
+    char* end = nullptr;
+    const long frame = std::strtol(text, &end, 10);
+    return *end == '\0' && frame >= 0 ? frame : -1;
 }
 
 // Free memory the system could still give us, from /proc/meminfo.
@@ -80,41 +115,64 @@ public:
         : options_(options), nextFrame_(std::chrono::steady_clock::now()) {}
     ~WindowBackend() override { closeScreen(); }
 
-    void openScreen() override {
-        if (window_ != nullptr) return;
+    bool openScreen(std::string& failure) override {
+        if (window_ != nullptr) return true;
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "lexitura: cannot start SDL: %s\n", SDL_GetError());
-            std::exit(1);
+            failure = std::string("SDL could not start its video: ") + SDL_GetError();
+            return false;
         }
-        const int scale = options_.scale > 0 ? options_.scale : 1;
+        // SDL falls back on an invisible screen when it finds no display; only
+        // someone who asked for it by name gets it.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (isStandInVideoDriver(driver) && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+            failure = std::string("no display was found (SDL offered only its ") + driver + " driver)";
+            SDL_Quit();
+            return false;
+        }
+        const int scale = firstScale();
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         window_ = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
                                    ScreenHeight * scale, flags);
         if (window_ == nullptr) {
-            std::fprintf(stderr, "lexitura: cannot open the window: %s\n", SDL_GetError());
-            std::exit(1);
+            failure = std::string("SDL could not create the window: ") + SDL_GetError();
+            SDL_Quit();
+            return false;
         }
         fullscreen_ = options_.fullscreen;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // Without a GPU the picture is scaled by SDL's own software renderer
+        // onto the window's shared-memory surface (behaviour choice 21);
+        // SDL_RENDER_DRIVER in the environment still decides when it is set.
+        if (!machineHasGpu()) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (renderer_ == nullptr) {
-            std::fprintf(stderr, "lexitura: cannot draw in the window: %s\n", SDL_GetError());
-            std::exit(1);
+        if (renderer_ != nullptr)
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                         ScreenWidth, ScreenHeight);
+        if (texture_ == nullptr) {
+            failure = std::string("SDL could not draw in the window: ") + SDL_GetError();
+            closeScreen();
+            return false;
         }
         // Whole multiples of the picture only, centred with black bars: sharp pixels.
         SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
-                                     ScreenHeight);
+        attachVirtualPad();
+        quitFrame_ = testQuitFrame();
+        presented_.clear();
         nextFrame_ = std::chrono::steady_clock::now();
+        return true;
     }
 
     void closeScreen() override {
         if (window_ == nullptr) return;
         for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
         pads_.clear();
+        detachVirtualPad();
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
@@ -125,28 +183,40 @@ public:
     }
 
     bool presentFrame(const std::uint32_t* pixels, long /*frame*/) override {
-        if (window_ == nullptr) openScreen();
+        if (window_ == nullptr) return pace();
         lastPixels_ = pixels;
-        SDL_UpdateTexture(texture_, nullptr, pixels, ScreenWidth * 4);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        // Only a picture that differs from the one on the screen is shown
+        // again (behaviour choice 22): an idle screen costs next to nothing.
+        if (repaint_ || presented_.empty() ||
+            std::memcmp(presented_.data(), pixels, presented_.size() * sizeof *pixels) != 0) {
+            presented_.assign(pixels, pixels + ScreenWidth * ScreenHeight);
+            repaint_ = false;
+            SDL_UpdateTexture(texture_, nullptr, pixels, ScreenWidth * 4);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+            SDL_RenderPresent(renderer_);
+        }
         handleEvents(pixels);
         return pace();
     }
 
     std::uint32_t rawHeld(long /*frame*/) override {
         if (window_ == nullptr) return 0;
+        followVirtualPad();
         SDL_PumpEvents();
         handleEvents(nullptr);
         // A tap that went down and up between two reads still counts once.
-        const std::uint32_t held = keysDown_ | tappedSinceRead_ | padButtons();
+        std::uint32_t held = keysDown_ | tappedSinceRead_ | padButtons() | escapeHeld();
         tappedSinceRead_ = 0;
+        escapeTapped_ = false;
+        if (virtualPadAttached() && held != reportedHeld_)
+            std::fprintf(stderr, "lexitura: test pad: buttons held 0x%x\n", static_cast<unsigned>(held));
+        reportedHeld_ = held;
         return held;
     }
 
-    bool quitRequested(long /*frame*/) override { return quit_; }
+    bool quitRequested(long frame) override { return quit_ || (quitFrame_ >= 0 && frame >= quitFrame_); }
 
     std::uint32_t processorClock(long /*frame*/) override {
         const auto elapsed = std::chrono::steady_clock::now() - processStart;
@@ -170,15 +240,30 @@ private:
                     break;
                 case SDL_WINDOWEVENT:
                     if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+                    // The window's contents may be gone: show the picture again.
+                    if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED)
+                        repaint_ = true;
+                    break;
+                case SDL_RENDER_TARGETS_RESET:
+                case SDL_RENDER_DEVICE_RESET:
+                    repaint_ = true;
                     break;
                 case SDL_KEYDOWN:
                     if (event.key.repeat) break;
                     if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
                     else if (event.key.keysym.sym == SDLK_F12) screenshot(pixels);
+                    if (event.key.keysym.sym == SDLK_ESCAPE) {
+                        escapeDown_ = true;
+                        escapeTapped_ = true;
+                        escapeRole_ = escapeButton();
+                    }
                     keysDown_ |= buttonOfKey(event.key.keysym.sym);
                     tappedSinceRead_ |= buttonOfKey(event.key.keysym.sym);
                     break;
                 case SDL_KEYUP:
+                    if (event.key.keysym.sym == SDLK_ESCAPE) escapeDown_ = false;
                     keysDown_ &= ~buttonOfKey(event.key.keysym.sym);
                     break;
                 case SDL_CONTROLLERDEVICEADDED:
@@ -191,6 +276,30 @@ private:
                     break;
             }
         }
+    }
+
+    // Escape stands for the button the shell gave it when it went down; once
+    // the role changes under a held Escape it stands for nothing until let go,
+    // so leaving the menus for a game never also pauses it.
+    std::uint32_t escapeHeld() const {
+        if (!escapeDown_ && !escapeTapped_) return 0;
+        return escapeRole_ == escapeButton() ? escapeRole_ : 0;
+    }
+
+    // The first window size: the scale asked for, or the largest that fits
+    // the screen's usable area, saying so when that is smaller (behaviour
+    // choice 23).
+    int firstScale() const {
+        const int asked = options_.scale > 0 ? options_.scale : 1;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return asked;
+        const int scale = fittingScale(asked, usable.w, usable.h);
+        if (scale < asked)
+            std::fprintf(stderr,
+                         "lexitura: a window at scale %d (%d x %d) does not fit the screen's %d x %d, so it opens "
+                         "at scale %d\n",
+                         asked, ScreenWidth * asked, ScreenHeight * asked, usable.w, usable.h, scale);
+        return scale;
     }
 
     std::uint32_t padButtons() const {
@@ -214,6 +323,7 @@ private:
     void toggleFullscreen() {
         fullscreen_ = !fullscreen_;
         SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        repaint_ = true;
     }
 
     // The picture just presented, as lexitura-N.png with the first free N.
@@ -243,8 +353,15 @@ private:
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_GameController*> pads_;
     const std::uint32_t* lastPixels_ = nullptr;
+    std::vector<std::uint32_t> presented_;  // the picture on the screen now
+    bool repaint_ = false;
     std::uint32_t keysDown_ = 0;
     std::uint32_t tappedSinceRead_ = 0;
+    bool escapeDown_ = false;
+    bool escapeTapped_ = false;
+    std::uint32_t escapeRole_ = 0;
+    std::uint32_t reportedHeld_ = 0;
+    long quitFrame_ = -1;
     bool fullscreen_ = false;
     bool quit_ = false;
     int shotNumber_ = 0;

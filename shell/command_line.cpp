@@ -47,8 +47,12 @@ std::string usageText() {
            "  --shot F=FILE   headless: write the picture of frame F as PNG (may repeat)\n"
            "  --time S        headless: calendar time at the start, in seconds\n"
            "  --help          this text\n"
-           "keys: arrows = direction pad, Z = CROSS, X = CIRCLE, A = SQUARE, S = TRIANGLE,\n"
-           "      Q = L, W = R, Space = START, V = SELECT, F11 full screen, F12 screenshot\n";
+           "keys: arrows = direction pad, Z or Enter = CROSS, X = CIRCLE, A = SQUARE, S = TRIANGLE,\n"
+           "      Q = L, W = R, Space = START, V = SELECT, F11 full screen, F12 screenshot;\n"
+           "      Escape = CIRCLE on the title screens, START during a game\n"
+           "exit status: 0 normal end, 1 a data file could not be loaded, 2 a bad command line\n"
+           "      or script, 3 no window could be opened (no display), 4 the trace or a picture\n"
+           "      could not be written, 5 an unexpected internal error\n";
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {

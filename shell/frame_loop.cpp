@@ -91,6 +91,9 @@ void runStartupSequence() {
 }
 
 void runFrame() {
+    // Escape goes back on the title screens and pauses a game, so it never
+    // leaves a game from the pause overlay (behaviour choice 20).
+    kit::setEscapeButton(screenState == ScreenGame ? kit::BtnStart : kit::BtnCircle);
     const std::uint32_t held = kit::readKeys().held;
     if (!skipNextFrame) {
         kit::startDrawing();

@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
-# The real game in a real SDL window under Xvfb: the window appears with its
-# title, a key moves the menu marker, F12 writes a 480x272 screenshot, and
-# L+R (Q and W) ends the game with status 0.
+# The real game in real SDL windows, driven by xdotool:
+#   - without a display it says so and ends at once with status 3;
+#   - under Xvfb (1280x800): the window's title is "Lexitura" in UTF-8, a key
+#     moves the menu marker, F12 writes a 480x272 screenshot, Enter and the
+#     keypad's Enter work as CROSS, Escape goes back on the title screens and
+#     pauses and resumes a game (never leaving it), L+R (Q and W) ends the
+#     game from the pause overlay with status 0; the load-failure box closes
+#     with Escape and with the window's close button (status 1); a virtual
+#     game controller's buttons reach the game as the README's table says;
+#   - under a small Xvfb screen (1024x600) --scale 4 opens at scale 2.
 # Usage: tests/window_test.sh path/to/build/game/lexitura
 set -u
 
 game="${1:?usage: window_test.sh path/to/lexitura}"
 [ -x "$game" ] || { echo "window test: no game at $game" >&2; exit 1; }
-
-# Run ourselves again inside a fresh virtual display.
-if [ -z "${LEXITURA_WINDOW_TEST_DISPLAY:-}" ]; then
-    command -v xvfb-run >/dev/null || { echo "window test: xvfb-run is missing" >&2; exit 1; }
-    exec timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" \
-        env LEXITURA_WINDOW_TEST_DISPLAY=1 bash "$0" "$@"
-fi
-
-command -v xdotool >/dev/null || { echo "window test: xdotool is missing" >&2; exit 1; }
-command -v python3 >/dev/null || { echo "window test: python3 is missing" >&2; exit 1; }
+game="$(cd "$(dirname "$game")" && pwd)/$(basename "$game")"
+here="$(cd "$(dirname "$0")" && pwd)"
+phase="${LEXITURA_WINDOW_TEST_PHASE:-}"
 
 # A copy of the game folder, so screenshots and settings stay out of the build.
 work="$(mktemp -d)"
@@ -29,7 +29,7 @@ trap cleanup EXIT
 cp -r "$(dirname "$game")" "$work/game"
 
 fail() {
-    echo "window test: $*" >&2
+    echo "window test ($phase): $*" >&2
     echo "--- game standard error:" >&2
     cat "$work/err.txt" >&2 2>/dev/null
     exit 1
@@ -46,6 +46,65 @@ wait_for() {
     return 1
 }
 
+# ---- No display: one sentence on standard error, status 3, within a second.
+if [ -z "$phase" ]; then
+    phase="no display"
+    began=$(date +%s%N)
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy \
+        timeout 10 "$work/game/lexitura" >"$work/out.txt" 2>"$work/err.txt"
+    status=$?
+    elapsed_ms=$((($(date +%s%N) - began) / 1000000))
+    [ "$status" -eq 3 ] || fail "the game ended with status $status, not 3"
+    [ "$elapsed_ms" -lt 1000 ] || fail "the game took $elapsed_ms ms to give up"
+    grep -q '^lexitura: cannot open a window.*display.*--headless' "$work/err.txt" ||
+        fail "no plain message about the missing display"
+    [ ! -s "$work/out.txt" ] || fail "the game wrote a trace before giving up"
+
+    command -v xvfb-run >/dev/null || { echo "window test: xvfb-run is missing" >&2; exit 1; }
+    LEXITURA_WINDOW_TEST_PHASE=main timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" \
+        bash "$0" "$game" || exit 1
+    LEXITURA_WINDOW_TEST_PHASE=small timeout 60 xvfb-run -a -s "-screen 0 1024x600x24" \
+        bash "$0" "$game" || exit 1
+    echo "window test: passed"
+    exit 0
+fi
+
+command -v xdotool >/dev/null || { echo "window test: xdotool is missing" >&2; exit 1; }
+command -v xprop >/dev/null || { echo "window test: xprop is missing" >&2; exit 1; }
+command -v python3 >/dev/null || { echo "window test: python3 is missing" >&2; exit 1; }
+
+# start_game FOLDER [environment...] -- [options...]: the game in a window,
+# focused; $window is its X window.
+start_game() {
+    local folder="$1"
+    shift
+    local environment=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        environment+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 "${environment[@]}" "$folder/lexitura" "$@" \
+        >"$work/out.txt" 2>"$work/err.txt" &
+    game_pid=$!
+    wait_for 200 xdotool search --name '^Lexitura$' || fail "the window never appeared"
+    window="$(xdotool search --name '^Lexitura$' | head -n 1)"
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+
+wait_for_start_up() {  # the title menus are up once the start-up self-test line is out
+    wait_for 300 grep -q '^ciao ' "$work/out.txt" || fail "start-up never finished"
+    sleep 0.5
+}
+
+# Waits for the game to end; its status in $status.
+wait_for_end() {
+    wait_for 100 bash -c "! kill -0 $game_pid" || fail "$1"
+    wait "$game_pid"
+    status=$?
+    game_pid=""
+}
+
 press() {  # holds a key for a few frames, so every read sees it
     xdotool keydown "$1"
     sleep 0.15
@@ -53,76 +112,130 @@ press() {  # holds a key for a few frames, so every read sees it
     sleep 0.3
 }
 
-SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 "$work/game/lexitura" --scale 2 >"$work/out.txt" 2>"$work/err.txt" &
-game_pid=$!
+# shot NAME: F12, then the picture as $work/NAME.png.
+shots_taken=0
+shot() {
+    press F12
+    shots_taken=$((shots_taken + 1))
+    local file="$work/game/lexitura-$shots_taken.png"
+    wait_for 50 test -f "$file" || fail "F12 wrote no screenshot for $1"
+    sleep 0.1
+    mv "$file" "$work/$1.png"
+}
 
-wait_for 200 xdotool search --name '^Lexitura' || fail "the window never appeared"
-window="$(xdotool search --name '^Lexitura' | head -n 1)"
-title="$(xdotool getwindowname "$window")"
-case "$title" in
-    Lexitura*Z\ cross*F12\ screenshot*) ;;
-    *) fail "unexpected window title: $title" ;;
-esac
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+pictures() { python3 "$here/window/shots.py" "$@" || fail "pictures: $*"; }
 
-# The title menus are up once the start-up self-test line is out.
-wait_for 300 grep -q '^ciao ' "$work/out.txt" || fail "start-up never finished"
-sleep 1
+game_started() { grep -qE '^[0-9]{17}$' "$work/out.txt"; }
 
-press F12
-wait_for 50 test -f "$work/game/lexitura-1.png" || fail "F12 wrote no screenshot"
+if [ "$phase" = small ]; then
+    # ---- A window too big for the screen opens at the largest scale that fits.
+    start_game "$work/game" -- --scale 4
+    wait_for_start_up
+    grep -q 'does not fit the screen.*opens at scale 2$' "$work/err.txt" || fail "no line about the reduced scale"
+    [ "$(grep -c . "$work/err.txt")" -eq 1 ] || fail "more than one line on standard error"
+    geometry="$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')"
+    [ "$geometry" = 960x544 ] || fail "the window is $geometry, not 960x544"
+    python3 "$here/window/close_window.py" "$window"
+    wait_for_end "the window's close did not end the game"
+    [ "$status" -eq 0 ] || fail "closing the window ended the game with status $status"
+    exit 0
+fi
+
+# ---- The window's title: "Lexitura", valid UTF-8 in the window manager's property.
+start_game "$work/game" --
+title="$(xprop -id "$window" _NET_WM_NAME)"
+[ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Lexitura"' ] || fail "unexpected window title: $title"
+xdotool getwindowname "$window" | python3 -c 'import sys; sys.stdin.buffer.read().decode("utf-8")' ||
+    fail "the window title is not valid UTF-8"
+wait_for_start_up
+
+# ---- The menus: a key moves the marker; Enter, keypad Enter and Escape.
+shot title
+pictures check "$work/title.png"
 press Down
-press F12
-wait_for 50 test -f "$work/game/lexitura-2.png" || fail "the second F12 wrote no screenshot"
+shot title-down
+pictures differ "$work/title.png" "$work/title-down.png"
+press Up
+press Return
+shot modes
+pictures differ "$work/title.png" "$work/modes.png"
+press Escape
+shot title-again
+pictures same "$work/title.png" "$work/title-again.png"
+press KP_Enter
+shot modes-again
+pictures same "$work/modes.png" "$work/modes-again.png"
 
-python3 - "$work/game/lexitura-1.png" "$work/game/lexitura-2.png" <<'PY' || fail "the screenshots are wrong"
-import struct, sys, zlib
+# ---- In a game Escape pauses and resumes; it never leaves the game.
+press Return
+wait_for 50 game_started || fail "Enter on the first mode started no game"
+sleep 0.3
+shot playing
+press Escape
+shot paused
+pictures differ "$work/playing.png" "$work/paused.png"
+press Escape
+shot playing-again
+pictures same "$work/playing.png" "$work/playing-again.png"
+press Escape
+kill -0 "$game_pid" 2>/dev/null || fail "Escape ended the game"
 
-def decode(path):
-    data = open(path, "rb").read()
-    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
-    pos, idat, header = 8, b"", None
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    width, height, depth, colour = header[:4]
-    assert (width, height) == (480, 272), f"{path} is {width}x{height}"
-    assert depth == 8 and colour == 6, "expected 8-bit RGBA"
-    raw, stride, rows, prev = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
-    for y in range(height):
-        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            a = line[x - 4] if x >= 4 else 0
-            b = prev[x]
-            c = prev[x - 4] if x >= 4 else 0
-            if f == 1: line[x] = (line[x] + a) & 255
-            elif f == 2: line[x] = (line[x] + b) & 255
-            elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line))
-        prev = line
-    return b"".join(rows)
-
-before, after = decode(sys.argv[1]), decode(sys.argv[2])
-colours = {before[i:i + 4] for i in range(0, len(before), 4)}
-assert len(colours) > 1, "the screenshot is all one colour"
-assert before != after, "Down changed nothing on the screen"
-PY
-
-# L and R together (Q and W) end the game from the title.
+# L and R together (Q and W) end the game from the pause overlay.
 xdotool keydown q keydown w
-wait_for 100 bash -c "! kill -0 $game_pid" || fail "L+R did not end the game"
+wait_for_end "L+R did not end the game"
 xdotool keyup q keyup w 2>/dev/null
-wait "$game_pid"
-status=$?
-game_pid=""
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
-echo "window test: passed"
+
+# ---- The load-failure box closes with Escape, and with the window's close.
+cp -r "$work/game" "$work/broken"
+rm "$work/broken/img/sel.png"
+for closing in Escape close-button; do
+    start_game "$work/broken" --
+    wait_for 100 grep -q '^Fatal error: .*img/sel.png' "$work/err.txt" || fail "no load-failure message"
+    sleep 0.5
+    if [ "$closing" = Escape ]; then
+        press Escape
+    else
+        python3 "$here/window/close_window.py" "$window"
+    fi
+    wait_for_end "$closing did not close the load-failure box"
+    [ "$status" -eq 1 ] || fail "the load-failure box ended with status $status after $closing"
+done
+
+# ---- A game controller (SDL's virtual one, attached through the test seam):
+# every button reaches the game as the README's table says.
+: >"$work/pad.txt"
+start_game "$work/game" LEXITURA_TEST_PAD="$work/pad.txt" --
+wait_for_start_up
+last_held() { grep 'test pad: buttons held' "$work/err.txt" | tail -n 1 | awk '{ print $NF }'; }
+held_is() { [ "$(last_held)" = "$1" ]; }
+pad_press() {  # pad_press BUTTON MASK: held down, seen, let go, seen
+    echo "press $1" >>"$work/pad.txt"
+    wait_for 30 held_is "$2" || fail "pad $1 gave $(last_held), not $2"
+    sleep 0.1
+    echo "release $1" >>"$work/pad.txt"
+    wait_for 30 held_is 0x0 || fail "pad $1 was never let go"
+    sleep 0.1
+}
+pad_press a 0x4000             # CROSS: the game modes
+pad_press b 0x2000             # CIRCLE: back to the main menu
+pad_press x 0x8000             # SQUARE
+pad_press y 0x1000             # TRIANGLE
+pad_press leftshoulder 0x100   # L
+pad_press rightshoulder 0x200  # R
+pad_press start 0x8            # START
+pad_press back 0x1             # SELECT
+pad_press dpdown 0x40
+pad_press dpup 0x10
+pad_press dpright 0x20
+pad_press dpleft 0x80
+grep -q 'cannot' "$work/err.txt" && fail "the test pad refused a line"
+pad_press a 0x4000
+pad_press a 0x4000             # the first mode: a game starts
+wait_for 50 game_started || fail "the controller's A started no game"
+pad_press start 0x8            # the pause overlay
+echo "press leftshoulder" >>"$work/pad.txt"
+echo "press rightshoulder" >>"$work/pad.txt"
+wait_for_end "the controller's L+R did not end the game"
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+exit 0
