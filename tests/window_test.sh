@@ -209,10 +209,11 @@ start_game "$work/game" LEXITURA_TEST_PAD="$work/pad.txt" --
 wait_for_start_up
 last_held() { grep 'test pad: buttons held' "$work/err.txt" | tail -n 1 | awk '{ print $NF }'; }
 held_is() { [ "$(last_held)" = "$1" ]; }
-pad_press() {  # pad_press BUTTON MASK: held down, seen, let go, seen
+# pad_press BUTTON MASK: held down until a read of the game sees it (the
+# report comes from that read), let go at once, before the auto-repeat.
+pad_press() {
     echo "press $1" >>"$work/pad.txt"
     wait_for 30 held_is "$2" || fail "pad $1 gave $(last_held), not $2"
-    sleep 0.1
     echo "release $1" >>"$work/pad.txt"
     wait_for 30 held_is 0x0 || fail "pad $1 was never let go"
     sleep 0.1
