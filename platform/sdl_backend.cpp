@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <glob.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
