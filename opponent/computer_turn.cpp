@@ -36,6 +36,7 @@ void begin(std::int16_t seat) {
     turn.frames = 0;
     turn.script.clear();
     turn.next = 0;
+    turn.choice = OpponentChoice{};
     const OpponentPosition position = seatPosition(players[seat]);
     if (chooser != nullptr) {
         turn.choice = chooser(position);
@@ -140,5 +141,6 @@ void dropComputerTurn() {
 
 ComputerTurnPhase computerTurnPhase() { return turn.phase; }
 long computerTurnFrames() { return turn.frames; }
+const OpponentChoice& computerTurnChoice() { return turn.choice; }
 
 void overrideComputerChooser(ComputerChooser replacement) { chooser = replacement; }

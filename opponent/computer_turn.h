@@ -29,9 +29,11 @@ SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real);
 // panel mode the turn had entered is left again, so nothing stays half-done.
 void dropComputerTurn();
 
-// What the machine is doing, and frames stepped in the current turn.
+// What the machine is doing, frames stepped in the current turn, and what
+// the current (or last) turn chose.
 ComputerTurnPhase computerTurnPhase();
 long computerTurnFrames();
+const OpponentChoice& computerTurnChoice();
 
 // Tests: a chooser that stands in for the search (nullptr: the search).
 using ComputerChooser = OpponentChoice (*)(const OpponentPosition& position);

@@ -18,6 +18,7 @@
 #include "opponent/turn_pacing.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
+#include "tests/support/captured_stream.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/test_support.h"
@@ -26,41 +27,8 @@ using namespace shell_testing;
 
 namespace {
 
-// What one of the process's standard streams receives while it lives.
-class CapturedStream {
-public:
-    explicit CapturedStream(int fd) : fd_(fd) {
-        std::fflush(nullptr);
-        std::snprintf(path_, sizeof path_, "/tmp/lexitura-capture-XXXXXX");
-        const int file = mkstemp(path_);
-        saved_ = dup(fd_);
-        dup2(file, fd_);
-        close(file);
-    }
-    ~CapturedStream() { restore(); }
-    std::string text() {
-        restore();
-        return testing_support::readFile(path_);
-    }
-
-private:
-    void restore() {
-        if (saved_ < 0) return;
-        std::fflush(nullptr);
-        dup2(saved_, fd_);
-        close(saved_);
-        saved_ = -1;
-    }
-    int fd_;
-    int saved_ = -1;
-    char path_[64];
-};
-
-int countOf(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
-    return count;
-}
+using testing_support::CapturedStream;
+using testing_support::countOf;
 
 PlannedMove chosenMove;
 bool chooseExchange = false;
