@@ -60,9 +60,12 @@ TEST(DrawBoard, ThirtyPixelSquaresInTheirPremiumColour) {
         ASSERT_EQ(board.width, 510);
         ASSERT_EQ(board.height, 510);
         ASSERT_EQ(board.pixels.size(), 510u * 510u);
-        // Square (row 2, column 7) lies at (210, 60); its corners, inside the grid line, carry the colour.
+        // Square (row 2, column 7) lies at (210, 60); its cap, inside the grid
+        // line, carries the colour: the top band and both sides down to the bottom.
         EXPECT_EQ(board.at(212, 62), tools::premiumColour(kind));
-        EXPECT_EQ(board.at(237, 87), tools::premiumColour(kind));
+        EXPECT_EQ(board.at(235, 64), tools::premiumColour(kind));
+        EXPECT_EQ(board.at(211, 89), tools::premiumColour(kind));
+        EXPECT_EQ(board.at(238, 89), tools::premiumColour(kind));
         // Its neighbours are plain.
         EXPECT_EQ(board.at(242, 62), tools::premiumColour(0));
         EXPECT_EQ(board.at(212, 92), tools::premiumColour(0));
@@ -75,6 +78,17 @@ TEST(DrawBoard, ThirtyPixelSquaresInTheirPremiumColour) {
     }
 }
 
+// Where a laid tile's letter goes (and two pixels round it), every square
+// shows the same dark body, so the letter reads alike on every kind.
+TEST(DrawBoard, PremiumMarksStayClearOfTheLetter) {
+    for (const int kind : {0, 2, 3, 4, 5}) {
+        SCOPED_TRACE(kind);
+        const tools::Picture board = tools::drawBoard(tableWith(8, 8, kind));
+        for (int y = 240 + 10; y < 270; ++y)
+            for (int x = 240 + 3; x < 240 + 28; ++x) ASSERT_EQ(board.at(x, y), tools::premiumColour(0)) << x << "," << y;
+    }
+}
+
 TEST(DrawBoard, OpaqueWithGridLinesAndACentreMark) {
     const tools::Picture board = tools::drawBoard(tools::PremiumTable{});
     for (const std::uint32_t pixel : board.pixels) ASSERT_EQ(alphaOf(pixel), 0xFFu);
@@ -82,9 +96,11 @@ TEST(DrawBoard, OpaqueWithGridLinesAndACentreMark) {
     EXPECT_NE(board.at(30, 15), tools::premiumColour(0));
     EXPECT_NE(board.at(15, 30), tools::premiumColour(0));
     EXPECT_NE(board.at(509, 15), tools::premiumColour(0));
-    // The centre square (8, 8) is marked left of its middle; another plain square is not.
-    EXPECT_NE(board.at(240 + 3, 240 + 15), tools::premiumColour(0));
-    EXPECT_EQ(board.at(30 * 3 + 3, 30 * 5 + 15), tools::premiumColour(0));
+    // The centre square (8, 8) has a cap; another plain square has none.
+    EXPECT_NE(board.at(240 + 1, 240 + 15), tools::premiumColour(0));
+    EXPECT_NE(board.at(240 + 15, 240 + 2), tools::premiumColour(0));
+    EXPECT_EQ(board.at(30 * 3 + 1, 30 * 5 + 15), tools::premiumColour(0));
+    EXPECT_EQ(board.at(30 * 3 + 15, 30 * 5 + 2), tools::premiumColour(0));
 }
 
 TEST(DrawCursor, OpaqueFrameClearInside) {

@@ -1,6 +1,5 @@
 #include "tools/board_images.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace tools {
@@ -10,16 +9,24 @@ constexpr std::uint32_t rgba(unsigned r, unsigned g, unsigned b, unsigned a = 0x
     return (a << 24) | (b << 16) | (g << 8) | r;
 }
 
-// Dark enough that a laid tile's half-clear cream stands out on every square.
-constexpr std::uint32_t PlainColour = rgba(0x2E, 0x5C, 0x49);
-constexpr std::uint32_t DoubleLetterColour = rgba(0x7F, 0xBF, 0xE8);
-constexpr std::uint32_t TripleLetterColour = rgba(0x1F, 0x4F, 0xB0);
+// Every square is nearly black where a laid tile's letter goes: the tile is
+// a half-clear cream, and only over a body this dark does its white letter
+// keep a contrast of 4.5:1. A premium shows as a cap of its colour along the
+// top and down the sides of the square, with its mark in the top-left
+// corner, all clear of the letter.
+constexpr std::uint32_t BodyColour = rgba(0x00, 0x00, 0x20);
+constexpr std::uint32_t DoubleLetterColour = rgba(0x8C, 0xD2, 0xF0);
+constexpr std::uint32_t TripleLetterColour = rgba(0x3C, 0x6E, 0xF0);
 constexpr std::uint32_t FourWordColour = rgba(0xF0, 0x8C, 0x3C);
-constexpr std::uint32_t FiveWordColour = rgba(0xC8, 0x1E, 0x32);
-constexpr std::uint32_t GridColour = rgba(0x16, 0x2C, 0x22);
+constexpr std::uint32_t FiveWordColour = rgba(0xDC, 0x28, 0x3C);
+constexpr std::uint32_t GridColour = rgba(0x30, 0x3C, 0x64);
 constexpr std::uint32_t CentreMarkColour = rgba(0xF5, 0xC8, 0x3C);
-constexpr std::uint32_t DarkLabel = rgba(0x10, 0x2C, 0x50);
-constexpr std::uint32_t LightLabel = rgba(0xFF, 0xFF, 0xFF, 0xE0);
+constexpr std::uint32_t DarkLabel = rgba(0x10, 0x18, 0x30);
+constexpr std::uint32_t LightLabel = rgba(0xFF, 0xFF, 0xFF);
+
+// The cap: a band along the top of the square, and one down each side.
+constexpr int CapHeight = 9;   // rows 1..9, above the letter
+constexpr int CapSide = 2;     // columns 1..2 and 28..29, beside it
 
 constexpr std::uint32_t CursorColour = rgba(0xFF, 0xE6, 0x00);
 constexpr std::uint32_t PreviewFrameColour = rgba(0xFF, 0xFF, 0xFF, 0xE0);
@@ -39,10 +46,10 @@ constexpr Glyph Glyphs[] = {
     {'L', {0b100, 0b100, 0b100, 0b100, 0b111}},
     {'x', {0b000, 0b101, 0b010, 0b101, 0b000}},
 };
-constexpr int GlyphScale = 2;  // each glyph pixel is 2 x 2 picture pixels
+constexpr int GlyphScale = 1;  // small enough to sit in the cap
 constexpr int GlyphWidth = 3 * GlyphScale;
 constexpr int GlyphHeight = 5 * GlyphScale;
-constexpr int GlyphGap = 2;
+constexpr int GlyphGap = 1;
 
 Picture blankPicture(int width, int height, std::uint32_t colour) {
     Picture picture;
@@ -96,24 +103,20 @@ void drawGlyph(Picture& picture, char symbol, int left, int top, std::uint32_t c
     }
 }
 
-// Two glyphs centred on the square whose top-left is (left, top).
-void drawLabel(Picture& picture, const char* label, int left, int top, std::uint32_t colour) {
-    const int width = 2 * GlyphWidth + GlyphGap;
-    const int x = left + (SquarePixels - width) / 2;
-    const int y = top + (SquarePixels - GlyphHeight) / 2;
-    drawGlyph(picture, label[0], x, y, colour);
-    drawGlyph(picture, label[1], x + GlyphWidth + GlyphGap, y, colour);
+// The cap of a premium square whose top-left is (left, top), inside the
+// grid line.
+void drawCap(Picture& picture, int left, int top, std::uint32_t colour) {
+    fillRect(picture, left + 1, top + 1, left + SquarePixels, top + 1 + CapHeight, colour);
+    fillRect(picture, left + 1, top + 1, left + 1 + CapSide, top + SquarePixels, colour);
+    fillRect(picture, left + SquarePixels - CapSide, top + 1, left + SquarePixels, top + SquarePixels, colour);
 }
 
-// A diamond outline round the middle of the square at (left, top): it stays
-// visible round the letter of a tile laid on it.
-void drawCentreMark(Picture& picture, int left, int top) {
-    const double centre = SquarePixels / 2.0;
-    for (int y = 0; y < SquarePixels; ++y)
-        for (int x = 0; x < SquarePixels; ++x) {
-            const double distance = std::fabs(x + 0.5 - centre) + std::fabs(y + 0.5 - centre);
-            if (distance >= 11.0 && distance <= 13.5) setPixel(picture, left + x, top + y, CentreMarkColour);
-        }
+// Two glyphs in the top-left corner of the cap.
+void drawLabel(Picture& picture, const char* label, int left, int top, std::uint32_t colour) {
+    const int x = left + 1 + CapSide + 2;
+    const int y = top + 1 + (CapHeight - GlyphHeight) / 2;
+    drawGlyph(picture, label[0], x, y, colour);
+    drawGlyph(picture, label[1], x + GlyphWidth + GlyphGap, y, colour);
 }
 
 const char* premiumLabel(int kind) {
@@ -149,22 +152,22 @@ std::uint32_t premiumColour(int kind) {
     case 3: return TripleLetterColour;
     case 4: return FourWordColour;
     case 5: return FiveWordColour;
-    default: return PlainColour;
+    default: return BodyColour;
     }
 }
 
 Picture drawBoard(const PremiumTable& premiums) {
-    Picture board = blankPicture(BoardPixels, BoardPixels, PlainColour);
+    Picture board = blankPicture(BoardPixels, BoardPixels, BodyColour);
     for (int i = 0; i < BoardSquares; ++i)
         for (int j = 0; j < BoardSquares; ++j) {
             const int kind = premiums[i * BoardSquares + j];
             const int left = j * SquarePixels;
             const int top = i * SquarePixels;
-            fillRect(board, left, top, left + SquarePixels, top + SquarePixels, premiumColour(kind));
             if (const char* label = premiumLabel(kind)) {
+                drawCap(board, left, top, premiumColour(kind));
                 drawLabel(board, label, left, top, labelColour(kind));
             } else if (i == BoardSquares / 2 && j == BoardSquares / 2) {
-                drawCentreMark(board, left, top);
+                drawCap(board, left, top, CentreMarkColour);
             }
         }
     // One-pixel lines on every square's top and left edge, and round the board.
