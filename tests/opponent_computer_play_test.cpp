@@ -1,0 +1,238 @@
+// The computer playing real games through the frame loop on a headless kit,
+// with the real search on word lists thinned out of the built ones: a
+// person against the computer for many turns in each language, and four
+// computer seats playing on past an empty bag. Every computer turn must end
+// within its frames in a move the rules accept (its premium lines in the
+// trace, its score the one the search worked out) or in an exchange, and
+// nothing may be written on standard error.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/language_data.h"
+#include "core/program_state.h"
+#include "core/state.h"
+#include "opponent/computer_seat.h"
+#include "opponent/computer_turn.h"
+#include "platform/kit.h"
+#include "shell/frame_loop.h"
+#include "tests/support/captured_stream.h"
+#include "tests/support/shell_kit_driver.h"
+#include "tests/support/soak_game_folder.h"
+#include "tests/support/test_support.h"
+
+using namespace shell_testing;
+using testing_support::CapturedStream;
+using testing_support::countOf;
+
+namespace {
+
+// A computer turn takes two to three seconds; this is a generous bound.
+constexpr long TurnFrameLimit = 600;
+
+void quietFrame(std::uint32_t held) {
+    testing_support::QuietStdout quiet;
+    frameWith(held);
+}
+
+void tapQuietly(std::uint32_t held) {
+    quietFrame(held);
+    quietFrame(0);
+}
+
+// What one computer turn did.
+struct ComputerTurnSeen {
+    long frames = -1;  // -1: the turn did not end
+    bool moved = false;
+    int squaresLaid = 0;
+    int premiumLines = 0;
+    std::int32_t scored = 0;
+    OpponentChoice choice;
+};
+
+class ComputerPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        soak_testing::writeSoakGameFolder(soak_testing::ModestQuota);
+        {
+            testing_support::QuietStdout quiet;
+            startHeadlessKit(-1);
+        }
+        installComputerOpponent();
+        tapQuietly(0);  // the reset frame: the title from here on
+        errors_ = std::make_unique<CapturedStream>(STDERR_FILENO);
+    }
+    void TearDown() override {
+        const std::string written = errors_->text();
+        EXPECT_EQ(written, "") << "the computer wrote on standard error";
+        dropComputerTurn();
+        installSeatInput(SeatInput{});
+        resetProgramState();
+    }
+
+    // Through the options screen, as a person would: the other language,
+    // then CIRCLE, which loads it (and the computer's word index).
+    void switchLanguageInOptions() {
+        while (mainMenuCursor != 2) tapQuietly(kit::BtnDown);
+        tapQuietly(kit::BtnCross);
+        while (optionsCursor != 5) tapQuietly(kit::BtnDown);
+        tapQuietly(kit::BtnRight);
+        tapQuietly(kit::BtnCircle);
+    }
+
+    void startGame(int players, std::array<std::int16_t, 4> kinds) {
+        settings.playerCount = static_cast<std::int16_t>(players);
+        for (int seat = 0; seat < 4; ++seat) settings.playerKind[seat] = kinds[static_cast<std::size_t>(seat)];
+        while (mainMenuCursor != 0) tapQuietly(kit::BtnDown);
+        tapQuietly(kit::BtnCross);
+        tapQuietly(kit::BtnCross);
+        ASSERT_EQ(screenState, ScreenGame);
+    }
+
+    ComputerTurnSeen playComputerTurn() {
+        ComputerTurnSeen seen;
+        const std::int16_t turn = settings.turnCount;
+        const int seat = seatToMove();
+        const Board before = board;
+        const std::int32_t scoreBefore = players[seat].score;
+        CapturedStream out(STDOUT_FILENO);
+        for (long frame = 1; frame <= TurnFrameLimit; ++frame) {
+            frameWith(0);
+            if (settings.turnCount != turn) {
+                seen.frames = frame;
+                break;
+            }
+        }
+        const std::string trace = out.text();
+        seen.choice = computerTurnChoice();
+        for (int s = 0; s < BoardSquares; ++s) seen.squaresLaid += board.square[s] != before.square[s];
+        seen.moved = seen.squaresLaid > 0;
+        seen.premiumLines = countOf(trace, "..::|| ");
+        seen.scored = players[seat].score - scoreBefore;
+        return seen;
+    }
+
+    // The person's turn: R held, TRIANGLE, the rack exchanged.
+    void personExchanges() {
+        const std::int16_t turn = settings.turnCount;
+        quietFrame(kit::BtnR);
+        if (rackMode == RackSwap) tapQuietly(kit::BtnR | kit::BtnCross), quietFrame(kit::BtnR);
+        if (rackMode == RackDirection) tapQuietly(kit::BtnR | kit::BtnCircle), quietFrame(kit::BtnR);
+        quietFrame(kit::BtnR | kit::BtnTriangle);
+        quietFrame(0);
+        ASSERT_EQ(settings.turnCount, turn + 1);
+    }
+
+    void expectAcceptedOrExchanged(const ComputerTurnSeen& seen) {
+        ASSERT_GT(seen.frames, 0) << "the computer's turn did not end";
+        if (seen.choice.exchange) {
+            EXPECT_FALSE(seen.moved);
+            EXPECT_EQ(seen.premiumLines, 0);
+            return;
+        }
+        EXPECT_TRUE(seen.moved);
+        EXPECT_EQ(seen.squaresLaid, seen.choice.move.tileCount);
+        EXPECT_EQ(seen.premiumLines, seen.choice.move.tileCount);
+        EXPECT_EQ(seen.scored, seen.choice.move.score);
+    }
+
+    std::unique_ptr<CapturedStream> errors_;
+    testing_support::ScratchDir dir;
+};
+
+// The default game: player 1 a person (who exchanges every turn here),
+// player 2 the computer, in Italian and then, through the options, English.
+TEST_F(ComputerPlayTest, APersonAgainstTheComputerInEachLanguage) {
+    constexpr int ComputerTurns = 12;
+    for (int language = 0; language < 2; ++language) {
+        SCOPED_TRACE(language == 0 ? "ita" : "eng");
+        if (language == 1) switchLanguageInOptions();
+        ASSERT_EQ(settings.language, language);
+        startGame(2, {1, 0, 1, 1});
+        std::int32_t scoredMoves = 0;
+        int moves = 0;
+        long longest = 0;
+        for (int turn = 0; turn < ComputerTurns; ++turn) {
+            if (seatToMove() == 0) personExchanges();
+            ASSERT_EQ(seatToMove(), 1);
+            const ComputerTurnSeen seen = playComputerTurn();
+            expectAcceptedOrExchanged(seen);
+            if (HasFatalFailure()) return;
+            if (seen.moved) {
+                ++moves;
+                scoredMoves += seen.choice.move.score;
+            }
+            longest = std::max(longest, seen.frames);
+        }
+        // The score the status block shows is the sum of the moves.
+        EXPECT_EQ(players[1].score, scoredMoves);
+        EXPECT_EQ(players[0].score, 0);
+        EXPECT_GE(moves, ComputerTurns / 2);
+        RecordProperty(std::string("longest_turn_frames_") + (language == 0 ? "ita" : "eng"), std::to_string(longest));
+        // Back to the title for the next language.
+        tapQuietly(kit::BtnStart);
+        tapQuietly(kit::BtnCircle);
+        tapQuietly(0);
+        ASSERT_EQ(screenState, ScreenTitle);
+    }
+}
+
+// Four computer seats on a small bag: they play one after another, the bag
+// empties, and play goes on; after every turn each tile of the letter set
+// is on the board, on a rack or in the bag, exactly once.
+TEST_F(ComputerPlayTest, FourComputerSeatsPlayOnPastAnEmptyBag) {
+    // Every third tile of the built set, both jokers kept: a bag of a few
+    // dozen tiles, so that it runs out early.
+    const std::string full = soak_testing::builtGameFile("sys/lang/let.ita");
+    std::string small;
+    for (std::size_t k = 0; k < full.size(); ++k)
+        if (k % 3 == 0 || full[k] == '0' || full[k] == '1') small += full[k];
+    testing_support::writeFile("sys/lang/let.ita", small);
+    switchLanguageInOptions();
+    switchLanguageInOptions();  // back to Italian, with the small set loaded
+    ASSERT_EQ(LetterSet, small);
+
+    startGame(4, {0, 0, 0, 0});
+    std::array<int, 256> inSet{};
+    for (char tile : LetterSet) ++inSet[static_cast<std::uint8_t>(tile)];
+    std::vector<std::pair<std::uint8_t, std::uint8_t>> laidJokers;  // code, letter
+    int turnsAfterEmpty = 0, moves = 0;
+    for (int turn = 0; turn < 200 && turnsAfterEmpty < 12; ++turn) {
+        const int seat = seatToMove();
+        EXPECT_EQ(seat, turn % 4);
+        const ComputerTurnSeen seen = playComputerTurn();
+        expectAcceptedOrExchanged(seen);
+        if (HasFatalFailure()) return;
+        if (seen.moved) {
+            ++moves;
+            const PlannedMove& laid = seen.choice.move;
+            for (int k = 0; k < laid.tileCount; ++k) {
+                const std::uint8_t code = laid.tiles[k];
+                if (code == '0' || code == '1') laidJokers.emplace_back(code, laid.jokerLetters[code - '0']);
+            }
+        }
+        if (tileBag.bagCount == 0) ++turnsAfterEmpty;
+
+        std::array<int, 256> found{};
+        for (std::uint8_t square : board.square) ++found[square];
+        for (int s = 0; s < 4; ++s)
+            for (int k = 0; k < RackSize; ++k) ++found[players[s].rack[k]];
+        for (int k = 0; k < tileBag.bagCount; ++k) ++found[tileBag.bagTiles[static_cast<std::size_t>(k)]];
+        for (const auto& [code, letter] : laidJokers) {
+            --found[letter];
+            ++found[code];
+        }
+        found[0] = 0;
+        ASSERT_EQ(found, inSet) << "a tile was lost or made up at turn " << turn;
+    }
+    EXPECT_EQ(turnsAfterEmpty, 12);
+    EXPECT_GT(moves, 4);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The real program, headless, on a copy of the built game folder (the full
+// word lists): both seats set to "CPU" through the options, the game plays
+// itself. Every move the computer commits is accepted (its premium lines
+// follow the words it tests), the rack panel is seen while it arranges its
+// rack, and nothing is written on standard error.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "opponent/turn_pacing.h"
+#include "platform/kit.h"
+#include "tests/support/captured_stream.h"
+#include "tests/support/test_support.h"
+
+using testing_support::countOf;
+using testing_support::runCommand;
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+namespace {
+
+const std::string Game = LEXITURA_GAME_DIR "/lexitura";
+constexpr long QuitFrame = 1500;
+// The game starts on frame 20 (the CROSS below) and its first frame is 21.
+constexpr long FirstGameFrame = 21;
+
+// Main menu to the options, player 1 to "CPU" (player 2 already is), back,
+// and mode 0 started.
+const char* const BothSeatsComputer =
+    "3 DOWN\n4\n5 DOWN\n6\n7 CROSS\n8\n9 LEFT\n10\n11 CIRCLE\n12\n"
+    "13 UP\n14\n15 UP\n16\n17 CROSS\n18\n19 CROSS\n20\n";
+
+std::uint32_t pixelOf(const std::string& path, int x, int y) {
+    kit::KitOptions options;
+    options.headless = true;
+    kit::configure(options);
+    kit::setQuitOnLoadFailure(false);
+    kit::Image* image = kit::loadImage(path.c_str());
+    if (image == nullptr || image->width != kit::ScreenWidth) {
+        ADD_FAILURE() << "no picture " << path;
+        return 0;
+    }
+    return image->pixels[static_cast<std::size_t>(y * kit::ScreenWidth + x)];
+}
+
+TEST(ComputerRun, TwoComputerSeatsPlayTheGameThemselves) {
+    ScratchDir dir;
+    std::filesystem::create_directories("game");
+    for (const char* part : {"sys", "img"})
+        std::filesystem::copy(std::string(LEXITURA_GAME_DIR) + "/" + part, std::string("game/") + part,
+                              std::filesystem::copy_options::recursive);
+    writeFile("game/sys/lang.cfg", "0");
+    writeFile("script.txt", std::string(BothSeatsComputer) + std::to_string(QuitFrame) + " quit\n");
+    std::filesystem::create_directories("shots");
+    // The board alone while the computer thinks; the rack panel once it
+    // arranges its rack.
+    const long thinking = FirstGameFrame + 2;
+    const long arranging = FirstGameFrame + ThinkFrames + RackLeadFrames / 2;
+    std::string out, err;
+    const std::string command = Game + " --headless --data game --script script.txt --shot " + std::to_string(thinking) +
+                                "=shots/thinking.png --shot " + std::to_string(arranging) + "=shots/arranging.png";
+    ASSERT_EQ(runCommand(command, &out, &err), 0) << err;
+    EXPECT_EQ(err, "");
+
+    // The trace of each move the rules were asked about: from its board up
+    // to the next one. Every one was accepted: it ends in premium lines.
+    std::istringstream lines(out);
+    int moves = 0, accepted = 0, premiumLines = 0;
+    bool inMove = false, scored = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("p1: ", 0) == 0) {
+            if (inMove && scored) ++accepted;
+            inMove = true;
+            scored = false;
+            ++moves;
+        } else if (line.rfind("..::|| ", 0) == 0) {
+            scored = true;
+            ++premiumLines;
+        }
+    }
+    if (inMove && scored) ++accepted;
+    // About two and a half seconds a turn: well over a handful in 1500 frames.
+    EXPECT_GE(moves, 5);
+    EXPECT_EQ(accepted, moves);
+    EXPECT_GE(premiumLines, moves);
+
+    // The status block's corner: the bare board picture while thinking,
+    // the blue panel over it while arranging.
+    EXPECT_NE(pixelOf("shots/thinking.png", 100, 40), pixelOf("shots/arranging.png", 100, 40));
+}
+
+}  // namespace
