@@ -4,8 +4,9 @@
 #   - under Xvfb (1280x800): the window's title is "Lexitura" in UTF-8, a key
 #     moves the menu marker, F12 writes a 480x272 screenshot, Enter and the
 #     keypad's Enter work as CROSS, Escape goes back on the title screens and
-#     pauses and resumes a game (never leaving it), L+R (Q and W) ends the
-#     game from the pause overlay with status 0; the load-failure box closes
+#     pauses and resumes a game (never leaving it), the rules page turns and
+#     goes back, L+R (Q and W) ends the game from the pause overlay with
+#     status 0; the load-failure box closes
 #     with Escape and with the window's close button (status 1); a virtual
 #     game controller's buttons reach the game as the README's table says;
 #   - under a small Xvfb screen (1024x600) --scale 4 opens at scale 2.
@@ -162,6 +163,22 @@ pictures differ "$work/title.png" "$work/modes.png"
 press Escape
 shot title-again
 pictures same "$work/title.png" "$work/title-again.png"
+# The second entry opens the rules: Down turns a page, Up turns it back,
+# Escape goes back to the main menu with the marker on that entry.
+press Down
+press Return
+shot rules
+pictures differ "$work/title-down.png" "$work/rules.png"
+press Down
+shot rules-next
+pictures differ "$work/rules.png" "$work/rules-next.png"
+press Up
+shot rules-again
+pictures same "$work/rules.png" "$work/rules-again.png"
+press Escape
+shot rules-left
+pictures same "$work/title-down.png" "$work/rules-left.png"
+press Up
 press KP_Enter
 shot modes-again
 pictures same "$work/modes.png" "$work/modes-again.png"
