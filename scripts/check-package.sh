@@ -21,6 +21,8 @@ expected=(
   ./usr/share/games/lexitura/sys/lang/dic.eng
   ./usr/share/games/lexitura/sys/lang/let.ita
   ./usr/share/games/lexitura/sys/lang/mnu.eng
+  ./usr/share/games/lexitura/sys/lang/rul.ita
+  ./usr/share/games/lexitura/sys/lang/rul.eng
   ./usr/share/games/lexitura/img/table.png
   ./usr/share/games/lexitura/img/sel.png
   ./usr/share/games/lexitura/img/sel1.png
