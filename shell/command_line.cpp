@@ -39,7 +39,7 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
 
 std::string usageText() {
     return "usage: lexitura [options]\n"
-           "  --data DIR      the game folder (default: the executable's folder)\n"
+           "  --data DIR      the game folder (default: the executable's, or the installed data)\n"
            "  --scale K       window size 480K x 272K, K from 1 to 8 (default 2)\n"
            "  --fullscreen    start in full screen (F11 toggles it)\n"
            "  --headless      no window: buttons from --script, pictures on request\n"

@@ -8,7 +8,7 @@
 
 struct CommandLine {
     kit::KitOptions kit;
-    std::string dataDir;  // empty: the executable's folder
+    std::string dataDir;  // empty: the executable's folder, or the installed data
     bool help = false;
 };
 
