@@ -7,8 +7,9 @@
 // The lookups scan the longest list of the dictionary: its last word (found
 // after every other comparison) and a word of that list's length and letter
 // that is not in it (every comparison, then not found). The loaded word
-// lists must be held in at most 8 MiB.
+// lists must be held in at most twice the size of their file.
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +25,8 @@
 namespace {
 
 constexpr double LoadLimitRatio = 2.0;
-constexpr double MemoryLimitBytes = 8.0 * 1024 * 1024;
+constexpr double MemoryLimitFileSizes = 2.0;
+constexpr const char* DictionaryPath = "sys/lang/dic.ita";
 constexpr const char* ClosingText = "\nCharged Dictionary!  !\n\n";
 
 // ---- The trace of one load, replayed without the load ----------------------
@@ -147,13 +149,13 @@ LongestList longestList() {
     LongestList longest;
     for (int r = 0; r < DictionaryLengths; ++r)
         for (int j = 0; j < DictionaryLetters; ++j)
-            if (dictionary.lists[r][j].size() > longest.words) longest = {r, j, dictionary.lists[r][j].size()};
+            if (dictionary.lists[r][j].count > longest.words) longest = {r, j, dictionary.lists[r][j].count};
     return longest;
 }
 
 // A word of the list's length and letter that the list does not hold.
 std::string wordMissingFrom(const LongestList& longest) {
-    const std::vector<std::string>& list = dictionary.lists[longest.r][longest.j];
+    const std::vector<std::string> list = dictionaryListWords(dictionary, longest.r, longest.j);
     const std::size_t length = static_cast<std::size_t>(longest.r + DictionaryMinLength);
     for (char filler = 'Z'; filler >= 'A'; --filler) {
         std::string word(length, filler);
@@ -200,7 +202,7 @@ void runLookup(benchmark::State& state, std::string word, int expected) {
 
 void LookupLastWordOfLongestList(benchmark::State& state) {
     const LongestList longest = longestList();
-    const std::vector<std::string>& list = dictionary.lists[longest.r][longest.j];
+    const std::vector<std::string> list = dictionaryListWords(dictionary, longest.r, longest.j);
     runLookup(state, list.empty() ? std::string() : list.back(), 1);
 }
 
@@ -210,21 +212,8 @@ void LookupMissingWordInLongestList(benchmark::State& state) {
 
 // ---- Memory held ---------------------------------------------------------------
 
-// The lists' storage plus every word's own allocation, where a word is too
-// long for the string's inner buffer.
-std::size_t bytesHeldByLists(const Dictionary& held) {
-    std::size_t bytes = 0;
-    for (const auto& row : held.lists)
-        for (const std::vector<std::string>& list : row) {
-            bytes += list.capacity() * sizeof(std::string);
-            for (const std::string& word : list) {
-                const char* data = word.data();
-                const char* self = reinterpret_cast<const char*>(&word);
-                if (data < self || data >= self + sizeof(std::string)) bytes += word.capacity() + 1;
-            }
-        }
-    return bytes;
-}
+// The block of words and the table of lists that locate them in it.
+std::size_t bytesHeldByLists(const Dictionary& held) { return held.words.capacity() + sizeof held.lists; }
 
 std::size_t heapInUse() {
     const struct mallinfo2 info = mallinfo2();
@@ -270,7 +259,8 @@ int main(int argc, char** argv) {
     // Measured first, in a heap no benchmark has churned yet.
     const MemoryFigures memory = measureMemory();
     const LongestList longest = longestList();
-    const std::string lastWord = longest.words > 0 ? dictionary.lists[longest.r][longest.j].back() : std::string();
+    const std::string lastWord =
+        longest.words > 0 ? dictionaryListWords(dictionary, longest.r, longest.j).back() : std::string();
     const std::string missingWord = wordMissingFrom(longest);
 
     bench_support::RecordingReporter reporter;
@@ -294,8 +284,12 @@ int main(int argc, char** argv) {
     if (memory.heapGrowth > 0)
         std::snprintf(heapFigure, sizeof heapFigure, "%.2f MiB of heap growth",
                       mebibytes(static_cast<double>(memory.heapGrowth)));
-    std::printf("dictionary memory %.2f MiB in the lists, %s (limit %.0f MiB): %s\n",
-                mebibytes(static_cast<double>(memory.listBytes)), heapFigure, mebibytes(MemoryLimitBytes),
-                held <= MemoryLimitBytes ? "ok" : "TOO BIG");
+    struct stat file {};
+    const double fileBytes = stat(DictionaryPath, &file) == 0 ? static_cast<double>(file.st_size) : 0.0;
+    const double limit = MemoryLimitFileSizes * fileBytes;
+    std::printf("dictionary memory %.2f MiB in the lists, %s, for a file of %.2f MiB (limit %.0fx the file, "
+                "%.2f MiB): %s\n",
+                mebibytes(static_cast<double>(memory.listBytes)), heapFigure, mebibytes(fileBytes),
+                MemoryLimitFileSizes, mebibytes(limit), fileBytes > 0 && held <= limit ? "ok" : "TOO BIG");
     return 0;
 }

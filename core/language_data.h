@@ -4,6 +4,7 @@
 // lives until exit; resetProgramState() empties it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,10 +18,21 @@ constexpr int DictionaryLetters = 26;
 constexpr int DictionaryMinLength = 2;
 constexpr int DictionaryMaxLength = 13;
 
+// Where one list's words lie in the dictionary's block of words.
+struct DictionaryList {
+    std::size_t begin = 0;  // the first word's first byte
+    std::size_t end = 0;    // just past the last word's zero: the end marker
+    std::size_t count = 0;  // the number of words
+};
+
 struct Dictionary {
-    // lists[r][j]: meant for the words of length r + 2 starting with 'A' + j,
-    // in file order. The end marker of a list is its end.
-    std::vector<std::string> lists[DictionaryLengths][DictionaryLetters];
+    // Every stored word with a zero byte after it, in file order: the lists
+    // one after the other, (0, 0) first, then by letter within each length.
+    // One block instead of a string per word keeps a list of millions of
+    // short words within the size of its file.
+    std::vector<char> words;
+    // lists[r][j]: meant for the words of length r + 2 starting with 'A' + j.
+    DictionaryList lists[DictionaryLengths][DictionaryLetters];
 };
 
 inline Dictionary dictionary;

@@ -21,11 +21,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::check(false, "an existing dictionary file was refused");
     }
 
-    // Every stored word fits its list's length.
+    // The lists tile the block in order, and every stored word fits its
+    // list's length.
+    std::size_t expectedBegin = 0;
     for (int r = 0; r < DictionaryLengths; ++r)
-        for (int j = 0; j < DictionaryLetters; ++j)
-            for (const std::string& word : dictionary.lists[r][j])
+        for (int j = 0; j < DictionaryLetters; ++j) {
+            const DictionaryList& list = dictionary.lists[r][j];
+            fuzz::check(list.begin == expectedBegin && list.end >= list.begin, "a list out of place in the block");
+            const std::vector<std::string> words = dictionaryListWords(dictionary, r, j);
+            std::size_t bytes = 0;
+            for (const std::string& word : words) {
                 fuzz::check(word.size() <= static_cast<std::size_t>(r + DictionaryMinLength), "word longer than its list");
+                bytes += word.size() + 1;
+            }
+            fuzz::check(words.size() == list.count && list.begin + bytes == list.end, "a list's words overrun its end");
+            expectedBegin = list.end;
+        }
+    fuzz::check(expectedBegin == dictionary.words.size(), "the block holds more than its lists");
 
     // Each line of the input (and its tail) is looked up from a writable
     // buffer of 20..64 bytes, as the move rules hand words over.

@@ -18,9 +18,9 @@ void upperCaseInPlace(char* text) {
         if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
 }
 
-// Appends the decimal digits of a small non-negative number.
-char* appendNumber(char* out, int value) {
-    char digits[12];
+// Appends the decimal digits of a non-negative number.
+char* appendNumber(char* out, std::size_t value) {
+    char digits[24];
     int count = 0;
     do {
         digits[count++] = static_cast<char>('0' + value % 10);
@@ -56,17 +56,17 @@ struct LineCursor {
 };
 
 // "r j k WORD\n", flushed: one per word stored.
-void traceStoredWord(int r, int j, int k, const std::string& word) {
+void traceStoredWord(int r, int j, std::size_t k, const char* word, std::size_t length) {
     // Stored words are at most 13 bytes long, so the line always fits.
     char buffer[64];
     char* out = buffer;
-    out = appendNumber(out, r);
+    out = appendNumber(out, static_cast<std::size_t>(r));
     *out++ = ' ';
-    out = appendNumber(out, j);
+    out = appendNumber(out, static_cast<std::size_t>(j));
     *out++ = ' ';
     out = appendNumber(out, k);
     *out++ = ' ';
-    out = appendBytes(out, word.data(), word.size());
+    out = appendBytes(out, word, length);
     *out++ = '\n';
     std::fwrite(buffer, 1, static_cast<std::size_t>(out - buffer), stdout);
     std::fflush(stdout);
@@ -79,27 +79,46 @@ void loadDictionary() {
     std::snprintf(path, sizeof path, "sys/lang/dic.%s", currentLanguageCode());
     std::unique_ptr<char[]> text = readTextFile(path);
     if (!text) kit::failLoad(path);
+    // The file is in: the previous lists go now, so a reload never holds two.
+    dictionary = Dictionary{};
     upperCaseInPlace(text.get());
 
-    // Built aside and moved in, so the previous lists are released whole.
-    auto loaded = std::make_unique<Dictionary>();
+    // The stored words are packed to the front of the text as they are filed,
+    // each with a zero in place of its line feed; a word only ever moves back,
+    // over the empty lines before it, so the text is its own work space.
+    char* const packedWords = text.get();
+    std::size_t packedLength = 0;
+    Dictionary loaded;
     LineCursor cursor{text.get()};
     cursor.advance();
     for (int r = 0; r < DictionaryLengths; ++r) {
         for (int j = 0; j < DictionaryLetters; ++j) {
-            std::vector<std::string>& list = loaded->lists[r][j];
+            DictionaryList& list = loaded.lists[r][j];
+            list.begin = packedLength;
             // A line that does not fit this list stays the current line and is
             // tried against the next one. The first byte counts as signed, so
             // bytes from 0x80 on go into the list being filled.
             while (cursor.line != nullptr && static_cast<std::int8_t>(cursor.line[0]) <= 'A' + j &&
                    cursor.length <= static_cast<std::size_t>(r + 2)) {
-                list.emplace_back(cursor.line, cursor.length);
-                traceStoredWord(r, j, static_cast<int>(list.size() - 1), list.back());
+                const char* line = cursor.line;
+                const std::size_t length = cursor.length;
+                // Past this line before it is moved: its zero may land on the
+                // line feed the cursor stops at.
                 cursor.advance();
+                char* word = packedWords + packedLength;
+                std::memmove(word, line, length);
+                word[length] = '\0';
+                packedLength += length + 1;
+                traceStoredWord(r, j, list.count, word, length);
+                ++list.count;
             }
+            list.end = packedLength;
         }
     }
-    dictionary = std::move(*loaded);
+    // Into a block of its own size; the text, with what the filing left, goes.
+    loaded.words.assign(packedWords, packedWords + packedLength);
+    text.reset();
+    dictionary = std::move(loaded);
 
     std::fputs("\nCharged Dictionary!  !\n\n", stdout);
     std::fflush(stdout);
@@ -113,39 +132,42 @@ int lookupWord(char* word) {
 
     int r = static_cast<int>(n) - DictionaryMinLength;
     int j = f - 'A';
-    const std::vector<std::string>& list = dictionary.lists[r][j];
+    const DictionaryList& list = dictionary.lists[r][j];
     // A long list writes thousands of lines, "r j i WORD w" each: they are
     // formatted by hand into a block and written a block at a time.
     char block[16384];
     char* out = block;
     char prefix[32];
-    char* prefixEnd = appendNumber(prefix, r);
+    char* prefixEnd = appendNumber(prefix, static_cast<std::size_t>(r));
     *prefixEnd++ = ' ';
-    prefixEnd = appendNumber(prefixEnd, j);
+    prefixEnd = appendNumber(prefixEnd, static_cast<std::size_t>(j));
     *prefixEnd++ = ' ';
     const std::size_t prefixLength = static_cast<std::size_t>(prefixEnd - prefix);
     int found = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string& w = list[i];
+    // The words lie one after the other, each up to its zero; an empty list
+    // has nothing to read.
+    const char* w = list.count > 0 ? dictionary.words.data() + list.begin : nullptr;
+    for (std::size_t i = 0; i < list.count; ++i) {
         // Up to the first zero byte, as "%s" would write it. The filing rule
         // keeps every stored word within 13 bytes, so a line is short.
-        const std::size_t wLength = std::strlen(w.c_str());
-        const std::size_t lineLength = prefixLength + 12 + 1 + n + 1 + wLength + 1;
+        const std::size_t wLength = std::strlen(w);
+        const std::size_t lineLength = prefixLength + 20 + 1 + n + 1 + wLength + 1;
         if (static_cast<std::size_t>(block + sizeof block - out) < lineLength) {
             std::fwrite(block, 1, static_cast<std::size_t>(out - block), stdout);
             out = block;
         }
         out = appendBytes(out, prefix, prefixLength);
-        out = appendNumber(out, static_cast<int>(i));
+        out = appendNumber(out, i);
         *out++ = ' ';
         out = appendBytes(out, word, n);
         *out++ = ' ';
-        out = appendBytes(out, w.c_str(), wLength);
+        out = appendBytes(out, w, wLength);
         *out++ = '\n';
-        if (w.size() == n && std::memcmp(w.data(), word, n) == 0) {
+        if (wLength == n && std::memcmp(w, word, n) == 0) {
             found = 1;
             break;
         }
+        w += wLength + 1;
     }
     if (out != block) std::fwrite(block, 1, static_cast<std::size_t>(out - block), stdout);
     std::fflush(stdout);
@@ -154,8 +176,42 @@ int lookupWord(char* word) {
 
 void forEachFindableWord(const std::function<void(const char* word, int length)>& visit) {
     for (int r = 0; r < DictionaryLengths; ++r)
-        for (int j = 0; j < DictionaryLetters; ++j)
-            for (const std::string& word : dictionary.lists[r][j])
-                if (word.size() == static_cast<std::size_t>(r + DictionaryMinLength) && word[0] == 'A' + j)
-                    visit(word.c_str(), static_cast<int>(word.size()));
+        for (int j = 0; j < DictionaryLetters; ++j) {
+            // Straight from the block: each word up to its zero.
+            const DictionaryList& list = dictionary.lists[r][j];
+            const std::size_t length = static_cast<std::size_t>(r + DictionaryMinLength);
+            const char* w = list.count > 0 ? dictionary.words.data() + list.begin : nullptr;
+            for (std::size_t i = 0; i < list.count; ++i) {
+                const std::size_t wLength = std::strlen(w);
+                if (wLength == length && w[0] == 'A' + j) visit(w, static_cast<int>(wLength));
+                w += wLength + 1;
+            }
+        }
+}
+
+std::vector<std::string> dictionaryListWords(const Dictionary& held, int r, int j) {
+    const DictionaryList& list = held.lists[r][j];
+    std::vector<std::string> words;
+    words.reserve(list.count);
+    const char* w = list.count > 0 ? held.words.data() + list.begin : nullptr;
+    for (std::size_t i = 0; i < list.count; ++i) {
+        words.emplace_back(w);
+        w += words.back().size() + 1;
+    }
+    return words;
+}
+
+void appendDictionaryWord(Dictionary& held, int r, int j, std::string_view word) {
+    DictionaryList& list = held.lists[r][j];
+    const std::size_t at = list.end;
+    held.words.insert(held.words.begin() + static_cast<std::ptrdiff_t>(at), word.begin(), word.end());
+    held.words.insert(held.words.begin() + static_cast<std::ptrdiff_t>(at + word.size()), '\0');
+    list.end += word.size() + 1;
+    ++list.count;
+    // Every list after this one in the block's order moves up behind it.
+    for (int later = r * DictionaryLetters + j + 1; later < DictionaryLengths * DictionaryLetters; ++later) {
+        DictionaryList& moved = held.lists[later / DictionaryLetters][later % DictionaryLetters];
+        moved.begin += word.size() + 1;
+        moved.end += word.size() + 1;
+    }
 }

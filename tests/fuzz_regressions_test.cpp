@@ -81,7 +81,7 @@ TEST_P(RefusedFiles, HookUnwindsAndLeavesThePreviousResources) {
     MenuStrings = previousMenu;
     LetterSet = std::string(40, 'A');
     tileBag.bagTiles.assign(40, 0);
-    dictionary.lists[0][0] = {"AB"};
+    appendDictionaryWord(dictionary, 0, 0, "AB");
     if (c.content != nullptr) writeFile(c.path, c.content);
 
     EXPECT_THROW(c.load(), LoadRefused);
@@ -89,7 +89,7 @@ TEST_P(RefusedFiles, HookUnwindsAndLeavesThePreviousResources) {
     EXPECT_EQ(MenuStrings, previousMenu);
     EXPECT_EQ(LetterSet, std::string(40, 'A'));
     EXPECT_EQ(tileBag.bagTiles.size(), 40u);
-    EXPECT_EQ(dictionary.lists[0][0], std::vector<std::string>{"AB"});
+    EXPECT_EQ(dictionaryListWords(dictionary, 0, 0), std::vector<std::string>{"AB"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

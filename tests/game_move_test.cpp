@@ -406,7 +406,7 @@ TEST_P(PlayMoveTest, CommitsOrRefusesWithItsTrace) {
     for (const Placement& p : c.before) place(board, p.row, p.col, p.direction, p.letters);
     const Board before = board;
     for (const std::string& word : c.words)
-        dictionary.lists[word.size() - 2][word[0] - 'A'].push_back(word);
+        appendDictionaryWord(dictionary, static_cast<int>(word.size()) - 2, word[0] - 'A', word);
     for (const Premium& p : c.premiums) premiumGrid.kind[squareIndex(p.row, p.col)] = static_cast<std::int8_t>(p.kind);
     tileBag.bagTiles.assign(c.bag.begin(), c.bag.end());
     tileBag.bagCount = static_cast<std::int16_t>(c.bag.size());

@@ -2,6 +2,7 @@
 // lookups with their trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ protected:
         std::vector<std::string> filled;
         for (int r = 0; r < DictionaryLengths; ++r)
             for (int j = 0; j < DictionaryLetters; ++j) {
-                const auto& list = dictionary.lists[r][j];
+                const auto list = dictionaryListWords(dictionary, r, j);
                 if (list.empty()) continue;
                 std::string line = std::to_string(r) + " " + std::to_string(j) + ":";
                 for (const auto& w : list) line += " " + w;
@@ -173,6 +174,97 @@ TEST_F(DictionaryTest, ALoadReplacesTheWholeList) {
     EXPECT_EQ(lookup("AB"), 0);
     EXPECT_EQ(lookup("HOUSE"), 1);
     EXPECT_EQ(filledLists(), (Lists{"3 7: HOUSE"}));
+}
+
+// ---- The block of words the lists point into ---------------------------------
+
+// The block holds the stored words and nothing else: no empty line, no line
+// end, none of the text the filing rule ignores. A reload's block is its own.
+TEST_F(DictionaryTest, TheBlockHoldsOnlyTheStoredWords) {
+    load("\n\nAB\n\n\nAZ\nBE\nABCDEFGHIJKLMN\n" + std::string(20000, 'C') + "\n");
+    EXPECT_EQ(std::string(dictionary.words.begin(), dictionary.words.end()), std::string("AB\0AZ\0BE\0", 9));
+    EXPECT_EQ(dictionary.words.capacity(), 9u);
+
+    std::string big;
+    for (int i = 0; i < 5000; ++i) big += "ABCDEFGHIJKLM\n";
+    load(big);
+    ASSERT_EQ(dictionary.words.size(), 5000u * 14);
+    load("COSA\nCASA\r\n");
+    EXPECT_EQ(std::string(dictionary.words.begin(), dictionary.words.end()), std::string("COSA\0CASA\r\0", 11));
+    EXPECT_EQ(dictionary.words.capacity(), 11u);
+    EXPECT_EQ(filledLists(), (Lists{"2 2: COSA", "3 2: CASA\r"}));
+    for (int r = 0; r < DictionaryLengths; ++r)
+        for (int j = 0; j < DictionaryLetters; ++j)
+            EXPECT_LE(dictionary.lists[r][j].end, dictionary.words.size()) << r << " " << j;
+}
+
+// One list of 40,000 words: every index in the trace, the lookup's lines
+// written across many blocks, the last word found after all the others.
+TEST_F(DictionaryTest, AHugeListIsScannedToItsEnd) {
+    std::string text;
+    std::vector<std::string> words;
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            for (char c = 'A'; c <= 'Z'; ++c) {
+                if (words.size() == 40000) break;
+                words.push_back(std::string("ZZ") + a + b + c);
+                text += words.back() + "\n";
+            }
+    ASSERT_EQ(words.size(), 17576u);  // every three-letter tail once
+    for (std::size_t i = words.size(); i < 40000; ++i) {
+        words.push_back(words[i % 17576]);
+        text += words.back() + "\n";
+    }
+    const std::string loadOut = load(text);
+    EXPECT_EQ(dictionary.lists[3][25].count, 40000u);
+    EXPECT_NE(loadOut.find("\n3 25 39999 " + words.back() + "\n"), std::string::npos);
+
+    std::string out;
+    EXPECT_EQ(lookup("ZZZZZ", &out), 1);  // the last of the distinct tails
+    std::string expected;
+    for (std::size_t i = 0; i < 17576; ++i) expected += "3 25 " + std::to_string(i) + " ZZZZZ " + words[i] + "\n";
+    EXPECT_EQ(out, expected);
+
+    EXPECT_EQ(lookup("ZZAAB", &out), 1);
+    EXPECT_EQ(out, "3 25 0 ZZAAB ZZAAA\n3 25 1 ZZAAB ZZAAB\n");
+    EXPECT_EQ(lookup("ZZAA1", &out), 0);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 40000);
+    EXPECT_EQ(out.substr(out.rfind("3 25 ")), "3 25 39999 ZZAA1 " + words.back() + "\n");
+}
+
+// Words filed by hand, out of the block's order: each list keeps its own
+// words in the order they came, and the lists after it move up.
+TEST_F(DictionaryTest, WordsAppendedByHandKeepEveryListApart) {
+    const struct {
+        int r, j;
+        const char* word;
+    } appended[] = {{11, 25, "ZYXWVUTSRQPON"}, {0, 0, "AB"}, {2, 2, "CASA"}, {0, 0, "AZ"}, {11, 25, "ZZ"},
+                    {0, 25, "ZO"},            {2, 2, "CANE"}, {0, 1, "BE"}};
+    for (const auto& a : appended) appendDictionaryWord(dictionary, a.r, a.j, a.word);
+    EXPECT_EQ(filledLists(),
+              (Lists{"0 0: AB AZ", "0 1: BE", "0 25: ZO", "2 2: CASA CANE", "11 25: ZYXWVUTSRQPON ZZ"}));
+    EXPECT_EQ(lookup("CANE"), 1);
+    EXPECT_EQ(lookup("AZ"), 1);
+    EXPECT_EQ(lookup("zyxwvutsrqpon"), 1);
+    EXPECT_EQ(lookup("BA"), 0);
+    std::size_t begin = 0;
+    for (int r = 0; r < DictionaryLengths; ++r)
+        for (int j = 0; j < DictionaryLetters; ++j) {
+            EXPECT_EQ(dictionary.lists[r][j].begin, begin) << r << " " << j;
+            begin = dictionary.lists[r][j].end;
+        }
+    EXPECT_EQ(begin, dictionary.words.size());
+}
+
+// Only the words a lookup can reach are visited, straight from the block.
+TEST_F(DictionaryTest, FindableWordsLeaveTheMisfiledOnesOut) {
+    load("AB\nBE\nAA\nCC\nABC\nAB\nZZZ\n");
+    std::vector<std::string> visited;
+    forEachFindableWord([&](const char* word, int length) {
+        EXPECT_EQ(word[length], '\0');
+        visited.emplace_back(word, static_cast<std::size_t>(length));
+    });
+    EXPECT_EQ(visited, (Lists{"AB", "BE", "CC", "ABC", "ZZZ"}));
 }
 
 TEST_F(DictionaryTest, MissingFileEndsThroughTheLoadFailureBox) {

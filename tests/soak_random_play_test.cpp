@@ -24,6 +24,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -728,7 +729,7 @@ private:
     struct Candidate {
         int across;  // 1: along a row, 0: down a column
         int line, start, tiles;
-        const std::string* word;
+        std::string_view word;  // in the dictionary's block
         std::size_t before;  // letters of the word already on the board before the start
     };
 
@@ -750,11 +751,13 @@ private:
     // rack holds; each is tried with playMove until one is accepted.
     bool findMove(PlannedMove& found) {
         const Player& record = players[seatToMove()];
-        std::vector<const std::string*> byFirst[26];
-        for (int r = 0; r < DictionaryLengths; ++r)
-            for (int j = 0; j < DictionaryLetters; ++j)
-                for (const std::string& word : dictionary.lists[r][j])
-                    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') byFirst[word[0] - 'A'].push_back(&word);
+        // Every stored word, straight from the dictionary's block of words.
+        std::vector<std::string_view> byFirst[26];
+        for (const char* word = dictionary.words.data(), *end = word + dictionary.words.size(); word < end;) {
+            const std::string_view stored(word);
+            if (!stored.empty() && stored[0] >= 'A' && stored[0] <= 'Z') byFirst[stored[0] - 'A'].push_back(stored);
+            word += stored.size() + 1;
+        }
         bool rackLetter[26] = {};
         bool rackJoker = false;
         for (int k = 0; k < RackSize; ++k) {
@@ -787,8 +790,8 @@ private:
                         lead.insert(lead.begin(), static_cast<char>(squareOf(across, line, pos)));
                     for (int first = 0; first < 26; ++first) {
                         if (lead.empty() ? !(rackLetter[first] || rackJoker) : lead[0] != 'A' + first) continue;
-                        for (const std::string* word : byFirst[first])
-                            addCandidates(candidates, across, line, start, lead, *word, firstMove, near);
+                        for (const std::string_view word : byFirst[first])
+                            addCandidates(candidates, across, line, start, lead, word, firstMove, near);
                     }
                 }
             }
@@ -796,7 +799,7 @@ private:
         int trials = 0;
         for (const Candidate& c : candidates) {
             PlannedMove move;
-            const std::string laid = c.word->substr(c.before, static_cast<std::size_t>(c.tiles));
+            const std::string laid(c.word.substr(c.before, static_cast<std::size_t>(c.tiles)));
             if (!spell(laid, record, move)) continue;
             const int last = c.start + c.tiles - 1;
             // Along the reading order, or from the far end backwards.
@@ -816,7 +819,7 @@ private:
     }
 
     static void addCandidates(std::vector<Candidate>& out, int across, int line, int start, const std::string& lead,
-                              const std::string& word, bool firstMove, const bool (&near)[BoardSize]) {
+                              std::string_view word, bool firstMove, const bool (&near)[BoardSize]) {
         if (word.size() <= lead.size() || word.compare(0, lead.size(), lead) != 0) return;
         bool touching = !lead.empty();
         const int most = static_cast<int>(std::min<std::size_t>(RackSize, word.size() - lead.size()));
@@ -835,7 +838,7 @@ private:
             }
             if (!fits) continue;
             const bool placed = firstMove ? (start <= CentreCol && pos >= CentreCol) : touching;
-            if (placed) out.push_back({across, line, start, tiles, &word, lead.size()});
+            if (placed) out.push_back({across, line, start, tiles, word, lead.size()});
         }
     }
 
