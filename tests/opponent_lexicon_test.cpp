@@ -1,0 +1,172 @@
+// The word index against the dictionary's own lookups: the real word lists
+// of both languages (every findable word as read and reversed, the whole
+// language of the graph, lookups on a sample and on near-words), and a
+// dictionary file out of its order, where the filing rule hides words.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/state.h"
+#include "lang/dictionary.h"
+#include "opponent/lexicon.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testing_support::QuietStdout;
+
+// The dictionary's answer for a run of letters, as the move rules ask it:
+// as read, then reversed. The lookups' trace goes nowhere.
+bool lookedUpEitherWay(const std::string& word) {
+    QuietStdout quiet;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s", word.c_str());
+    if (lookupWord(buffer)) return true;
+    std::reverse(buffer, buffer + std::strlen(buffer));
+    return lookupWord(buffer) != 0;
+}
+
+std::string reversed(const std::string& word) { return std::string(word.rbegin(), word.rend()); }
+
+// Every spelling the graph holds, with its marks.
+void spellingsOf(const Lexicon& graph, std::uint32_t node, std::string& prefix,
+                 std::vector<std::pair<std::string, std::uint32_t>>& out) {
+    if (node == 0) return;
+    for (std::uint32_t at = node;; ++at) {
+        const std::uint32_t edge = graph.edges[at];
+        prefix.push_back(static_cast<char>('A' + (edge & lexicon_edge::LetterMask)));
+        if (edge & lexicon_edge::EndsWord) out.emplace_back(prefix, edge & lexicon_edge::EndsWord);
+        spellingsOf(graph, edgeChild(edge), prefix, out);
+        prefix.pop_back();
+        if (edge & lexicon_edge::LastEdge) break;
+    }
+}
+
+// Words near a real one: a letter changed, added or dropped.
+std::vector<std::string> nearWords(const std::string& word, int seed) {
+    std::string changed = word, longer = word + static_cast<char>('A' + seed % 26), shorter = word.substr(1);
+    changed[static_cast<std::size_t>(seed) % changed.size()] = static_cast<char>('A' + (seed * 7) % 26);
+    return {changed, longer, shorter};
+}
+
+class RealDictionaryTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(RealDictionaryTest, IndexHoldsExactlyTheFindableWordsBothWays) {
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(LEXITURA_GAME_DIR), 0);
+    settings.language = static_cast<std::int16_t>(GetParam());
+    {
+        QuietStdout quiet;
+        loadDictionary();
+    }
+    std::vector<std::string> words;
+    std::unordered_set<std::string> findable;
+    forEachFindableWord([&](const char* word, int length) {
+        words.emplace_back(word, static_cast<std::size_t>(length));
+        findable.insert(words.back());
+    });
+    const Lexicon graph = buildLexiconFromDictionary();
+    ASSERT_GT(words.size(), 50000u);
+    EXPECT_EQ(graph.wordCount, words.size());
+    EXPECT_LE(lexiconBytes(graph), 1u << 20);
+
+    // Each word reads forwards; reversed it reads forwards exactly when the
+    // reversal is a word itself, else backwards.
+    for (const std::string& word : words) {
+        ASSERT_EQ(readRun(graph, word.data(), static_cast<int>(word.size())), LexiconReading::Forwards) << word;
+        const std::string back = reversed(word);
+        const LexiconReading expected = findable.count(back) ? LexiconReading::Forwards : LexiconReading::OnlyBackwards;
+        ASSERT_EQ(readRun(graph, back.data(), static_cast<int>(back.size())), expected) << back;
+    }
+    // And the graph holds nothing else.
+    std::vector<std::pair<std::string, std::uint32_t>> spellings;
+    std::string prefix;
+    spellingsOf(graph, graph.root, prefix, spellings);
+    std::size_t expectedSpellings = findable.size();
+    for (const std::string& word : words)
+        if (!findable.count(reversed(word))) ++expectedSpellings;
+    EXPECT_EQ(spellings.size(), expectedSpellings);
+    for (const auto& [spelling, marks] : spellings) {
+        ASSERT_EQ((marks & lexicon_edge::EndsForwards) != 0, findable.count(spelling) == 1) << spelling;
+        ASSERT_EQ((marks & lexicon_edge::EndsBackwards) != 0, findable.count(reversed(spelling)) == 1) << spelling;
+    }
+
+    // The lookups themselves agree, on a sample of words and near-words
+    // (looking every word up both ways takes seconds).
+    const std::size_t every = testing_support::UnderAddressSanitizer ? 400 : 100;
+    for (std::size_t i = 0; i < words.size(); i += every) {
+        const std::string& word = words[i];
+        EXPECT_TRUE(lookedUpEitherWay(word)) << word;
+        EXPECT_TRUE(lookedUpEitherWay(reversed(word))) << word;
+        for (const std::string& near : nearWords(word, static_cast<int>(i))) {
+            const bool accepted = acceptsRun(graph, near.data(), static_cast<int>(near.size()));
+            EXPECT_EQ(accepted, lookedUpEitherWay(near)) << near;
+        }
+    }
+    ASSERT_EQ(chdir(here), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RealDictionaryTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "ita" : "eng"; });
+
+// Out of its order, the file hides the words the filing rule passes over;
+// the index hides the same ones. Lower-case lines are upper-cased by the
+// load and found; lines with other bytes are never formed by a move.
+TEST(LexiconTest, OutOfOrderFileGivesTheLookupsAnswers) {
+    testing_support::ScratchDir scratch;
+    const std::vector<std::string> lines = {"AB",   "ZA",  "CASA", "OR",    "ABC", "BEE",  "ALTO", "ZOO", "casa2",
+                                            "A",    "MARE", "mare", "IO",   "X",   "ROMA", "AMOR", "ZZ",  "ABCDEFGHIJKLM",
+                                            "BC\r", "NO",  "ON",   "OTTO", "RADAR"};
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    testing_support::writeFile("sys/lang/dic.ita", text);
+    settings.language = 0;
+    {
+        QuietStdout quiet;
+        loadDictionary();
+    }
+    const Lexicon graph = buildLexiconFromDictionary();
+    std::vector<std::string> probes;
+    for (const std::string& line : lines) {
+        std::string upper;
+        for (char c : line) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+        if (std::all_of(upper.begin(), upper.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+            probes.push_back(upper);
+            probes.push_back(reversed(upper));
+        }
+    }
+    probes.insert(probes.end(), {"CAS", "ASAC", "ABCDEFGHIJKL", "ABCDEFGHIJKLMN", "BC", "OTT", "RADARS"});
+    int hidden = 0;
+    for (const std::string& probe : probes) {
+        const bool found = lookedUpEitherWay(probe);
+        hidden += !found;
+        EXPECT_EQ(acceptsRun(graph, probe.data(), static_cast<int>(probe.size())), found) << probe;
+    }
+    EXPECT_GT(hidden, 5);  // the file does hide words
+    // Lines with other bytes are not in the index, whatever the lookups say.
+    EXPECT_FALSE(acceptsRun(graph, "BC\r", 3));
+}
+
+TEST(LexiconTest, EmptyAndTinyListsWalkSafely) {
+    const Lexicon empty = buildLexicon({});
+    EXPECT_EQ(empty.root, 0u);
+    EXPECT_FALSE(acceptsRun(empty, "AB", 2));
+    const Lexicon tiny = buildLexicon({"AB", "AB", "A", "TOOLONGFORTHEGAME", "a1", "BA"});
+    EXPECT_EQ(tiny.wordCount, 3u);  // the duplicate counts; the others are no words of the game
+    EXPECT_EQ(readRun(tiny, "AB", 2), LexiconReading::Forwards);
+    EXPECT_EQ(readRun(tiny, "BA", 2), LexiconReading::Forwards);
+    EXPECT_EQ(readRun(tiny, "A", 1), LexiconReading::NotAWord);
+    EXPECT_EQ(readRun(tiny, "ABA", 3), LexiconReading::NotAWord);
+    const Lexicon oneWay = buildLexicon({"CASA"});
+    EXPECT_EQ(readRun(oneWay, "ASAC", 4), LexiconReading::OnlyBackwards);
+    EXPECT_EQ(readRun(oneWay, "CAS", 3), LexiconReading::NotAWord);
+}
+
+}  // namespace
