@@ -30,7 +30,7 @@ done
 
 build="$root/build-fuzz"
 harnesses=(fuzz_dictionary fuzz_menu_strings fuzz_letter_set fuzz_premium_table
-           fuzz_language_setting fuzz_script fuzz_png fuzz_command_line)
+           fuzz_language_setting fuzz_script fuzz_png fuzz_command_line fuzz_opponent)
 
 cpus=$(nproc)
 jobs=${LEXITURA_FUZZ_JOBS:-$(( cpus / 2 ))}

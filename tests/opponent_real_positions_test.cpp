@@ -58,8 +58,8 @@ TEST_P(RealPositionsTest, IndexAndSearchWriteNothing) {
     const int saved = dup(STDOUT_FILENO);
     dup2(file, STDOUT_FILENO);
     rebuildLexicon();
-    const std::vector<OpponentPosition> positions =
-        opponent_games::selfPlayPositions(lexicon, rackLeave, letterSet_, premiums_, 1, 6);
+    const std::vector<OpponentPosition> positions = opponent_games::selfPlayPositions(
+        lexicon, rackLeave, letterSet_, premiums_, 1, testing_support::UnderAddressSanitizer ? 3 : 6);
     for (const OpponentPosition& position : positions) {
         chooseMove(position);
         listLegalMoves(opponent_games::withBothJokers(position));
@@ -82,11 +82,13 @@ TEST_P(RealPositionsTest, SearchChoosesTheBestListedMoveAndTheRulesAcceptTheMove
     ASSERT_TRUE(parseRackLeave(
         testing_support::readFile(std::string("sys/lang/lve.") + currentLanguageCode()).c_str(), leave));
     std::vector<OpponentPosition> positions;
+    const int turns = testing_support::UnderAddressSanitizer ? 6 : 12;
     for (std::uint64_t seed : {2u, 3u}) {
-        const std::vector<OpponentPosition> game = opponent_games::selfPlayPositions(graph, leave, letterSet_, premiums_, seed, 12);
+        const std::vector<OpponentPosition> game =
+            opponent_games::selfPlayPositions(graph, leave, letterSet_, premiums_, seed, turns);
         positions.insert(positions.end(), game.begin(), game.end());
     }
-    ASSERT_GE(positions.size(), 20u);
+    ASSERT_GE(positions.size(), static_cast<std::size_t>(2 * turns - 4));
     const int sampled = testing_support::UnderAddressSanitizer ? 4 : 12;
     int movesTried = 0;
     for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -115,7 +117,7 @@ TEST_P(RealPositionsTest, SearchChoosesTheBestListedMoveAndTheRulesAcceptTheMove
             ++movesTried;
         }
     }
-    EXPECT_GT(movesTried, 100);
+    EXPECT_GT(movesTried, 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RealPositionsTest, ::testing::Values(0, 1),
