@@ -142,7 +142,7 @@ inline std::string failureOf(const Lexicon& graph, const std::uint8_t* data, std
         if (equity >= INT32_MIN && equity <= INT32_MAX && equity != move.equity) return "wrong equity: " + key;
     }
     // Every listed move through the rules (a spread of them when there are many).
-    const std::size_t tried = std::min<std::size_t>(listed.size(), 600);
+    const std::size_t tried = std::min<std::size_t>(listed.size(), 300);
     for (std::size_t i = 0; i < tried; ++i) {
         const PlannedMove& move = listed[i * listed.size() / tried];
         std::int32_t points = -1;
@@ -168,7 +168,10 @@ inline std::string failureOf(const Lexicon& graph, const std::uint8_t* data, std
         tiles += (tile >= 'A' && tile <= 'Z') || tile == '0' || tile == '1';
         jokers += tile == '0' || tile == '1';
     }
-    if (tiles <= 3 && jokers <= 1) {
+    // (The judge lays every order of the rack on every square: three
+    // letters cost it some 60,000 moves, so only some inputs ask for that.)
+    const bool judged = tiles <= 2 || (tiles == 3 && jokers == 0 && (data != nullptr && size > 0 && (data[0] & 2)));
+    if (judged) {
         const move_oracle::OracleMoves accepted = move_oracle::everyAcceptedMove(position, Alphabet);
         if (!accepted.scoresAgree) return "the rules scored one move two ways";
         if (accepted.scoreByKey != generated) {

@@ -32,7 +32,10 @@ TEST(OpponentFuzzSeeds, RandomPositionsPassEveryCheck) {
         std::vector<std::uint8_t> bytes(static_cast<std::size_t>(8 + i * 3 % 240));
         for (std::uint8_t& byte : bytes) byte = next();
         // Every fourth input with a small rack, where the rules judge completeness.
-        if (i % 4 == 0) bytes[2] = static_cast<std::uint8_t>(i % 3 + 1);
+        if (i % 4 == 0) {
+            bytes[0] |= 2;
+            bytes[2] = static_cast<std::uint8_t>(i % 3 + 1);
+        }
         EXPECT_EQ(opponent_fuzz::failureOf(graph, bytes.data(), bytes.size()), "") << "input " << i;
     }
     EXPECT_EQ(opponent_fuzz::failureOf(graph, nullptr, 0), "");
