@@ -11,7 +11,8 @@
 //
 // The turn is over when turnCount moves on; the next computer turn starts
 // afresh. The real buttons do nothing for the computer, except START,
-// which pauses as usual; the turn goes on where it was after the pause.
+// which pauses as usual; the turn goes on where it was after the pause
+// (behaviour choice 35).
 #pragma once
 
 #include <cstdint>

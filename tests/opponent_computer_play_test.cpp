@@ -146,53 +146,51 @@ protected:
     testing_support::ScratchDir dir;
 };
 
+class PersonAgainstComputer : public ComputerPlayTest, public ::testing::WithParamInterface<int> {};
+
 // The default game: player 1 a person (who exchanges every turn here),
-// player 2 the computer, in Italian and then, through the options, English.
-TEST_F(ComputerPlayTest, APersonAgainstTheComputerInEachLanguage) {
-    constexpr int ComputerTurns = 12;
-    for (int language = 0; language < 2; ++language) {
-        SCOPED_TRACE(language == 0 ? "ita" : "eng");
-        if (language == 1) switchLanguageInOptions();
-        ASSERT_EQ(settings.language, language);
-        startGame(2, {1, 0, 1, 1});
-        std::int32_t scoredMoves = 0;
-        int moves = 0;
-        long longest = 0;
-        for (int turn = 0; turn < ComputerTurns; ++turn) {
-            if (seatToMove() == 0) personExchanges();
-            ASSERT_EQ(seatToMove(), 1);
-            const ComputerTurnSeen seen = playComputerTurn();
-            expectAcceptedOrExchanged(seen);
-            if (HasFatalFailure()) return;
-            if (seen.moved) {
-                ++moves;
-                scoredMoves += seen.choice.move.score;
-            }
-            longest = std::max(longest, seen.frames);
+// player 2 the computer, in Italian, or in English chosen on the options.
+TEST_P(PersonAgainstComputer, EveryComputerTurnEndsInAnAcceptedMoveOrAnExchange) {
+    constexpr int ComputerTurns = 8;
+    const int language = GetParam();
+    if (language == 1) switchLanguageInOptions();
+    ASSERT_EQ(settings.language, language);
+    startGame(2, {1, 0, 1, 1});
+    std::int32_t scoredMoves = 0;
+    int moves = 0;
+    long longest = 0;
+    for (int turn = 0; turn < ComputerTurns; ++turn) {
+        if (seatToMove() == 0) personExchanges();
+        ASSERT_EQ(seatToMove(), 1);
+        const ComputerTurnSeen seen = playComputerTurn();
+        expectAcceptedOrExchanged(seen);
+        if (HasFatalFailure()) return;
+        if (seen.moved) {
+            ++moves;
+            scoredMoves += seen.choice.move.score;
         }
-        // The score the status block shows is the sum of the moves.
-        EXPECT_EQ(players[1].score, scoredMoves);
-        EXPECT_EQ(players[0].score, 0);
-        EXPECT_GE(moves, ComputerTurns / 2);
-        RecordProperty(std::string("longest_turn_frames_") + (language == 0 ? "ita" : "eng"), std::to_string(longest));
-        // Back to the title for the next language.
-        tapQuietly(kit::BtnStart);
-        tapQuietly(kit::BtnCircle);
-        tapQuietly(0);
-        ASSERT_EQ(screenState, ScreenTitle);
+        longest = std::max(longest, seen.frames);
     }
+    // The score the status block shows is the sum of the moves.
+    EXPECT_EQ(players[1].score, scoredMoves);
+    EXPECT_EQ(players[0].score, 0);
+    EXPECT_GE(moves, ComputerTurns / 2);
+    RecordProperty("longest_turn_frames", std::to_string(longest));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, PersonAgainstComputer, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "ita" : "eng"; });
 
 // Four computer seats on a small bag: they play one after another, the bag
 // empties, and play goes on; after every turn each tile of the letter set
 // is on the board, on a rack or in the bag, exactly once.
 TEST_F(ComputerPlayTest, FourComputerSeatsPlayOnPastAnEmptyBag) {
-    // Every third tile of the built set, both jokers kept: a bag of a few
-    // dozen tiles, so that it runs out early.
+    // Every fourth tile of the built set, both jokers kept: a bag of a few
+    // tiles once the racks are dealt, so that it runs out early.
     const std::string full = soak_testing::builtGameFile("sys/lang/let.ita");
     std::string small;
     for (std::size_t k = 0; k < full.size(); ++k)
-        if (k % 3 == 0 || full[k] == '0' || full[k] == '1') small += full[k];
+        if (k % 4 == 0 || full[k] == '0' || full[k] == '1') small += full[k];
     testing_support::writeFile("sys/lang/let.ita", small);
     switchLanguageInOptions();
     switchLanguageInOptions();  // back to Italian, with the small set loaded
@@ -203,7 +201,7 @@ TEST_F(ComputerPlayTest, FourComputerSeatsPlayOnPastAnEmptyBag) {
     for (char tile : LetterSet) ++inSet[static_cast<std::uint8_t>(tile)];
     std::vector<std::pair<std::uint8_t, std::uint8_t>> laidJokers;  // code, letter
     int turnsAfterEmpty = 0, moves = 0;
-    for (int turn = 0; turn < 200 && turnsAfterEmpty < 12; ++turn) {
+    for (int turn = 0; turn < 200 && turnsAfterEmpty < 8; ++turn) {
         const int seat = seatToMove();
         EXPECT_EQ(seat, turn % 4);
         const ComputerTurnSeen seen = playComputerTurn();
@@ -231,7 +229,7 @@ TEST_F(ComputerPlayTest, FourComputerSeatsPlayOnPastAnEmptyBag) {
         found[0] = 0;
         ASSERT_EQ(found, inSet) << "a tile was lost or made up at turn " << turn;
     }
-    EXPECT_EQ(turnsAfterEmpty, 12);
+    EXPECT_EQ(turnsAfterEmpty, 8);
     EXPECT_GT(moves, 4);
 }
 

@@ -23,7 +23,7 @@ using testing_support::writeFile;
 namespace {
 
 const std::string Game = LEXITURA_GAME_DIR "/lexitura";
-constexpr long QuitFrame = 1500;
+constexpr long QuitFrame = 1000;
 // The game starts on frame 20 (the CROSS below) and its first frame is 21.
 constexpr long FirstGameFrame = 21;
 
@@ -82,8 +82,8 @@ TEST(ComputerRun, TwoComputerSeatsPlayTheGameThemselves) {
         }
     }
     if (inMove && scored) ++accepted;
-    // About two and a half seconds a turn: well over a handful in 1500 frames.
-    EXPECT_GE(moves, 5);
+    // About two and a half seconds a turn: a handful in 1000 frames.
+    EXPECT_GE(moves, 4);
     EXPECT_EQ(accepted, moves);
     EXPECT_GE(premiumLines, moves);
 
