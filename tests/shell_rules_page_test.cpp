@@ -62,7 +62,13 @@ protected:
 
 TEST_F(RulesPageTest, CrossOnTheSecondEntryOpensTheFirstPage) {
     rulesPage = 2;  // left over from an earlier visit
+    std::fflush(stdout);
+    testing::internal::CaptureStdout();
     openFromTheMainMenu();
+    tap(kit::BtnDown);
+    tap(kit::BtnUp);
+    std::fflush(stdout);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // the title screen's trace stays as it was
     EXPECT_EQ(rulesPage, 0);
     EXPECT_EQ(shownTitle(), "Pagina uno");
     EXPECT_TRUE(inkIn(RulesLeft, RulesTitleTop, RulesLeft + 60, RulesTitleTop + 14));
