@@ -116,6 +116,10 @@ public:
 
     bool openScreen(std::string& failure) override {
         if (window_ != nullptr) return true;
+        // A word game waits for its players a lot: the screen saver may come
+        // on as for any other quiet window (behaviour choice 24), and SDL need
+        // not reach the session bus to hold it off.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
             failure = std::string("SDL could not start its video: ") + SDL_GetError();
             return false;

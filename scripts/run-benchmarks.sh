@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in BUILD_DIR (configured with -DLEXITURA_BENCH=ON),
 # runs every one of them and ends with a short summary of the figures:
-# start-up against the dictionary load, the worst move, the busiest frame,
+# start-up against the dictionary load, the start-up in a window (under
+# xvfb-run when there is no display), the worst move, the busiest frame,
 # the title screen's frame rate, the dictionary's load, lookups and memory.
 # Extra arguments for every benchmark program may be given in BENCH_ARGS
 # (for example BENCH_ARGS=--benchmark_repetitions=5). Exits 1 when a figure
@@ -15,7 +16,7 @@ if [ $# -ne 1 ]; then
 fi
 build=$1
 jobs=$(nproc)
-benchmarks=(bench_startup bench_play_move bench_draw_frame bench_title_frames bench_dictionary)
+benchmarks=(bench_startup bench_play_move bench_draw_frame bench_title_frames bench_dictionary bench_window_startup)
 
 # A fresh folder gets an optimised build; an existing one keeps its type.
 if [ -f "$build/CMakeCache.txt" ]; then
@@ -29,9 +30,14 @@ summary=""
 for name in "${benchmarks[@]}"; do
   printf '\n==== %s ====\n' "$name"
   # shellcheck disable=SC2086  # BENCH_ARGS is a list of options
-  output=$("$build/bench/$name" ${BENCH_ARGS:-} 2>&1 | sed 's/\x1b\[[0-9;]*m//g')
+  run=("$build/bench/$name")
+  # The window start-up needs a display: a virtual one unless there is one.
+  if [ "$name" = bench_window_startup ] && [ -z "${DISPLAY:-}" ]; then
+    run=(xvfb-run -a -s "-screen 0 1280x800x24" "${run[@]}")
+  fi
+  output=$("${run[@]}" ${BENCH_ARGS:-} 2>&1 | sed 's/\x1b\[[0-9;]*m//g')
   printf '%s\n' "$output"
-  summary+=$(grep -E '^(start-up|separately|playMove worst|busiest|title frames|dictionary load|lookup|dictionary memory)' <<<"$output" || echo "$name: no figure (see above)")
+  summary+=$(grep -E '^(start-up|window start-up|separately|playMove worst|busiest|title frames|dictionary load|lookup|dictionary memory)' <<<"$output" || echo "$name: no figure (see above)")
   summary+=$'\n'
 done
 
