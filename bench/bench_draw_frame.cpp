@@ -11,6 +11,7 @@
 #include "game/game_screen.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 
 namespace {

@@ -19,6 +19,7 @@
 
 #include "core/program_state.h"
 #include "core/state.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 
 namespace fuzz {

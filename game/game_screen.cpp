@@ -27,11 +27,6 @@ constexpr std::uint32_t PauseColour = 0xe00000ff;
 // Every text is formatted here first; snprintf keeps it inside.
 char scratch[256];
 
-const char* menuText(int index) {
-    if (index < 0 || index >= static_cast<int>(MenuStrings.size())) return "";
-    return MenuStrings[index].c_str();
-}
-
 void drawImageAt(kit::Image* image, int x, int y) {
     if (image == nullptr) return;
     image->x = x;

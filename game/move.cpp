@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
 #include "core/state.h"
+#include "core/trace.h"
 #include "lang/dictionary.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
@@ -46,15 +46,9 @@ int pointsOf(std::uint8_t tile) {
     return LetterValues[tile - 'A'];
 }
 
-void writeLine(const char* text) {
-    std::fputs(text, stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 void writeWordLine(const char* prefix, const char* word) {
-    std::fputs(prefix, stdout);
-    writeLine(word);
+    traceText(prefix);
+    traceLine(word);
 }
 
 // Writes the grid as 17 lines of 17 squares, "_" for an empty one.
@@ -66,7 +60,7 @@ void writeGrid(const Board& grid) {
             line[col] = square ? static_cast<char>(square) : '_';
         }
         line[BoardSize] = '\0';
-        writeLine(line);
+        traceLine(line);
     }
 }
 
@@ -148,8 +142,7 @@ std::int32_t scoreOf(const Player& player, int row, int col, int dx, int dy, int
     for (int k = 0; k < tiles; ++k) {
         int kind = premiumGrid.kind[squareIndex(row + k * dy, col + k * dx)];
         if (kind == 0) kind = 1;
-        std::printf("..::|| %d\n", kind);
-        std::fflush(stdout);
+        traceFormatted("..::|| %d\n", kind);
         std::int32_t points = pointsOf(player.rack[k]);
         if (kind >= 1 && kind <= 3) points *= kind;
         total += points;

@@ -2,25 +2,19 @@
 #include "game/new_game.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "core/state.h"
+#include "core/trace.h"
 #include "game/seat_input.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
 
 namespace {
 
-void writeBytesLine(const char* bytes, std::size_t count) {
-    std::fwrite(bytes, 1, count, stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
 void writeBag() {
     std::size_t count = std::min<std::size_t>(std::max<int>(tileBag.bagCount, 0), tileBag.bagTiles.size());
-    writeBytesLine(reinterpret_cast<const char*>(tileBag.bagTiles.data()), count);
+    traceLine(reinterpret_cast<const char*>(tileBag.bagTiles.data()), count);
 }
 
 }  // namespace
@@ -33,8 +27,8 @@ void startNewGame() {
     players = new Player[SeatCount]{freshPlayer(), freshPlayer(), freshPlayer(), freshPlayer()};
 
     fillTileBag();
-    writeBytesLine("", 0);
-    writeBytesLine(LetterSet.data(), LetterSet.size());
+    traceLine("", 0);
+    traceLine(LetterSet.data(), LetterSet.size());
     writeBag();
 
     // Seats past the player count keep their empty racks.
@@ -43,7 +37,7 @@ void startNewGame() {
     for (int seat = 0; seat < seatsInPlay; ++seat) {
         // Position 8 stays 0, so the rack reads as a string.
         const char* rack = reinterpret_cast<const char*>(players[seat].rack);
-        writeBytesLine(rack, std::strlen(rack));
+        traceLine(rack, std::strlen(rack));
     }
     writeBag();
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/trace.h"
 #include "lang/language.h"
 #include "lang/text_file.h"
 #include "platform/kit.h"
@@ -35,26 +36,6 @@ char* appendBytes(char* out, const char* bytes, std::size_t length) {
     return out + length;
 }
 
-// Lines of the text, as a tokenizer with the one delimiter "\n" gives them.
-struct LineCursor {
-    const char* next;
-    const char* line = nullptr;
-    std::size_t length = 0;
-
-    // Makes the following line the current one; false when none is left.
-    bool advance() {
-        while (*next == '\n') ++next;
-        if (*next == '\0') {
-            line = nullptr;
-            return false;
-        }
-        line = next;
-        while (*next != '\0' && *next != '\n') ++next;
-        length = static_cast<std::size_t>(next - line);
-        return true;
-    }
-};
-
 // "r j k WORD\n", flushed: one per word stored.
 void traceStoredWord(int r, int j, std::size_t k, const char* word, std::size_t length) {
     // Stored words are at most 13 bytes long, so the line always fits.
@@ -68,8 +49,8 @@ void traceStoredWord(int r, int j, std::size_t k, const char* word, std::size_t 
     *out++ = ' ';
     out = appendBytes(out, word, length);
     *out++ = '\n';
-    std::fwrite(buffer, 1, static_cast<std::size_t>(out - buffer), stdout);
-    std::fflush(stdout);
+    traceBytes(buffer, static_cast<std::size_t>(out - buffer));
+    flushTrace();
 }
 
 }  // namespace
@@ -120,8 +101,7 @@ void loadDictionary() {
     text.reset();
     dictionary = std::move(loaded);
 
-    std::fputs("\nCharged Dictionary!  !\n\n", stdout);
-    std::fflush(stdout);
+    traceFlushed("\nCharged Dictionary!  !\n\n");
 }
 
 int lookupWord(char* word) {
@@ -153,7 +133,7 @@ int lookupWord(char* word) {
         const std::size_t wLength = std::strlen(w);
         const std::size_t lineLength = prefixLength + 20 + 1 + n + 1 + wLength + 1;
         if (static_cast<std::size_t>(block + sizeof block - out) < lineLength) {
-            std::fwrite(block, 1, static_cast<std::size_t>(out - block), stdout);
+            traceBytes(block, static_cast<std::size_t>(out - block));
             out = block;
         }
         out = appendBytes(out, prefix, prefixLength);
@@ -169,8 +149,8 @@ int lookupWord(char* word) {
         }
         w += wLength + 1;
     }
-    if (out != block) std::fwrite(block, 1, static_cast<std::size_t>(out - block), stdout);
-    std::fflush(stdout);
+    if (out != block) traceBytes(block, static_cast<std::size_t>(out - block));
+    flushTrace();
     return found;
 }
 

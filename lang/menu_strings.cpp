@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/trace.h"
 #include "lang/language.h"
 #include "lang/text_file.h"
 #include "platform/kit.h"
@@ -11,26 +12,7 @@
 namespace {
 
 // The load's progress marks: one line "1" at each step.
-void writeProgressMark() {
-    std::fputs("1\n", stdout);
-    std::fflush(stdout);
-}
-
-// Pieces of the text between line feeds, as a tokenizer with the one
-// delimiter "\n" gives them: runs of line feeds count as one, so empty lines
-// yield nothing.
-struct LinePieces {
-    const char* next;
-
-    bool take(const char*& start, std::size_t& length) {
-        while (*next == '\n') ++next;
-        if (*next == '\0') return false;
-        start = next;
-        while (*next != '\0' && *next != '\n') ++next;
-        length = static_cast<std::size_t>(next - start);
-        return true;
-    }
-};
+void writeProgressMark() { traceFlushed("1\n"); }
 
 }  // namespace
 
@@ -48,14 +30,12 @@ void loadMenuStrings() {
         for (const char* c = text.get(); *c != '\0'; ++c) lineFeeds += (*c == '\n');
         writeProgressMark();
         entries.reserve(lineFeeds);
-        LinePieces pieces{text.get()};
+        LineCursor cursor{text.get()};
         writeProgressMark();
         // One entry per line feed; a text after the last line feed is never
-        // taken. Empty lines leave fewer pieces than line feeds: the entries
-        // stop where the pieces run out.
-        const char* start = nullptr;
-        std::size_t length = 0;
-        while (entries.size() < lineFeeds && pieces.take(start, length)) entries.emplace_back(start, length);
+        // taken. Empty lines leave fewer lines than line feeds: the entries
+        // stop where the lines run out.
+        while (entries.size() < lineFeeds && cursor.advance()) entries.emplace_back(cursor.line, cursor.length);
     } else {
         writeProgressMark();
         writeProgressMark();
@@ -66,4 +46,9 @@ void loadMenuStrings() {
 
     MenuStrings = std::move(entries);
     writeProgressMark();
+}
+
+const char* menuText(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= MenuStrings.size()) return "";
+    return MenuStrings[static_cast<std::size_t>(index)].c_str();
 }

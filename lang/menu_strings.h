@@ -7,3 +7,7 @@
 // or one with fewer than 16 usable lines ends the program through the
 // load-failure box.
 void loadMenuStrings();
+
+// Entry index of MenuStrings; an absent one reads as empty (the loader
+// guarantees entries 0..15).
+const char* menuText(int index);

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/trace.h"
 #include "lang/text_file.h"
 #include "platform/kit.h"
 
 namespace {
 constexpr std::size_t TableRowBytes = BoardSize + 1;  // 17 squares and the line feed
+constexpr int KindDigits = 4;                          // "-128" at the most
 }
 
 void loadPremiumGrid() {
@@ -18,13 +20,16 @@ void loadPremiumGrid() {
     const std::size_t length = std::strlen(text.get());
 
     for (int i = 0; i < BoardSize; ++i) {
+        // Each row is echoed as its kinds in decimal, one flushed line.
+        char echo[BoardSize * KindDigits + 1];
+        std::size_t echoed = 0;
         for (int j = 0; j < BoardSize; ++j) {
             const std::size_t at = TableRowBytes * static_cast<std::size_t>(i) + static_cast<std::size_t>(j);
             const std::int8_t kind = at < length ? static_cast<std::int8_t>(text[at] - '0') : 0;
             premiumGrid.kind[squareIndex(i, j)] = kind;
-            std::printf("%hi", static_cast<short>(kind));
+            echoed += static_cast<std::size_t>(
+                std::snprintf(echo + echoed, sizeof echo - echoed, "%hi", static_cast<short>(kind)));
         }
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+        traceLine(echo, echoed);
     }
 }

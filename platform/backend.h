@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 
 namespace kit::detail {

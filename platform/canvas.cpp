@@ -12,6 +12,7 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/host.h"
+#include "platform/integer_text.h"
 #include "platform/kit.h"
 
 namespace kit {
@@ -30,15 +32,12 @@ bool buttonNamed(const std::string& word, std::uint32_t& button) {
     return false;
 }
 
-// A frame number: decimal digits only, within range.
+// A frame number: decimal digits only (no sign), at most 18 of them.
 bool parseFrame(const std::string& word, long& frame) {
-    if (word.empty() || word.size() > 18) return false;
-    long value = 0;
-    for (char c : word) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    frame = value;
+    if (word.empty() || word.size() > 18 || word[0] < '0' || word[0] > '9') return false;
+    long long value = 0;
+    if (!parseInteger(word, value)) return false;
+    frame = static_cast<long>(value);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 

@@ -1,18 +1,15 @@
 // Everything the game may ask of the machine: graphics, text, images,
 // buttons, frame pacing, clocks, memory, the random generator and the exit.
 // The game never knows whether it runs in a window or headless; the backend
-// is chosen once by configure() before initKit().
+// is chosen once by the host (platform/host.h) before initKit().
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace kit {
 
-// ---- Buttons ---------------------------------------------------------------
+// ---- Buttons ----------------------------------------------------------------
 
 enum Button : std::uint32_t {
     BtnSelect = 0x1,
@@ -64,28 +61,7 @@ void setKeyAutoRepeat(std::uint32_t mask, int firstDelay, int interval);
 void setEscapeButton(std::uint32_t button);
 std::uint32_t escapeButton();
 
-// ---- Start-up, configuration and exit ----------------------------------------
-
-struct Shot {
-    long frame;
-    std::string path;
-};
-
-struct KitOptions {
-    bool headless = false;
-    int scale = 2;
-    bool fullscreen = false;
-    // Headless only.
-    std::function<std::uint32_t(long frame)> heldAt;  // raw held mask of frame F
-    long quitFrame = -1;                              // the quit request arrives when this frame begins; -1 never
-    std::vector<Shot> shots;
-    std::int64_t startTime = 1000000000;              // calendar time at frame 0
-    std::string screenshotDir = ".";                  // where F12 writes its pictures
-    bool announceScreenshots = false;                 // name each F12 picture on standard error
-};
-
-// Chooses the backend; call before initKit().
-void configure(const KitOptions& options);
+// ---- Start-up and exit -------------------------------------------------------
 
 void initKit();
 void initGraphics();
@@ -109,14 +85,7 @@ constexpr int ExitNoWindow = 3;     // no window could be opened (no display)
 // message on standard error; waits for CROSS or a quit request; exits 1.
 [[noreturn]] void failLoad(const char* path);
 
-// A seam for tests and fuzzing: when set, failLoad writes its message on
-// standard error and then calls the hook instead of showing the box. The hook
-// must not return (it throws or jumps away); if it does, the box and the exit
-// follow as before. Null clears it.
-using LoadFailureHook = void (*)(const char* path);
-void setLoadFailureHook(LoadFailureHook hook);
-
-// ---- Frames ------------------------------------------------------------------
+// ---- Frames -----------------------------------------------------------------
 
 void startDrawing();
 void endDrawing();
@@ -133,7 +102,7 @@ constexpr int DefaultFrameSkip = 0;
 constexpr int DefaultMaxFrameSkip = 5;
 constexpr int DefaultVsyncMode = 4;
 
-// ---- Drawing -----------------------------------------------------------------
+// ---- Drawing ----------------------------------------------------------------
 
 constexpr int ScreenWidth = 480;
 constexpr int ScreenHeight = 272;
@@ -161,23 +130,10 @@ Font* currentFont();
 void drawText(int x, int y, const char* text);
 void drawChar(int x, int y, char c);
 
-// The picture drawn so far this frame (ScreenWidth * ScreenHeight pixels);
-// for screenshots and for tests that look at regions of it.
-const std::uint32_t* canvasPixels();
-// Writes a 480x272 picture as PNG; false when the file can't be written.
-bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);
-// The next free screenshot name in `folder`: lexitura-N.png, N counting on
-// from `number` (which is left at the N chosen).
-std::string nextScreenshotPath(const std::string& folder, int& number);
-// F12: writes the screen picture under the next free name in `folder`,
-// creating the folder when missing. Returns the path written, or empty after
-// one line on standard error; with `announce` the path is named there too.
-std::string saveScreenshot(const std::string& folder, const std::uint32_t* pixels, int& number, bool announce);
-
 // The text console: monospace lines from the top-left of the screen.
 void consolePrint(const char* text);
 
-// ---- Memory, clocks, random --------------------------------------------------
+// ---- Memory, clocks, random -------------------------------------------------
 
 struct MemoryStatus {
     std::int64_t maxAvailable = 0;  // all memory that can still be obtained

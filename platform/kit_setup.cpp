@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 
 namespace kit {

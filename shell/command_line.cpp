@@ -1,28 +1,108 @@
 #include "shell/command_line.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/headless_script.h"
+#include "platform/integer_text.h"
 
 namespace {
 
 constexpr int MaxScale = 8;
 
-// A whole decimal integer, optionally signed; nothing else in the text.
-bool parseInteger(const std::string& text, long long& value) {
-    if (text.empty()) return false;
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long long parsed = std::strtoll(begin, &end, 10);
-    if (errno != 0 || *end != '\0' || end == begin) return false;
-    if (!(text[0] == '-' || text[0] == '+' || (text[0] >= '0' && text[0] <= '9'))) return false;
-    value = parsed;
-    return true;
+// The command line as its options leave it, before the checks that look at
+// all of them together.
+struct Reading {
+    CommandLine& line;
+    std::string scriptPath;
+    std::string headlessOnlyOption;  // the last headless-only option given, if any
+};
+
+// Applies one option with its value (empty for an option without one);
+// returns why the value is refused, or "" when it is taken.
+using ApplyOption = std::string (*)(Reading& reading, const std::string& value);
+
+struct Option {
+    const char* name;
+    const char* valueName;  // in the usage text; null for an option without a value
+    const char* help;
+    bool headlessOnly;
+    ApplyOption apply;
+};
+
+std::string applyData(Reading& reading, const std::string& value) {
+    if (value.empty()) return "--data needs a folder";
+    reading.line.dataDir = value;
+    return "";
+}
+
+std::string applyScale(Reading& reading, const std::string& value) {
+    long long scale = 0;
+    if (!kit::parseInteger(value, scale) || scale < 1 || scale > MaxScale)
+        return "--scale wants a whole number from 1 to " + std::to_string(MaxScale) + ", not \"" + value + "\"";
+    reading.line.kit.scale = static_cast<int>(scale);
+    return "";
+}
+
+std::string applyFullscreen(Reading& reading, const std::string&) {
+    reading.line.kit.fullscreen = true;
+    return "";
+}
+
+std::string applyHeadless(Reading& reading, const std::string&) {
+    reading.line.kit.headless = true;
+    return "";
+}
+
+std::string applyScript(Reading& reading, const std::string& value) {
+    if (value.empty()) return "--script needs a file";
+    reading.scriptPath = value;
+    return "";
+}
+
+std::string applyShot(Reading& reading, const std::string& value) {
+    const std::size_t equals = value.find('=');
+    long long frame = -1;
+    if (equals == std::string::npos || !kit::parseInteger(value.substr(0, equals), frame) || frame < 0 ||
+        value[0] == '-' || value[0] == '+')
+        return "--shot wants F=FILE with F a frame number from 0, not \"" + value + "\"";
+    const std::string file = value.substr(equals + 1);
+    if (file.empty()) return "--shot " + value + " names no file";
+    // The game runs in its own folder; the picture goes where the player asked.
+    reading.line.kit.shots.push_back({static_cast<long>(frame), std::filesystem::absolute(file).string()});
+    return "";
+}
+
+std::string applyTime(Reading& reading, const std::string& value) {
+    long long seconds = 0;
+    if (!kit::parseInteger(value, seconds)) return "--time wants whole seconds, not \"" + value + "\"";
+    reading.line.kit.startTime = seconds;
+    return "";
+}
+
+std::string applyHelp(Reading& reading, const std::string&) {
+    reading.line.help = true;
+    return "";
+}
+
+// Every option, in the order the usage text lists them.
+constexpr Option Options[] = {
+    {"--data", "DIR", "the game folder (default: the executable's, or the installed data)", false, applyData},
+    {"--scale", "K", "window size 480K x 272K, K from 1 to 8 (default 2)", false, applyScale},
+    {"--fullscreen", nullptr, "start in full screen (F11 toggles it)", false, applyFullscreen},
+    {"--headless", nullptr, "no window: buttons from --script, pictures on request", false, applyHeadless},
+    {"--script", "FILE", "headless: the button script", true, applyScript},
+    {"--shot", "F=FILE", "headless: write the picture of frame F as PNG (may repeat)", true, applyShot},
+    {"--time", "S", "headless: calendar time at the start, in seconds", true, applyTime},
+    {"--help", nullptr, "this text", false, applyHelp},
+};
+
+const Option* optionNamed(const std::string& name) {
+    for (const Option& option : Options)
+        if (name == option.name) return &option;
+    return nullptr;
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
@@ -38,99 +118,62 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
 }  // namespace
 
 std::string usageText() {
-    return "usage: lexitura [options]\n"
-           "  --data DIR      the game folder (default: the executable's, or the installed data)\n"
-           "  --scale K       window size 480K x 272K, K from 1 to 8 (default 2)\n"
-           "  --fullscreen    start in full screen (F11 toggles it)\n"
-           "  --headless      no window: buttons from --script, pictures on request\n"
-           "  --script FILE   headless: the button script\n"
-           "  --shot F=FILE   headless: write the picture of frame F as PNG (may repeat)\n"
-           "  --time S        headless: calendar time at the start, in seconds\n"
-           "  --help          this text\n"
-           "keys: arrows = direction pad, Z or Enter = CROSS, X = CIRCLE, A = SQUARE, S = TRIANGLE,\n"
-           "      Q = L, W = R, Space = START, V = SELECT, F11 full screen, F12 screenshot;\n"
-           "      Escape = CIRCLE on the title screens, START during a game\n"
-           "exit status: 0 normal end, 1 a data file could not be loaded, 2 a bad command line\n"
-           "      or script, 3 no window could be opened (no display), 4 the trace or a picture\n"
-           "      could not be written, 5 an unexpected internal error\n";
+    // The option and its value take 16 columns, then the help.
+    constexpr std::size_t OptionColumns = 16;
+    std::string text = "usage: lexitura [options]\n";
+    for (const Option& option : Options) {
+        std::string synopsis = option.name;
+        if (option.valueName != nullptr) synopsis += std::string(" ") + option.valueName;
+        synopsis.resize(std::max(synopsis.size() + 1, OptionColumns), ' ');
+        text += "  " + synopsis + option.help + "\n";
+    }
+    text += "keys: arrows = direction pad, Z or Enter = CROSS, X = CIRCLE, A = SQUARE, S = TRIANGLE,\n"
+            "      Q = L, W = R, Space = START, V = SELECT, F11 full screen, F12 screenshot;\n"
+            "      Escape = CIRCLE on the title screens, START during a game\n"
+            "exit status: 0 normal end, 1 a data file could not be loaded, 2 a bad command line\n"
+            "      or script, 3 no window could be opened (no display), 4 the trace or a picture\n"
+            "      could not be written, 5 an unexpected internal error\n";
+    return text;
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     CommandLineResult result;
-    CommandLine& line = result.line;
-    std::string scriptPath;
-    bool headlessOnlyGiven = false;
-    std::string headlessOnlyOption;
-
-    auto refuse = [&](const std::string& why) {
+    Reading reading{result.line, {}, {}};
+    // A refused command line keeps what its options had set so far.
+    auto refused = [&result](const std::string& why) {
         result.ok = false;
         result.error = why;
         return result;
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        auto takesValue = option == "--data" || option == "--scale" || option == "--script" || option == "--shot" ||
-                          option == "--time";
-        if (takesValue && i + 1 >= args.size()) return refuse(option + " needs a value");
-        const std::string value = takesValue ? args[i + 1] : std::string();
-        if (takesValue) ++i;
-
-        if (option == "--data") {
-            if (value.empty()) return refuse("--data needs a folder");
-            line.dataDir = value;
-        } else if (option == "--scale") {
-            long long scale = 0;
-            if (!parseInteger(value, scale) || scale < 1 || scale > MaxScale)
-                return refuse("--scale wants a whole number from 1 to " + std::to_string(MaxScale) + ", not \"" +
-                              value + "\"");
-            line.kit.scale = static_cast<int>(scale);
-        } else if (option == "--fullscreen") {
-            line.kit.fullscreen = true;
-        } else if (option == "--headless") {
-            line.kit.headless = true;
-        } else if (option == "--script") {
-            if (value.empty()) return refuse("--script needs a file");
-            scriptPath = value;
-            headlessOnlyGiven = true;
-            headlessOnlyOption = option;
-        } else if (option == "--shot") {
-            const std::size_t equals = value.find('=');
-            long long frame = -1;
-            if (equals == std::string::npos || !parseInteger(value.substr(0, equals), frame) || frame < 0 ||
-                value[0] == '-' || value[0] == '+')
-                return refuse("--shot wants F=FILE with F a frame number from 0, not \"" + value + "\"");
-            const std::string file = value.substr(equals + 1);
-            if (file.empty()) return refuse("--shot " + value + " names no file");
-            // The game runs in its own folder; the picture goes where the player asked.
-            line.kit.shots.push_back({static_cast<long>(frame), std::filesystem::absolute(file).string()});
-            headlessOnlyGiven = true;
-            headlessOnlyOption = option;
-        } else if (option == "--time") {
-            long long seconds = 0;
-            if (!parseInteger(value, seconds)) return refuse("--time wants whole seconds, not \"" + value + "\"");
-            line.kit.startTime = seconds;
-            headlessOnlyGiven = true;
-            headlessOnlyOption = option;
-        } else if (option == "--help") {
-            line.help = true;
-        } else {
-            return refuse("unknown option \"" + option + "\"");
+        const std::string& name = args[i];
+        const Option* option = optionNamed(name);
+        if (option == nullptr) return refused("unknown option \"" + name + "\"");
+        std::string value;
+        if (option->valueName != nullptr) {
+            if (i + 1 >= args.size()) return refused(name + " needs a value");
+            value = args[++i];
         }
+        const std::string why = option->apply(reading, value);
+        if (!why.empty()) return refused(why);
+        if (option->headlessOnly) reading.headlessOnlyOption = name;
     }
 
+    const CommandLine& line = result.line;
     if (line.help) {
         result.ok = true;
         return result;
     }
-    if (headlessOnlyGiven && !line.kit.headless) return refuse(headlessOnlyOption + " needs --headless");
+    if (!reading.headlessOnlyOption.empty() && !line.kit.headless)
+        return refused(reading.headlessOnlyOption + " needs --headless");
 
     if (line.kit.headless) {
         std::string scriptText;  // no script: nothing held, quit after frame 0
-        if (!scriptPath.empty() && !readWholeFile(scriptPath, scriptText))
-            return refuse("cannot read the script \"" + scriptPath + "\"");
+        if (!reading.scriptPath.empty() && !readWholeFile(reading.scriptPath, scriptText))
+            return refused("cannot read the script \"" + reading.scriptPath + "\"");
         std::string why;
-        if (!kit::applyHeadlessScript(scriptText, line.kit, why)) return refuse(scriptPath + ": " + why);
+        if (!kit::applyHeadlessScript(scriptText, result.line.kit, why)) return refused(reading.scriptPath + ": " + why);
     }
 
     result.ok = true;

@@ -2,9 +2,9 @@
 // frame loop that dispatches on screenState.
 #include "shell/frame_loop.h"
 
-#include <cstdio>
 
 #include "core/state.h"
+#include "core/trace.h"
 #include "game/game_screen.h"
 #include "game/new_game.h"
 #include "lang/dictionary.h"
@@ -84,8 +84,7 @@ void runStartupSequence() {
 
     char word[] = "PROBLEMI";
     int found = lookupWord(word);
-    std::printf("ciao %i\n", found);
-    std::fflush(stdout);
+    traceFormatted("ciao %i\n", found);
 
     skipNextFrame = false;  // the loop's first iteration draws
 }

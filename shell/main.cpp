@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "lang/language.h"
 #include "shell/command_line.h"

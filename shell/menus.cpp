@@ -15,12 +15,6 @@
 
 namespace {
 
-// The loader guarantees entries 0..15; an absent one reads as empty.
-const char* menuText(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= MenuStrings.size()) return "";
-    return MenuStrings[static_cast<std::size_t>(index)].c_str();
-}
-
 // Composed lines share one bounded buffer: a long menu line is cut, never overrun.
 char lineBuffer[1000];
 

@@ -2,9 +2,9 @@
 // the progress lines of the start-up trace.
 #include "shell/resources.h"
 
-#include <cstdio>
 
 #include "core/state.h"
+#include "core/trace.h"
 #include "lang/language.h"
 #include "lang/tile_bag.h"
 #include "opponent/opponent_language.h"
@@ -12,15 +12,10 @@
 
 namespace {
 
-void writeTrace(const char* text) {
-    std::fputs(text, stdout);
-    std::fflush(stdout);
-}
-
-void writeFreeMemoryLine(const char* format) {
+// "<label> <bytes> b | <kb> kb | <Mb> Mb" of the free memory, flushed.
+void writeFreeMemoryLine(const char* label) {
     const std::int32_t bytes = probeFreeMemory(1);
-    std::printf(format, bytes, bytes / 1024, bytes / 1048576);
-    std::fflush(stdout);
+    traceFormatted("\n%s%10i b | %10i kb | %10i Mb\n", label, bytes, bytes / 1024, bytes / 1048576);
 }
 
 constexpr std::uint32_t TextColour = 0xffffffff;
@@ -42,8 +37,8 @@ int loadStartupResources() {
     playClock.lastSecond = now;
     playClock.nowSecond = now;
 
-    writeTrace("\n\n\n\n\n\n\n");
-    writeFreeMemoryLine("\nStarting free Ram: %10i b | %10i kb | %10i Mb\n");
+    traceFlushed("\n\n\n\n\n\n\n");
+    writeFreeMemoryLine("Starting free Ram: ");
 
     // screenState, menuPage and the menu cursors all start at 0.
     for (int slot = 0; slot < 16; ++slot) {
@@ -52,15 +47,15 @@ int loadStartupResources() {
         uiPage[slot] = 0;
     }
 
-    writeTrace("Charging fonts...");
+    traceFlushed("Charging fonts...");
     largeFont = kit::loadFont(SystemFontPath);
     smallFont = kit::loadFont(SystemFontPath);
     kit::setFontStyle(largeFont, LargeFontSize, TextColour, ShadowColour, 0);
     kit::setFontStyle(smallFont, SmallFontSize, TextColour, ShadowColour, 0);
     kit::setCurrentFont(largeFont);
-    writeTrace("\t\tDone.\n");
+    traceFlushed("\t\tDone.\n");
 
-    writeTrace("Charging images...");
+    traceFlushed("Charging images...");
     zeroImage = kit::loadImage("img/0.png");
     tableImage = kit::loadImage("img/table.png");
     cursorImage = kit::loadImage("img/sel.png");
@@ -72,12 +67,12 @@ int loadStartupResources() {
     loadLanguageResources();
     rebuildLexicon();  // the computer's word index of the language just loaded
 
-    writeTrace("\t\tDone.\n");
-    writeTrace("reading Cfg...");
-    writeTrace("\t\t\tDone.\t\t\n");
-    writeTrace("Charging Menu's strings...");
-    writeTrace("\tDone.\t\t\n");
+    traceFlushed("\t\tDone.\n");
+    traceFlushed("reading Cfg...");
+    traceFlushed("\t\t\tDone.\t\t\n");
+    traceFlushed("Charging Menu's strings...");
+    traceFlushed("\tDone.\t\t\n");
 
-    writeFreeMemoryLine("\nFree Ram:          %10i b | %10i kb | %10i Mb\n");
+    writeFreeMemoryLine("Free Ram:          ");
     return 0;
 }

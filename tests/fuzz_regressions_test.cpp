@@ -13,6 +13,7 @@
 #include "lang/menu_strings.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/test_support.h"
 

@@ -12,6 +12,7 @@
 #include "game/new_game.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/test_support.h"
 

@@ -10,6 +10,7 @@
 #include "core/program_state.h"
 #include "core/state.h"
 #include "lang/menu_strings.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/test_support.h"
 

@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/state.h"
 #include "lang/premium_grid.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/test_support.h"
 

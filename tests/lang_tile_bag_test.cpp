@@ -14,6 +14,7 @@
 #include "lang/dictionary.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/test_support.h"
 

@@ -16,6 +16,7 @@
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"
 #include "opponent/turn_pacing.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/captured_stream.h"

@@ -1,6 +1,7 @@
 // The canvas: blending, rectangles and image blits at and past every edge.
 #include <gtest/gtest.h>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 
 namespace {

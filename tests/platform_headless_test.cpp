@@ -2,6 +2,7 @@
 // clocks and memory figures that make every run repeat exactly.
 #include <gtest/gtest.h>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "support/test_support.h"
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "support/test_support.h"
 

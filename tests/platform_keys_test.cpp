@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_script.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 
 namespace {

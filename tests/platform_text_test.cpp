@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "support/test_support.h"
 

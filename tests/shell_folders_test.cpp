@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/folders.h"
 #include "tests/support/test_support.h"

@@ -6,6 +6,7 @@
 
 #include "core/program_state.h"
 #include "core/state.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/shell_fixture.h"

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/menus.h"
 #include "tests/support/shell_fixture.h"

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/state.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/message_screen.h"
 #include "tests/support/shell_fixture.h"

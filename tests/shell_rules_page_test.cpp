@@ -9,6 +9,7 @@
 
 #include "core/state.h"
 #include "lang/rules_text.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "shell/menus.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"

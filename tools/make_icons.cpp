@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "tools/app_icon.h"
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "tools/board_images.h"
 

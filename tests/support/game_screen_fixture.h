@@ -19,6 +19,7 @@
 #include "lang/dictionary.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 
 namespace game_screen_testing {

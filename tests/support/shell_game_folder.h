@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/test_support.h"
 

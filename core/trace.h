@@ -1,0 +1,27 @@
+// The trace: everything the game writes on standard output, the record a
+// run leaves of what it loaded, looked up and scored. Every subsystem writes
+// it through these calls and nothing else, so every write to it is in
+// core/trace.cpp. The callers choose where a flush falls; the trace is
+// flushed after every line or block a subsystem finishes, so it is complete
+// up to the last finished step whichever way the program ends.
+#pragma once
+
+#include <cstddef>
+
+// Bytes as they stand, not flushed yet: a line built in pieces, or a block
+// of lines that one flush ends.
+void traceBytes(const char* bytes, std::size_t count);
+void traceText(const char* text);
+
+// The text as it stands (it carries its own line feeds, if any), flushed.
+void traceFlushed(const char* text);
+
+// The text and a line feed, flushed.
+void traceLine(const char* text);
+void traceLine(const char* bytes, std::size_t count);
+
+// A printf-style line (the format carries its line feeds), flushed.
+void traceFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Ends a run of unflushed writes.
+void flushTrace();

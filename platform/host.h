@@ -1,0 +1,63 @@
+// What only the host of the game calls: the program's start-up (the command
+// line's options, the choice of backend), the headless run's pictures, and
+// the tests and fuzzers (the canvas, the load-failure seam). The game itself
+// calls platform/kit.h alone.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/kit.h"
+
+namespace kit {
+
+// ---- Configuration (start-up, before initKit) ----------------------------------
+
+struct Shot {
+    long frame;
+    std::string path;
+};
+
+struct KitOptions {
+    bool headless = false;
+    int scale = 2;
+    bool fullscreen = false;
+    // Headless only.
+    std::function<std::uint32_t(long frame)> heldAt;  // raw held mask of frame F
+    long quitFrame = -1;                              // the quit request arrives when this frame begins; -1 never
+    std::vector<Shot> shots;
+    std::int64_t startTime = 1000000000;              // calendar time at frame 0
+    std::string screenshotDir = ".";                  // where F12 writes its pictures
+    bool announceScreenshots = false;                 // name each F12 picture on standard error
+};
+
+// Chooses the backend; call before initKit().
+void configure(const KitOptions& options);
+
+// ---- Pictures ---------------------------------------------------------------
+
+// The picture drawn so far this frame (ScreenWidth * ScreenHeight pixels);
+// for screenshots and for tests that look at regions of it.
+const std::uint32_t* canvasPixels();
+// Writes a 480x272 picture as PNG; false when the file can't be written.
+bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);
+// The next free screenshot name in `folder`: lexitura-N.png, N counting on
+// from `number` (which is left at the N chosen).
+std::string nextScreenshotPath(const std::string& folder, int& number);
+// F12: writes the screen picture under the next free name in `folder`,
+// creating the folder when missing. Returns the path written, or empty after
+// one line on standard error; with `announce` the path is named there too.
+std::string saveScreenshot(const std::string& folder, const std::uint32_t* pixels, int& number, bool announce);
+
+// ---- Load failures ----------------------------------------------------------
+
+// A seam for tests and fuzzing: when set, failLoad writes its message on
+// standard error and then calls the hook instead of showing the box. The hook
+// must not return (it throws or jumps away); if it does, the box and the exit
+// follow as before. Null clears it.
+using LoadFailureHook = void (*)(const char* path);
+void setLoadFailureHook(LoadFailureHook hook);
+
+}  // namespace kit
