@@ -108,5 +108,6 @@ inline Player& currentRecord() { return players[currentPlayer]; }
 // 16-bit count reads negative, and the seat must still be one of the players.
 std::int16_t seatToMove();
 
-// Back to the state of program start (for tests and the soak).
+// Back to the state of program start, this header's part of it; tests,
+// benchmarks, fuzzers and the soaks call resetProgramState() (core/program_state.h).
 void resetGameState();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/program_state.h"
 #include "core/state.h"
 #include "lang/language.h"
 #include "tests/support/test_support.h"
@@ -18,12 +19,12 @@ namespace {
 class SettingFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
+        resetProgramState();
         setLanguageSettingFiles({scratch.path() + "/home/.config/lexitura/lang.cfg", LanguageSettingPath});
     }
     void TearDown() override {
         setLanguageSettingFiles(LanguageSettingFiles{});
-        resetGameState();
+        resetProgramState();
     }
     ScratchDir scratch;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "opponent/turn_pacing.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/captured_stream.h"
 #include "tests/support/test_support.h"
