@@ -173,7 +173,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         if (!reading.scriptPath.empty() && !readWholeFile(reading.scriptPath, scriptText))
             return refused("cannot read the script \"" + reading.scriptPath + "\"");
         std::string why;
-        if (!kit::applyHeadlessScript(scriptText, result.line.kit, why)) return refused(reading.scriptPath + ": " + why);
+        if (!kit::applyHeadlessScript(scriptText, result.line.kit, why))
+            return refused(reading.scriptPath + ": " + why);
     }
 
     result.ok = true;
