@@ -54,6 +54,8 @@ struct ComputerTurnSeen {
     int premiumLines = 0;
     std::int32_t scored = 0;
     OpponentChoice choice;
+    std::string trace;          // standard output during the turn
+    std::string rulesTrace;     // what the rules alone write for the same move
 };
 
 class ComputerPlayTest : public ::testing::Test {
@@ -95,11 +97,49 @@ protected:
         ASSERT_EQ(screenState, ScreenGame);
     }
 
+    // The trace of the move laid straight with playMove on the state the
+    // turn started from; the live state is put back afterwards.
+    static std::string rulesTraceOf(const PlannedMove& move, int seat, const Board& boardBefore,
+                                    std::int16_t turnBefore, std::int16_t pendingBefore, const TileBag& bagBefore) {
+        const Board boardAfter = board;
+        const Player playerAfter = players[seat];
+        const std::int16_t turnAfter = settings.turnCount, pendingAfter = firstMovePending;
+        const std::int16_t rowAfter = cursorRow, colAfter = cursorCol;
+        const TileBag bagAfter = tileBag;
+
+        board = boardBefore;
+        settings.turnCount = turnBefore;
+        firstMovePending = pendingBefore;
+        tileBag = bagBefore;
+        Player& player = players[seat];
+        std::copy(move.tiles, move.tiles + move.tileCount, player.rack);
+        player.lastTile = static_cast<std::int16_t>(move.tileCount - 1);
+        player.direction = move.direction;
+        player.jokerLetters[0] = move.jokerLetters[0];
+        player.jokerLetters[1] = move.jokerLetters[1];
+        cursorRow = move.row;
+        cursorCol = move.col;
+        CapturedStream out(STDOUT_FILENO);
+        player.playMove();
+        const std::string trace = out.text();
+
+        board = boardAfter;
+        players[seat] = playerAfter;
+        settings.turnCount = turnAfter;
+        firstMovePending = pendingAfter;
+        cursorRow = rowAfter;
+        cursorCol = colAfter;
+        tileBag = bagAfter;
+        return trace;
+    }
+
     ComputerTurnSeen playComputerTurn() {
         ComputerTurnSeen seen;
         const std::int16_t turn = settings.turnCount;
         const int seat = seatToMove();
         const Board before = board;
+        const std::int16_t pendingBefore = firstMovePending;
+        const TileBag bagBefore = tileBag;
         const std::int32_t scoreBefore = players[seat].score;
         CapturedStream out(STDOUT_FILENO);
         for (long frame = 1; frame <= TurnFrameLimit; ++frame) {
@@ -109,11 +149,12 @@ protected:
                 break;
             }
         }
-        const std::string trace = out.text();
+        seen.trace = out.text();
         seen.choice = computerTurnChoice();
         for (int s = 0; s < BoardSquares; ++s) seen.squaresLaid += board.square[s] != before.square[s];
         seen.moved = seen.squaresLaid > 0;
-        seen.premiumLines = countOf(trace, "..::|| ");
+        seen.premiumLines = countOf(seen.trace, "..::|| ");
+        if (seen.moved) seen.rulesTrace = rulesTraceOf(seen.choice.move, seat, before, turn, pendingBefore, bagBefore);
         seen.scored = players[seat].score - scoreBefore;
         return seen;
     }
@@ -133,9 +174,11 @@ protected:
         ASSERT_GT(seen.frames, 0) << "the computer's turn did not end";
         if (seen.choice.exchange) {
             EXPECT_FALSE(seen.moved);
-            EXPECT_EQ(seen.premiumLines, 0);
+            EXPECT_EQ(seen.trace, "");  // an exchange writes nothing, nor does the search
             return;
         }
+        // Nothing but the rules' own lines: the search writes nothing.
+        EXPECT_EQ(seen.trace, seen.rulesTrace);
         EXPECT_TRUE(seen.moved);
         EXPECT_EQ(seen.squaresLaid, seen.choice.move.tileCount);
         EXPECT_EQ(seen.premiumLines, seen.choice.move.tileCount);
