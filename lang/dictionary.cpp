@@ -58,8 +58,9 @@ void traceStoredWord(int r, int j, std::size_t k, const char* word, std::size_t 
 void loadDictionary() {
     char path[64];
     std::snprintf(path, sizeof path, "sys/lang/dic.%s", currentLanguageCode());
-    std::unique_ptr<char[]> text = readTextFile(path);
-    if (!text) kit::failLoad(path);
+    std::string problem;
+    std::unique_ptr<char[]> text = readTextFile(path, MaxDictionaryBytes, problem);
+    if (!text) kit::failDataFile(path, problem);
     // The file is in: the previous lists go now, so a reload never holds two.
     dictionary = Dictionary{};
     upperCaseInPlace(text.get());

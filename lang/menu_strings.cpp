@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/trace.h"
 #include "lang/language.h"
@@ -21,8 +22,9 @@ void loadMenuStrings() {
     std::snprintf(path, sizeof path, "sys/lang/mnu.%s", currentLanguageCode());
 
     writeProgressMark();
-    std::unique_ptr<char[]> text = readTextFile(path);
-    if (!text) kit::failLoad(path);
+    std::string problem;
+    std::unique_ptr<char[]> text = readTextFile(path, MaxDataFileBytes, problem);
+    if (!text) kit::failDataFile(path, problem);
 
     std::vector<std::string> entries;
     if (text[0] != '\0') {
@@ -42,7 +44,9 @@ void loadMenuStrings() {
     }
     // The screens read entries 0..15: a file that can't give them all is
     // refused rather than read past.
-    if (entries.size() < static_cast<std::size_t>(MenuStringsInUse)) kit::failLoad(path);
+    if (entries.size() < static_cast<std::size_t>(MenuStringsInUse))
+        kit::failDataFile(path, std::to_string(entries.size()) + " of the " + std::to_string(MenuStringsInUse) +
+                                    " lines");
 
     MenuStrings = std::move(entries);
     writeProgressMark();

@@ -14,8 +14,9 @@ constexpr int KindDigits = 4;                          // "-128" at the most
 }
 
 void loadPremiumGrid() {
-    std::unique_ptr<char[]> text = readTextFile(PremiumTablePath);
-    if (!text) kit::failLoad(PremiumTablePath);
+    std::string problem;
+    std::unique_ptr<char[]> text = readTextFile(PremiumTablePath, MaxDataFileBytes, problem);
+    if (!text) kit::failDataFile(PremiumTablePath, problem);
     // The text ends at its first zero byte; squares at or past it are plain.
     const std::size_t length = std::strlen(text.get());
 

@@ -3,10 +3,23 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+
+#include "platform/files.h"
+
+// The limits of the files the game reads (behaviour choice 19): the word
+// lists run to a few MiB; the menu texts, letter sets and premium table are
+// a few hundred bytes.
+constexpr std::size_t MaxDictionaryBytes = 64 * kit::MiB;
+constexpr std::size_t MaxDataFileBytes = 1 * kit::MiB;
 
 // The file's bytes followed by one zero byte, or null when the file can't be
-// opened. An empty file gives an empty string. A zero byte inside the file is
-// kept, so for every user of the text it ends there.
+// used: missing, not a regular file (after following links), larger than
+// maxBytes, or unreadable; `problem` then says why (see kit::readRegularFile).
+// An empty file gives an empty string. A zero byte inside the file is kept,
+// so for every user of the text it ends there.
+std::unique_ptr<char[]> readTextFile(const char* path, std::size_t maxBytes, std::string& problem);
+// The same within MaxDataFileBytes, the reason dropped.
 std::unique_ptr<char[]> readTextFile(const char* path);
 
 // Lines of the text, as a tokenizer with the one delimiter "\n" gives them:

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 #include "lang/language.h"
@@ -45,8 +46,9 @@ void returnShuffleDraw(Player& player) {
 void loadLetterSet() {
     char path[64];
     std::snprintf(path, sizeof path, "sys/lang/let.%s", currentLanguageCode());
-    std::unique_ptr<char[]> text = readTextFile(path);
-    if (!text) kit::failLoad(path);
+    std::string problem;
+    std::unique_ptr<char[]> text = readTextFile(path, MaxDataFileBytes, problem);
+    if (!text) kit::failDataFile(path, problem);
 
     std::string letters(text.get());
     bool hasLetter = false;
@@ -55,9 +57,13 @@ void loadLetterSet() {
         if (c >= 'A' && c <= 'Z') hasLetter = true;
     }
     // A set that can't fill every seat's rack, that can never give a rack a
-    // letter, or that overflows the bag's count is refused.
-    if (letters.size() < static_cast<std::size_t>(MinimumTiles) || letters.size() > MaximumTiles || !hasLetter)
-        kit::failLoad(path);
+    // letter, or that overflows the bag's count is refused, saying which.
+    if (letters.size() < static_cast<std::size_t>(MinimumTiles))
+        kit::failDataFile(path, std::to_string(letters.size()) + " tiles, at least " + std::to_string(MinimumTiles) +
+                                    " needed");
+    if (letters.size() > MaximumTiles)
+        kit::failDataFile(path, std::to_string(letters.size()) + " tiles, at most " + std::to_string(MaximumTiles));
+    if (!hasLetter) kit::failDataFile(path, "no tile is a letter A to Z");
 
     LetterSet = std::move(letters);
     // A fresh vector, so the previous storage is released.

@@ -46,6 +46,8 @@ std::string readRegularFile(const char* path, std::size_t maxBytes, std::string&
     struct stat info;
     if (::fstat(fd, &info) != 0) return systemReason(errno);
     if (S_ISDIR(info.st_mode)) return "is a directory";
+    if (S_ISFIFO(info.st_mode)) return "is a named pipe";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "is a device";
     if (!S_ISREG(info.st_mode)) return "is not a regular file";
     if (static_cast<unsigned long long>(info.st_size) > maxBytes) return "is larger than " + describeLimit(maxBytes);
 

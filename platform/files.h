@@ -12,8 +12,8 @@ constexpr std::size_t MiB = 1024 * 1024;
 
 // Reads the whole file at `path` (links followed) into `bytes`. Returns an
 // empty string on success, else what is wrong, as a phrase that follows the
-// file's name: "is a directory", "is not a regular file", "is larger than
-// 1 MiB", or the system's reason ("No such file or directory"). `bytes` is
+// file's name: "is a directory", "is a named pipe", "is a device", "is not a
+// regular file", "is larger than 1 MiB", or the system's reason ("No such file or directory"). `bytes` is
 // left as it was on failure. The limit is checked before the read and again
 // while reading, so a file that grows meanwhile is refused too.
 std::string readRegularFile(const char* path, std::size_t maxBytes, std::string& bytes);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 
@@ -28,6 +29,7 @@ struct Glyph {
 };
 
 struct Font {
+    std::string file;  // the face's bytes, which FreeType reads from while the face lives
     FT_Face face = nullptr;
     int pixelSize = 0;
     std::uint32_t colour = 0xffffffff;
@@ -38,6 +40,9 @@ struct Font {
 namespace {
 
 constexpr const char* SystemFontPrefix = "flash0:/font/";
+// A Latin face is well under a MiB; the limit leaves room for large ones
+// (behaviour choice 19).
+constexpr std::size_t MaxFontFileBytes = 32 * MiB;
 FT_Library freetype = nullptr;
 Font* selectedFont = nullptr;
 // Every face ever opened: fonts are loaded once and kept until the program ends.
@@ -103,13 +108,19 @@ std::string fontDir() {
 
 Font* openFontFile(const std::string& file, int pixelSize) {
     if (!startFreetype()) return nullptr;
+    // Read whole first, so that only a regular file of a font's size is opened.
+    std::string bytes;
+    if (!readRegularFile(file.c_str(), MaxFontFileBytes, bytes).empty()) return nullptr;
+    auto* font = new Font;
+    font->file = std::move(bytes);
     FT_Face face = nullptr;
-    if (FT_New_Face(freetype, file.c_str(), 0, &face) != 0) return nullptr;
-    if (!FT_IS_SCALABLE(face)) {
-        FT_Done_Face(face);
+    if (FT_New_Memory_Face(freetype, reinterpret_cast<const FT_Byte*>(font->file.data()),
+                           static_cast<FT_Long>(font->file.size()), 0, &face) != 0 ||
+        !FT_IS_SCALABLE(face)) {
+        if (face != nullptr) FT_Done_Face(face);
+        delete font;
         return nullptr;
     }
-    auto* font = new Font;
     font->face = face;
     setPixelSize(*font, pixelSize);
     openedFonts->push_back(font);

@@ -5,9 +5,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -27,12 +29,19 @@ std::uint32_t packPixel(const unsigned char* rgba) {
 // more (a few bytes of file can claim 30000 x 30000) is a broken file, not a
 // reason to ask for gigabytes.
 constexpr std::uint64_t MaxImagePixels = 4096 * 4096;
+// The game's pictures are a few KiB; a file far larger is not one of them
+// (behaviour choice 19).
+constexpr std::size_t MaxImageFileBytes = 16 * MiB;
 
 bool decodePng(const char* path, Image& image) {
     png_image png;
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path)) return false;
+    // Read whole first: only a regular file of a picture's size is decoded,
+    // and a FIFO or a device never holds the program up.
+    std::string file;
+    if (!readRegularFile(path, MaxImageFileBytes, file).empty()) return false;
+    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) return false;
     if (static_cast<std::uint64_t>(png.width) * png.height > MaxImagePixels) {
         png_image_free(&png);
         return false;

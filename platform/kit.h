@@ -71,7 +71,7 @@ void setQuitOnLoadFailure(bool on);
 void shutdownGraphics();
 
 // True once the system has asked the program to quit (window closed, the
-// script's quit line).
+// script's quit line, SIGTERM, SIGINT or SIGHUP).
 bool quitRequested();
 
 // Exit statuses besides 0 (a normal end).
@@ -84,6 +84,13 @@ constexpr int ExitNoWindow = 3;     // no window could be opened (no display)
 // The load-failure box: "Fatal error" with the path and "X Quit"; the same
 // message on standard error; waits for CROSS or a quit request; exits 1.
 [[noreturn]] void failLoad(const char* path);
+
+// The same box for one of the game's own data files that is there but can't
+// be used, saying what is wrong after the file's name ("sys/lang/let.ita:
+// 31 tiles, at least 32 needed", "sys/lang/dic.ita: is a directory"); the
+// same sentence on standard error. A problem that means the file is not
+// there at all (or none given) gets failLoad's message instead.
+[[noreturn]] void failDataFile(const char* path, const std::string& problem);
 
 // ---- Frames -----------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/files.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -110,19 +111,17 @@ LoadFailureHook loadFailureHook = nullptr;
 
 void setLoadFailureHook(LoadFailureHook hook) { loadFailureHook = hook; }
 
-void failLoad(const char* path) {
-    const char* named = path != nullptr ? path : "";
-    std::fprintf(stderr,
-                 "Fatal error: Unable to locate the following file: %s\n"
-                 "Please reinstall the application and read the instructions carefully.\n",
-                 named);
+namespace {
+
+constexpr const char* ReinstallAdvice = "Please reinstall the application and read the instructions carefully.";
+
+// Writes "Fatal error: <message>" on standard error, gives the hook its
+// chance, then shows the box until CROSS or a quit request, and exits 1.
+[[noreturn]] void showFailure(const char* path, const std::string& what) {
+    const std::string message = what + "\n" + ReinstallAdvice;
+    std::fprintf(stderr, "Fatal error: %s\n", message.c_str());
     std::fflush(stderr);
-    if (loadFailureHook != nullptr) loadFailureHook(named);
-    char message[512];
-    std::snprintf(message, sizeof message,
-                  "Unable to locate the following file: %s\n"
-                  "Please reinstall the application and read the instructions carefully.",
-                  named);
+    if (loadFailureHook != nullptr) loadFailureHook(path);
     detail::ensureScreenOpen();
     // The box's one button is its CROSS: Escape (and Enter) close it too.
     setEscapeButton(BtnCross);
@@ -133,6 +132,19 @@ void failLoad(const char* path) {
         if ((read.pressed & BtnCross) != 0 || quitRequested()) break;
     }
     exitProgram(ExitLoadFailure);
+}
+
+}  // namespace
+
+void failLoad(const char* path) {
+    const char* named = path != nullptr ? path : "";
+    showFailure(named, std::string("Unable to locate the following file: ") + named);
+}
+
+void failDataFile(const char* path, const std::string& problem) {
+    const char* named = path != nullptr ? path : "";
+    if (problem.empty() || isMissingFileReason(problem)) failLoad(named);
+    showFailure(named, std::string(named) + ": " + problem);
 }
 
 }  // namespace kit

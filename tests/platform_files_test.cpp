@@ -33,8 +33,8 @@ TEST(ReadRegularFile, RefusesEverythingButABoundedRegularFile) {
         {"missing", [] {}, missing},
         {"directory", [] { fs::create_directory("f"); }, "is a directory"},
         // Opening must not wait for a writer that never comes.
-        {"fifo", [] { ASSERT_EQ(mkfifo("f", 0600), 0); }, "is not a regular file"},
-        {"device", [] { fs::create_symlink("/dev/zero", "f"); }, "is not a regular file"},
+        {"fifo", [] { ASSERT_EQ(mkfifo("f", 0600), 0); }, "is a named pipe"},
+        {"device", [] { fs::create_symlink("/dev/zero", "f"); }, "is a device"},
         {"dangling link", [] { fs::create_symlink("nowhere", "f"); }, missing},
         {"over the limit", [] { writeFile("f", std::string(1025, 'x')); }, "is larger than 1 KiB"},
     };
