@@ -39,6 +39,8 @@ int lineHeight(const Font* font);
 int textWidth(Font* font, const char* text);
 
 bool quitOnLoadFailure();
+// True once SIGTERM, SIGINT or SIGHUP has arrived (installQuitSignals).
+bool quitSignalReceived();
 // Opens the screen unless initGraphics() already did.
 void ensureScreenOpen();
 

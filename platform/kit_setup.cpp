@@ -77,7 +77,8 @@ void shutdownGraphics() {
     screenOpen = false;
 }
 
-bool quitRequested() { return detail::backend().quitRequested(frameCount()); }
+// A quit signal counts as the system's quit request in a window and headless alike.
+bool quitRequested() { return detail::quitSignalReceived() || detail::backend().quitRequested(frameCount()); }
 
 void exitProgram(int status) {
     std::fflush(stdout);

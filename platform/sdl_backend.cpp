@@ -120,6 +120,8 @@ public:
         // on as for any other quiet window (behaviour choice 24), and SDL need
         // not reach the session bus to hold it off.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // The program's own handlers make SIGINT and SIGTERM its quit request.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
             failure = std::string("SDL could not start its video: ") + SDL_GetError();
             return false;

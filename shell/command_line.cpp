@@ -2,15 +2,21 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
+#include "platform/files.h"
 #include "platform/headless_script.h"
 #include "platform/integer_text.h"
 
 namespace {
 
 constexpr int MaxScale = 8;
+// The headless clock adds the frame's second to the start time; with frames
+// below 10^18 this bound keeps the sum far inside 64 bits (about 31 million
+// years either side of 1970): behaviour choice 30.
+constexpr long long MaxStartTime = 999999999999999;
+// A script is a few lines a button change; a long soak's runs to a few MiB.
+constexpr std::size_t MaxScriptBytes = 16 * kit::MiB;
 
 // The command line as its options leave it, before the checks that look at
 // all of them together.
@@ -71,13 +77,20 @@ std::string applyShot(Reading& reading, const std::string& value) {
     const std::string file = value.substr(equals + 1);
     if (file.empty()) return "--shot " + value + " names no file";
     // The game runs in its own folder; the picture goes where the player asked.
-    reading.line.kit.shots.push_back({static_cast<long>(frame), std::filesystem::absolute(file).string()});
+    std::error_code noFolder;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, noFolder);
+    if (noFolder)
+        return "--shot " + value + ": the current folder cannot be found (" + noFolder.message() +
+               "); give the picture's full path";
+    reading.line.kit.shots.push_back({static_cast<long>(frame), absolute.string()});
     return "";
 }
 
 std::string applyTime(Reading& reading, const std::string& value) {
     long long seconds = 0;
-    if (!kit::parseInteger(value, seconds)) return "--time wants whole seconds, not \"" + value + "\"";
+    if (!kit::parseInteger(value, seconds) || seconds < -MaxStartTime || seconds > MaxStartTime)
+        return "--time wants whole seconds from -" + std::to_string(MaxStartTime) + " to " +
+               std::to_string(MaxStartTime) + ", not \"" + value + "\"";
     reading.line.kit.startTime = seconds;
     return "";
 }
@@ -103,16 +116,6 @@ const Option* optionNamed(const std::string& name) {
     for (const Option& option : Options)
         if (name == option.name) return &option;
     return nullptr;
-}
-
-bool readWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = text.str();
-    return true;
 }
 
 }  // namespace
@@ -170,8 +173,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
 
     if (line.kit.headless) {
         std::string scriptText;  // no script: nothing held, quit after frame 0
-        if (!reading.scriptPath.empty() && !readWholeFile(reading.scriptPath, scriptText))
-            return refused("cannot read the script \"" + reading.scriptPath + "\"");
+        if (!reading.scriptPath.empty()) {
+            const std::string problem = kit::readRegularFile(reading.scriptPath.c_str(), MaxScriptBytes, scriptText);
+            if (!problem.empty()) return refused("cannot read the script \"" + reading.scriptPath + "\": " + problem);
+        }
         std::string why;
         if (!kit::applyHeadlessScript(scriptText, result.line.kit, why))
             return refused(reading.scriptPath + ": " + why);

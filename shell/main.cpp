@@ -5,14 +5,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "lang/language.h"
 #include "platform/host.h"
 #include "platform/kit.h"
-#include "lang/language.h"
+#include "platform/process.h"
 #include "shell/command_line.h"
 #include "shell/folders.h"
 #include "shell/frame_loop.h"
@@ -25,6 +28,7 @@
 namespace {
 
 constexpr int BadCommandLine = 2;
+constexpr int InternalError = 5;
 
 // The folder that holds the running executable.
 std::string executableFolder() {
@@ -34,9 +38,7 @@ std::string executableFolder() {
     return self.parent_path().string();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runProgram(int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLineResult parsed = parseCommandLine(args);
     if (!parsed.ok) {
@@ -75,4 +77,26 @@ int main(int argc, char** argv) {
     runStartupSequence();
     runFrameLoop();
     kit::exitProgram(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Before anything opens a file or a connection: a closed standard
+    // stream must not lend its number to one (behaviour choice 19).
+    kit::guardStandardDescriptors();
+    kit::installQuitSignals();
+    // Nothing is thrown for control; whatever still arrives here is a fault
+    // of our own or an exhausted machine: one line and a status of its own
+    // (behaviour choice 18).
+    try {
+        return runProgram(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("lexitura: out of memory\n", stderr);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "lexitura: internal error: %s\n", error.what());
+    } catch (...) {
+        std::fputs("lexitura: internal error\n", stderr);
+    }
+    return InternalError;
 }
