@@ -3,7 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
+#include <string>
 #include <system_error>
 
 #include "core/state.h"
@@ -12,6 +13,9 @@
 namespace {
 
 LanguageSettingFiles settingFiles;
+
+// The setting is one small number; anything longer is not a setting file.
+constexpr std::size_t MaxSettingBytes = 4096;
 
 bool exists(const std::string& path) {
     std::error_code error;
@@ -32,11 +36,19 @@ const char* currentLanguageCode() { return LanguageCodes[settings.language]; }
 void readLanguageSetting() {
     // The player's own file wins over the one shipped in the game folder.
     const std::string& path = exists(settingFiles.userFile) ? settingFiles.userFile : settingFiles.folderFile;
-    std::ifstream in(path);
+    std::string bytes;
+    // Only a small regular file is read (behaviour choice 19): anything else
+    // counts as no file, with one line saying why unless it is simply absent.
+    const std::string problem = kit::readRegularFile(path.c_str(), MaxSettingBytes, bytes);
+    if (!problem.empty()) {
+        if (!kit::isMissingFileReason(problem))
+            std::fprintf(stderr, "lexitura: ignoring %s: %s\n", path.c_str(), problem.c_str());
+        return;
+    }
+    std::istringstream in(bytes);
     std::int16_t value = 0;
-    // A failed open leaves the stream failed, so nothing is taken; neither is
-    // a non-number, an out-of-range number, nor a number that names no
-    // language (it would index past the code table).
+    // Nothing is taken from a non-number, an out-of-range number, nor a
+    // number that names no language (it would index past the code table).
     if (!(in >> value)) return;
     if (value < 0 || value >= LanguageCount) return;
     settings.language = value;

@@ -109,12 +109,14 @@ void runOptions(std::uint32_t pressed) {
     } else if (pressed & kit::BtnRight) {
         changeMarkedSetting(+1);
     }
-    // Leaving always saves the language and reloads its resources.
+    // Leaving always reloads the language's resources and saves it. The load
+    // comes first (behaviour choice 17): a language that fails to load ends
+    // in the load-failure box, so the file keeps the last one that worked.
     if (pressed & kit::BtnCircle) {
         menuPage = 0;
-        writeLanguageSetting();
         loadLanguageResources();
         rebuildLexicon();
+        writeLanguageSetting();
     }
 }
 

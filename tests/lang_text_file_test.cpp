@@ -1,7 +1,10 @@
 // The whole-file reader and the language setting kept in sys/lang.cfg.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -99,12 +102,54 @@ TEST_F(TextFileTest, WritesBareDigitsAndTruncates) {
     EXPECT_EQ(readFile("sys/lang.cfg"), "0");
 }
 
-TEST_F(TextFileTest, WriteFailureIsSilent) {
-    // No sys/ folder: the file can't be created, and nothing else happens.
+TEST_F(TextFileTest, WriteFailureSaysWhyInOneLineAndKeepsTheSettingInMemory) {
+    // No sys/ folder: the file can't be created.
     settings.language = 1;
+    ::testing::internal::CaptureStderr();
     writeLanguageSetting();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "lexitura: cannot save the language setting in sys/lang.cfg: No such file or directory\n");
     EXPECT_EQ(settings.language, 1);
     EXPECT_EQ(readTextFile("sys/lang.cfg"), nullptr);
+}
+
+TEST_F(TextFileTest, ASettingLinkIsReplacedAndItsTargetKept) {
+    writeFile("sys/elsewhere", "0");
+    std::filesystem::create_symlink("elsewhere", "sys/lang.cfg");
+    settings.language = 1;
+    writeLanguageSetting();
+    EXPECT_EQ(readFile("sys/elsewhere"), "0");
+    EXPECT_FALSE(std::filesystem::is_symlink("sys/lang.cfg"));
+    EXPECT_EQ(readFile("sys/lang.cfg"), "1");
+}
+
+TEST_F(TextFileTest, ASettingThatIsNoRegularFileIsIgnoredWithOneLine) {
+    std::filesystem::create_directories("sys/lang.cfg");
+    settings.language = 1;
+    ::testing::internal::CaptureStderr();
+    readLanguageSetting();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "lexitura: ignoring sys/lang.cfg: is a directory\n");
+    EXPECT_EQ(settings.language, 1);
+    std::filesystem::remove("sys/lang.cfg");
+    ASSERT_EQ(mkfifo("sys/lang.cfg", 0600), 0);  // must not wait for a writer
+    ::testing::internal::CaptureStderr();
+    readLanguageSetting();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "lexitura: ignoring sys/lang.cfg: is a named pipe\n");
+    EXPECT_EQ(settings.language, 1);
+}
+
+TEST_F(TextFileTest, ReaderNamesWhyAFileCannotBeUsed) {
+    std::filesystem::create_directories("d");
+    writeFile("big", std::string(MaxDataFileBytes + 1, 'A'));
+    std::string problem;
+    EXPECT_EQ(readTextFile("d", MaxDataFileBytes, problem), nullptr);
+    EXPECT_EQ(problem, "is a directory");
+    EXPECT_EQ(readTextFile("big", MaxDataFileBytes, problem), nullptr);
+    EXPECT_EQ(problem, "is larger than 1 MiB");
+    auto text = readTextFile("big", MaxDictionaryBytes, problem);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(std::strlen(text.get()), MaxDataFileBytes + 1);
 }
 
 TEST_F(TextFileTest, CodeFollowsTheSetting) {
