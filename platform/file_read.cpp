@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "platform/files.h"
 
@@ -32,7 +34,34 @@ bool isMissingFileReason(const std::string& reason) {
     return reason == systemReason(ENOENT) || reason == systemReason(ENOTDIR);
 }
 
-std::string readRegularFile(const char* path, std::size_t maxBytes, std::string& bytes) {
+namespace {
+
+// A zero-terminated block that grows by copying, for readers that want the
+// text in one allocation of the file's size.
+struct TextBlock {
+    std::unique_ptr<char[]> data;
+    std::size_t capacity = 0;
+    void resize(std::size_t size) {
+        std::unique_ptr<char[]> grown(new char[size]);
+        if (data) std::memcpy(grown.get(), data.get(), capacity < size ? capacity : size);
+        data = std::move(grown);
+        capacity = size;
+    }
+    std::size_t size() const { return capacity; }
+    char* bytes() { return data.get(); }
+};
+
+struct StringBlock {
+    std::string data;
+    void resize(std::size_t size) { data.resize(size); }
+    std::size_t size() const { return data.size(); }
+    char* bytes() { return data.data(); }
+};
+
+// Opens, checks and reads the file into `block`, sized from the file with
+// one spare byte; `length` is the number of bytes read.
+template <typename Block>
+std::string readInto(const char* path, std::size_t maxBytes, Block& block, std::size_t& length) {
     if (path == nullptr || *path == '\0') return systemReason(ENOENT);
     // O_NONBLOCK: opening a FIFO with no writer must not wait for one; the
     // type is checked on the open descriptor before anything is read.
@@ -49,18 +78,18 @@ std::string readRegularFile(const char* path, std::size_t maxBytes, std::string&
     if (S_ISFIFO(info.st_mode)) return "is a named pipe";
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "is a device";
     if (!S_ISREG(info.st_mode)) return "is not a regular file";
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes) return "is larger than " + describeLimit(maxBytes);
+    const std::string tooLarge = "is larger than " + describeLimit(maxBytes);
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) return tooLarge;
 
-    std::string read;
-    read.resize(static_cast<std::size_t>(info.st_size) + 1);
-    std::size_t length = 0;
+    block.resize(static_cast<std::size_t>(info.st_size) + 1);
+    length = 0;
     for (;;) {
-        if (length == read.size()) {
+        if (length == block.size()) {
             // The file grew since fstat: read on, but never past the limit.
-            if (read.size() > maxBytes) return "is larger than " + describeLimit(maxBytes);
-            read.resize(read.size() * 2 > maxBytes + 1 ? maxBytes + 1 : read.size() * 2);
+            if (block.size() > maxBytes) return tooLarge;
+            block.resize(block.size() * 2 > maxBytes + 1 ? maxBytes + 1 : block.size() * 2);
         }
-        const ssize_t got = ::read(fd, read.data() + length, read.size() - length);
+        const ssize_t got = ::read(fd, block.bytes() + length, block.size() - length);
         if (got < 0) {
             if (errno == EINTR) continue;
             return systemReason(errno);
@@ -68,10 +97,34 @@ std::string readRegularFile(const char* path, std::size_t maxBytes, std::string&
         if (got == 0) break;
         length += static_cast<std::size_t>(got);
     }
-    if (length > maxBytes) return "is larger than " + describeLimit(maxBytes);
-    read.resize(length);
-    bytes = std::move(read);
+    if (length > maxBytes) return tooLarge;
     return std::string();
+}
+
+}  // namespace
+
+std::string readRegularFile(const char* path, std::size_t maxBytes, std::string& bytes) {
+    StringBlock block;
+    std::size_t length = 0;
+    const std::string problem = readInto(path, maxBytes, block, length);
+    if (!problem.empty()) return problem;
+    block.data.resize(length);
+    bytes = std::move(block.data);
+    return problem;
+}
+
+std::string readRegularText(const char* path, std::size_t maxBytes, std::unique_ptr<char[]>& text,
+                            std::size_t& length) {
+    TextBlock block;
+    std::size_t read = 0;
+    const std::string problem = readInto(path, maxBytes, block, read);
+    if (!problem.empty()) return problem;
+    // There is always a spare byte: the read loop grows the block before it
+    // is full, and the end of the file shows only on a read with room left.
+    block.bytes()[read] = '\0';
+    text = std::move(block.data);
+    length = read;
+    return problem;
 }
 
 }  // namespace kit

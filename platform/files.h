@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace kit {
@@ -17,6 +18,11 @@ constexpr std::size_t MiB = 1024 * 1024;
 // left as it was on failure. The limit is checked before the read and again
 // while reading, so a file that grows meanwhile is refused too.
 std::string readRegularFile(const char* path, std::size_t maxBytes, std::string& bytes);
+
+// The same, straight into one block of the file's size plus a zero byte
+// after its `length` bytes (no second copy of a large file).
+std::string readRegularText(const char* path, std::size_t maxBytes, std::unique_ptr<char[]>& text,
+                            std::size_t& length);
 
 // True when the reason given by readRegularFile means the file is not there
 // at all (missing, or a link to nothing).

@@ -66,6 +66,19 @@ TEST(ReadRegularFile, ReadsRegularFilesAndLinksToThemWhole) {
     EXPECT_EQ(bytes, "");
 }
 
+TEST(ReadRegularText, GivesOneBlockWithAZeroAfterTheBytes) {
+    ScratchDir scratch;
+    writeFile("f", std::string("AB\0CD", 5));
+    std::unique_ptr<char[]> text;
+    std::size_t length = 0;
+    EXPECT_EQ(kit::readRegularText("f", 1024, text, length), "");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::string(text.get(), length + 1), std::string("AB\0CD\0", 6));
+    fs::remove("f");
+    fs::create_directory("f");
+    EXPECT_EQ(kit::readRegularText("f", 1024, text, length), "is a directory");
+}
+
 TEST(DescribeLimit, NamesTheLargestWholeUnit) {
     EXPECT_EQ(kit::describeLimit(64 * kit::MiB), "64 MiB");
     EXPECT_EQ(kit::describeLimit(4096), "4 KiB");
