@@ -116,7 +116,7 @@ stop_game
 
 start_game 2
 xdotool key Return; sleep 0.3; xdotool key Return; sleep 1  # the first entry, then the first mode: a game
-grep -q 'Charged\|^ciao' "$work/out.txt" || true
+grep -qE '^[0-9]{17}$' "$work/out.txt" || { echo "measure-idle: Enter, Enter started no game" >&2; exit 1; }
 measure "game screen, cursor moving, scale 2" 10 move_cursor
 stop_game
 
