@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include "opponent/opponent_language.h"
-
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph,
                      const RackLeave& leave) {
     search.position = position;
@@ -25,7 +23,7 @@ void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const
 }
 
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position) {
-    startMoveSearch(search, position, currentLexicon(), rackLeave);
+    startMoveSearch(search, position, lexicon, rackLeave);
 }
 
 bool continueMoveSearch(MoveSearch& search, long workBudget) {

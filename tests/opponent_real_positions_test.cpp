@@ -59,7 +59,7 @@ TEST_P(RealPositionsTest, IndexAndSearchWriteNothing) {
     dup2(file, STDOUT_FILENO);
     rebuildLexicon();
     const std::vector<OpponentPosition> positions = opponent_games::selfPlayPositions(
-        currentLexicon(), rackLeave, letterSet_, premiums_, 1, testing_support::UnderAddressSanitizer ? 3 : 6);
+        lexicon, rackLeave, letterSet_, premiums_, 1, testing_support::UnderAddressSanitizer ? 3 : 6);
     for (const OpponentPosition& position : positions) {
         chooseMove(position);
         listLegalMoves(opponent_games::withBothJokers(position));
