@@ -20,6 +20,7 @@
 #include "core/state.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"
+#include "opponent/lexicon.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/captured_stream.h"
@@ -199,6 +200,8 @@ TEST_P(PersonAgainstComputer, EveryComputerTurnEndsInAnAcceptedMoveOrAnExchange)
     if (language == 1) switchLanguageInOptions();
     ASSERT_EQ(settings.language, language);
     startGame(2, {1, 0, 1, 1});
+    // Ready before the computer's first turn, so none of its frames builds it.
+    EXPECT_GT(lexicon.wordCount, 0u);
     std::int32_t scoredMoves = 0;
     int moves = 0;
     long longest = 0;
