@@ -200,7 +200,8 @@ TEST_P(PersonAgainstComputer, EveryComputerTurnEndsInAnAcceptedMoveOrAnExchange)
     if (language == 1) switchLanguageInOptions();
     ASSERT_EQ(settings.language, language);
     startGame(2, {1, 0, 1, 1});
-    // Ready before the computer's first turn, so none of its frames builds it.
+    // Built at the language load, before the game: no frame of the
+    // computer's turns builds it.
     EXPECT_GT(lexicon.wordCount, 0u);
     std::int32_t scoredMoves = 0;
     int moves = 0;
