@@ -117,7 +117,7 @@ public:
     bool openScreen(std::string& failure) override {
         if (window_ != nullptr) return true;
         // A word game waits for its players a lot: the screen saver may come
-        // on as for any other quiet window (behaviour choice 24), and SDL need
+        // on as for any other quiet window (behaviour choice 22), and SDL need
         // not reach the session bus to hold it off.
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         // The program's own handlers make SIGINT and SIGTERM its quit request.
