@@ -13,5 +13,3 @@ void rebuildLexicon() {
     std::snprintf(path, sizeof path, "sys/lang/lve.%s", currentLanguageCode());
     rackLeave = loadRackLeave(path);
 }
-
-const Lexicon& currentLexicon() { return lexicon; }

@@ -3,12 +3,6 @@
 // load (start-up and leaving the options).
 #pragma once
 
-#include "opponent/lexicon.h"
-
 // Rebuilds `lexicon` from the dictionary and reloads `rackLeave` from
 // sys/lang/lve.<code>. Writes nothing on standard output.
 void rebuildLexicon();
-
-// The word index of the loaded language: `lexicon` as the latest
-// rebuildLexicon() made it.
-const Lexicon& currentLexicon();
