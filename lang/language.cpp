@@ -22,6 +22,7 @@ bool exists(const std::string& path) {
     return !path.empty() && std::filesystem::exists(path, error);
 }
 
+// behaviour choice 27
 void reportWriteFailure(const std::string& path, const char* why) {
     std::fprintf(stderr, "lexitura: cannot save the language setting in %s: %s\n", path.c_str(), why);
 }
@@ -34,7 +35,8 @@ const LanguageSettingFiles& languageSettingFiles() { return settingFiles; }
 const char* currentLanguageCode() { return LanguageCodes[settings.language]; }
 
 void readLanguageSetting() {
-    // The player's own file wins over the one shipped in the game folder.
+    // The player's own file wins over the one shipped in the game folder
+    // (behaviour choice 25).
     const std::string& path = exists(settingFiles.userFile) ? settingFiles.userFile : settingFiles.folderFile;
     std::string bytes;
     // Only a small regular file is read (behaviour choice 19): anything else

@@ -56,6 +56,7 @@ std::string picturesFromUserDirs(const std::string& configFolder, const std::str
 
 const char* processEnvironment(const char* name) { return std::getenv(name); }
 
+// behaviour choice 28
 std::string defaultGameFolder(const std::string& executableFolder, const std::string& installedData) {
     if (isFolder(executableFolder + "/sys")) return executableFolder;
     const std::string installed = executableFolder + "/" + installedData;
@@ -69,6 +70,7 @@ std::string userConfigFolder(const EnvironmentLookup& env) {
     return home.empty() ? std::string() : home + "/" + GameName;
 }
 
+// behaviour choice 26
 std::string userPicturesFolder(const EnvironmentLookup& env) {
     const std::string home = variable(env, "HOME");
     const std::vector<std::string> candidates = {
@@ -81,6 +83,7 @@ std::string userPicturesFolder(const EnvironmentLookup& env) {
     return userConfigFolder(env);
 }
 
+// behaviour choice 24
 bool folderTakesFiles(const std::string& folder) {
     std::string probe = folder + "/.lexitura-probe-XXXXXX";
     const int fd = mkstemp(probe.data());
