@@ -60,7 +60,7 @@ bool holdsPlannedMove(const Player& player, const PlannedMove& move) {
 }
 
 // Our own fault: the move the computer chose is not the one the rules take.
-// One line, then the exchange; never a second try.
+// One line, then the exchange; never a second try (behaviour choice 35).
 void giveUpMove(const char* what) {
     std::fprintf(stderr, "lexitura: the computer's move for player %d %s (%s); it exchanges instead\n", turn.seat + 1,
                  what, describeMove(turn.choice.move).c_str());
@@ -131,7 +131,8 @@ SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
 
 void dropComputerTurn() {
     // A turn's presses always end in browse mode; one cut short (left
-    // through the pause overlay) is put there, as it would have finished.
+    // through the pause overlay) is put there, as it would have finished
+    // (behaviour choice 35).
     const bool underWay = turn.phase != ComputerTurnPhase::Idle && turn.turnCount == settings.turnCount;
     if (underWay && rackMode != RackBrowse) rackMode = RackBrowse;
     turn.phase = ComputerTurnPhase::Idle;

@@ -1,0 +1,157 @@
+// The computer's presses against the game screen's own handlers, on many
+// seeded random starting states: whatever mode, cursors, rack order, joker
+// letters and board cursor the last turn left, the presses of a move leave
+// the state holding exactly that move when CROSS comes, having only swapped
+// rack tiles; the presses of an exchange reach TRIANGLE in browse mode with
+// the rack as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/state.h"
+#include "game/turn_input.h"
+#include "opponent/turn_pacing.h"
+#include "opponent/turn_script.h"
+#include "platform/kit.h"
+
+namespace {
+
+class TurnScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetProgramState();
+        players = new Player[SeatCount]{freshPlayer(), freshPlayer(), freshPlayer(), freshPlayer()};
+        currentPlayer = 0;
+    }
+    void TearDown() override { resetProgramState(); }
+
+    int below(int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); }
+
+    // A random state as a last turn could leave it.
+    void randomStart() {
+        static const char Tiles[] = "AABCDEEFGHIS01";
+        Player& player = players[0];
+        std::vector<std::uint8_t> bag(Tiles, Tiles + std::strlen(Tiles));
+        std::shuffle(bag.begin(), bag.end(), random);
+        for (int k = 0; k < RackSize; ++k) player.rack[k] = bag[static_cast<std::size_t>(k)];
+        if (below(5) == 0) player.rack[below(RackSize)] = 0;  // a position the thin bag left empty
+        player.rack[RackSize] = 0;
+        player.rackCount = RackSize;
+        player.lastTile = static_cast<std::int16_t>(below(RackSize));
+        player.direction = static_cast<std::int16_t>(below(4));
+        player.jokerLetters[0] = static_cast<std::uint8_t>('A' + below(26));
+        player.jokerLetters[1] = static_cast<std::uint8_t>('A' + below(26));
+        rackMode = static_cast<std::int16_t>(below(3));
+        rackCursor = static_cast<std::int16_t>(below(RackSize));
+        swapFrom = static_cast<std::int16_t>(below(RackSize));
+        jokerCursor = static_cast<std::int16_t>(below(2));
+        cursorRow = static_cast<std::int16_t>(below(BoardSize));
+        cursorCol = static_cast<std::int16_t>(below(BoardSize));
+        viewRow = static_cast<std::int16_t>(std::min(0, 8 - cursorRow));
+        viewCol = static_cast<std::int16_t>(cursorCol == 16 ? -1 : 0);
+    }
+
+    // A move of some of the rack's tiles, in a random laying order.
+    PlannedMove randomMove() {
+        const Player& player = players[0];
+        std::vector<std::uint8_t> tiles;
+        for (int k = 0; k < RackSize; ++k)
+            if (player.rack[k] != 0) tiles.push_back(player.rack[k]);
+        std::shuffle(tiles.begin(), tiles.end(), random);
+        PlannedMove move;
+        move.tileCount = static_cast<std::int16_t>(1 + below(static_cast<int>(tiles.size())));
+        std::copy(tiles.begin(), tiles.begin() + move.tileCount, move.tiles);
+        move.direction = static_cast<std::int16_t>(below(4));
+        move.row = static_cast<std::int16_t>(below(BoardSize));
+        move.col = static_cast<std::int16_t>(below(BoardSize));
+        move.jokerLetters[0] = static_cast<std::uint8_t>('A' + below(26));
+        move.jokerLetters[1] = static_cast<std::uint8_t>('A' + below(26));
+        return move;
+    }
+
+    // The frames through the handlers as the game screen picks them: R,
+    // else L, else the board. The last frame is left to the caller.
+    void playAllButLast(const std::vector<SeatButtons>& frames) {
+        for (std::size_t f = 0; f + 1 < frames.size(); ++f) {
+            const SeatButtons& b = frames[f];
+            if (b.held & kit::BtnR) {
+                handleRackButtons(b.pressed);
+            } else if (b.held & kit::BtnL) {
+                handleJokerButtons(b.pressed);
+            } else {
+                ASSERT_EQ(b.pressed & (kit::BtnCross | kit::BtnStart), 0u) << "frame " << f;
+                handleBoardButtons(b.pressed);
+            }
+            ASSERT_TRUE(cursorCol + viewCol >= 0 && cursorCol + viewCol <= 15);
+            ASSERT_TRUE(cursorRow + viewRow >= 0 && cursorRow + viewRow <= 8);
+        }
+    }
+
+    static std::string sorted(const std::uint8_t* rack) {
+        std::string tiles(rack, rack + RackSize);
+        std::sort(tiles.begin(), tiles.end());
+        return tiles;
+    }
+
+    std::minstd_rand random{20261221};
+};
+
+TEST_F(TurnScriptTest, ThePressesOfAMoveLeaveTheStateHoldingIt) {
+    for (int trial = 0; trial < 3000; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        randomStart();
+        const PlannedMove move = randomMove();
+        const std::string tilesBefore = sorted(players[0].rack);
+        const std::vector<SeatButtons> frames = scriptMove(turnStartOf(players[0]), move);
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(frames.back().held, 0u);
+        EXPECT_EQ(frames.back().pressed, static_cast<std::uint32_t>(kit::BtnCross));
+        EXPECT_LE(frames.size(), 400u);
+        playAllButLast(frames);
+        if (HasFatalFailure()) return;
+
+        const Player& player = players[0];
+        EXPECT_EQ(sorted(player.rack), tilesBefore);
+        EXPECT_EQ(std::string(player.rack, player.rack + move.tileCount), std::string(move.tiles, move.tiles + move.tileCount));
+        EXPECT_EQ(player.lastTile, move.tileCount - 1);
+        EXPECT_EQ(player.direction, move.direction);
+        EXPECT_EQ(cursorRow, move.row);
+        EXPECT_EQ(cursorCol, move.col);
+        EXPECT_EQ(rackMode, RackBrowse);
+        for (int joker = 0; joker < 2; ++joker)
+            if (std::find(move.tiles, move.tiles + move.tileCount, '0' + joker) != move.tiles + move.tileCount) {
+                EXPECT_EQ(player.jokerLetters[joker], move.jokerLetters[joker]);
+            }
+        if (HasFailure()) return;
+    }
+}
+
+TEST_F(TurnScriptTest, ThePressesOfAnExchangeReachTriangleInBrowseMode) {
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        randomStart();
+        const std::string rackBefore(players[0].rack, players[0].rack + RackSize);
+        for (bool brief : {false, true}) {
+            const std::vector<SeatButtons> frames = scriptExchange(turnStartOf(players[0]), brief);
+            ASSERT_FALSE(frames.empty());
+            EXPECT_EQ(frames.back().held, static_cast<std::uint32_t>(kit::BtnR));
+            EXPECT_EQ(frames.back().pressed, static_cast<std::uint32_t>(kit::BtnTriangle));
+            if (!brief) {
+                EXPECT_GE(frames.size(), static_cast<std::size_t>(ExchangeShowFrames));
+            }
+            playAllButLast(frames);
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(rackMode, RackBrowse);
+            // A tile left picked up is put back where it was: the rack goes
+            // back to the bag as it stood.
+            EXPECT_EQ(std::string(players[0].rack, players[0].rack + RackSize), rackBefore);
+        }
+    }
+}
+
+}  // namespace
