@@ -33,8 +33,20 @@ void checkTilesConserved(const char* step) {
 
 }  // namespace
 
+// The shuffles of every input see the same clocks, so the same seeds: the
+// k-th shuffle makes as many swaps as the seed of the k-th pair of clock
+// reads gives, whatever the input. With this calendar time the k-th makes
+// 18 k of them (0, 18, 36, ...) instead of some 5,000: a new game and its
+// exchanges cost a fraction of what they did, and every swap is still made
+// and checked. (Found by trying calendar times from 10^9 on.)
+constexpr std::int64_t ShortShufflesTime = 2147487048;
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::initialise(argc, argv);
+    kit::KitOptions options;
+    options.headless = true;
+    options.startTime = ShortShufflesTime;
+    kit::configure(options);
     fuzz::writeText(PremiumTablePath, fuzz::validPremiumTable());
     return 0;
 }
@@ -42,9 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     resetProgramState();
     // Fresh headless clocks: the shuffles of one input are the same every run.
-    kit::KitOptions options;
-    options.headless = true;
-    kit::configure(options);
+    kit::restartClocks();
 
     fuzz::writeInput("sys/lang/let.ita", data, size);
     try {
@@ -60,8 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     startNewGame();
     checkTilesConserved("the deal");
 
-    for (int exchange = 0; exchange < 6; ++exchange) {
-        currentPlayer = static_cast<std::int16_t>(exchange % settings.playerCount);
+    // Every seat in play exchanges once: each exchange costs a shuffle of up
+    // to 9,999 swaps, so more rounds would only slow the search.
+    for (int seat = 0; seat < settings.playerCount; ++seat) {
+        currentPlayer = static_cast<std::int16_t>(seat);
         const std::int16_t turnsBefore = settings.turnCount;
         exchangeRack(currentRecord());
         fuzz::check(settings.turnCount == turnsBefore + 1, "an exchange did not pass the turn once");

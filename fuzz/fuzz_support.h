@@ -105,10 +105,26 @@ inline void makePathArgumentsAbsolute(int* argc, char*** argv) {
 }
 
 // The common start of every harness: call from LLVMFuzzerInitialize.
+// Takes every byte written to it and keeps none.
+inline ssize_t dropBytes(void* /*cookie*/, const char* /*bytes*/, std::size_t count) {
+    return static_cast<ssize_t>(count);
+}
+
+// The game's trace would cost more than the game itself: standard output
+// becomes a stream that drops what it is given, so that even the flush
+// after every line makes no system call (a dictionary of thousands of lines
+// would make thousands). Descriptor 1 goes to /dev/null for anything
+// written to it directly.
+inline void dropTrace() {
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
+    static std::FILE* dropped = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, dropBytes, nullptr, nullptr});
+    if (dropped == nullptr) std::abort();
+    stdout = dropped;
+}
+
 inline void initialise(int* argc, char*** argv) {
     makePathArgumentsAbsolute(argc, argv);
-    // The game's trace would cost more than the game itself.
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) std::abort();
+    dropTrace();
     enterScratchFolder();
     kit::setLoadFailureHook(throwLoadRefused);
 }

@@ -28,6 +28,8 @@ public:
     virtual std::uint32_t processorClock(long frame) = 0;
     virtual std::int64_t calendarTime(long frame) = 0;
     virtual MemoryStatus memoryStatus() = 0;
+    // Counts the clock reads from zero again (headless; a window's clocks are real).
+    virtual void restartClocks() {}
 };
 
 std::unique_ptr<Backend> makeHeadlessBackend(const KitOptions& options);

@@ -44,6 +44,8 @@ public:
 
     MemoryStatus memoryStatus() override { return MemoryStatus{HeadlessMemory, HeadlessMemory}; }
 
+    void restartClocks() override { clockReads_ = 0; }
+
 private:
     KitOptions options_;
     unsigned long long clockReads_ = 0;

@@ -35,6 +35,9 @@ struct KitOptions {
 
 // Chooses the backend; call before initKit().
 void configure(const KitOptions& options);
+// Back to frame 0 with the clocks of a fresh configure(), screen and keys
+// left as they are: for a fuzzer that runs the same start for every input.
+void restartClocks();
 
 // ---- Pictures ---------------------------------------------------------------
 

@@ -57,6 +57,11 @@ void configure(const KitOptions& options) {
     detail::resetConsole();
 }
 
+void restartClocks() {
+    detail::resetFrames();
+    detail::backend().restartClocks();
+}
+
 void initKit() { detail::resetKeys(); }
 
 void initGraphics() {

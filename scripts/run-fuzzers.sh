@@ -9,7 +9,8 @@
 #                                          the processors, at least 1, at most 4)
 #   LEXITURA_FUZZ_FLAGS="-flag=value ..."  more libFuzzer flags for every harness
 #
-# Prints every harness's executions, writes the table to
+# Prints every harness's executions (with their rate and the largest input
+# kept), writes the table to
 # build-fuzz/fuzz-summary.txt and exits non-zero when any harness found a
 # crash, naming the input that caused it.
 set -uo pipefail
@@ -47,16 +48,36 @@ mkdir -p "$results"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/lexitura-fuzz-run-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
+# The harnesses whose input is a file may grow it well past libFuzzer's
+# default of 4,096 bytes: past the limit its loader refuses (the letter
+# set's 32,767 tiles) or to the size of a real file of its kind, and ten
+# times faster than by default, so a short run reaches large inputs too.
+harness_flags() {
+  case $1 in
+    fuzz_dictionary)       echo "-max_len=65536 -len_control=10" ;;
+    fuzz_letter_set)       echo "-max_len=40000 -len_control=10" ;;
+    fuzz_menu_strings)     echo "-max_len=16384 -len_control=10" ;;
+    fuzz_premium_table)    echo "-max_len=8192 -len_control=10" ;;
+    fuzz_language_setting) echo "-max_len=8192 -len_control=10" ;;
+    fuzz_script)           echo "-max_len=65536 -len_control=10" ;;
+    fuzz_png)              echo "-max_len=262144 -len_control=10" ;;
+    *)                     echo "" ;;
+  esac
+}
+
 run_one() {
   local harness=$1
   local corpus="$scratch/$harness"
   mkdir -p "$corpus" "$results/$harness"
   cp -r "$root/fuzz/corpus/$harness/." "$corpus/"
+  # shellcheck disable=SC2046  # the flags are a list
   (cd "$results/$harness" &&
     "$build/fuzz/$harness" "$corpus" \
-      -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+      -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 $(harness_flags "$harness") \
       -artifact_prefix="$results/$harness/" ${LEXITURA_FUZZ_FLAGS:-} >"$results/$harness/log.txt" 2>&1)
   echo $? >"$results/$harness/status"
+  # The largest input the run kept, before the scratch corpus goes.
+  find "$corpus" -type f -printf '%s\n' | sort -n | tail -1 >"$results/$harness/largest"
 }
 
 echo "Fuzzing ${#harnesses[@]} harnesses for ${seconds} s each, ${jobs} at a time"
@@ -74,20 +95,22 @@ wait
 summary="$build/fuzz-summary.txt"
 failed=0
 {
-  printf '%-24s %14s  %s\n' harness executions result
+  printf '%-24s %14s %10s %14s  %s\n' harness executions per-second largest-input result
   for harness in "${harnesses[@]}"; do
     log="$results/$harness/log.txt"
     status=$(cat "$results/$harness/status" 2>/dev/null || echo 1)
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     [ -z "$executions" ] && executions=$(sed -n 's/^#\([0-9]*\)[[:space:]]*DONE.*/\1/p' "$log" | tail -1)
     [ -z "$executions" ] && executions="?"
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+    largest=$(cat "$results/$harness/largest" 2>/dev/null)
     if [ "$status" = 0 ]; then
       result="ok"
     else
       input=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
       result="FAILED (exit $status) input: ${input:-none written}; log: $log"
     fi
-    printf '%-24s %14s  %s\n' "$harness" "$executions" "$result"
+    printf '%-24s %14s %10s %14s  %s\n' "$harness" "$executions" "${rate:-?}" "${largest:-?}" "$result"
   done
 } >"$summary"
 cat "$summary"
