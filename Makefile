@@ -1,5 +1,7 @@
 # The two commands: `make play` builds and runs the game, `make test` builds
-# and runs every test. Both install what is missing first.
+# and runs every test. Both install what is missing first. Only the test
+# builds treat warnings as errors: a newer compiler's new warning never stops
+# a player's build.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 ARGS ?=
@@ -12,12 +14,12 @@ deps:
 	scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_WERROR=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Only the game and its data; the trace goes to a file, not the terminal.
 play: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_WERROR=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target lexitura game_data
 	@echo "lexitura: the game's trace goes to $(TRACE_LOG)" >&2
 	$(BUILD)/game/lexitura $(ARGS) >$(TRACE_LOG)

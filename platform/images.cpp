@@ -19,8 +19,9 @@ namespace kit {
 namespace {
 
 // libpng's RGBA byte order is R, G, B, A in memory; the pixel value puts
-// red in the low byte, which is the same thing read as 0xAABBGGRR.
-std::uint32_t packPixel(const unsigned char* rgba) {
+// red in the low byte, which is the same thing read as 0xAABBGGRR. Only a
+// big-endian machine needs it.
+[[maybe_unused]] std::uint32_t packPixel(const unsigned char* rgba) {
     return static_cast<std::uint32_t>(rgba[0]) | static_cast<std::uint32_t>(rgba[1]) << 8 |
            static_cast<std::uint32_t>(rgba[2]) << 16 | static_cast<std::uint32_t>(rgba[3]) << 24;
 }

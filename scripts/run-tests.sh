@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the include check of the layers, the unit and
-# scripted tests in the normal build and again under AddressSanitizer +
-# UndefinedBehaviorSanitizer, short fuzz runs, and the window test under Xvfb.
+# scripted tests in the normal build (warnings as errors) with clang-tidy on
+# its sources, again under AddressSanitizer + UndefinedBehaviorSanitizer,
+# short fuzz runs, and the window test under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,16 +15,19 @@ step "layer check"
 scripts/check-layers.sh
 
 step "normal build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_TESTS=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_TESTS=ON -DLEXITURA_WERROR=ON
 cmake --build build -j "$jobs"
 step "tests (normal build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+step "static analysis (clang-tidy)"
+scripts/run-clang-tidy.sh build
 
 step "Debian package (from the normal build)"
 scripts/check-package.sh build
 
 step "sanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLEXITURA_SANITIZE=ON -DLEXITURA_TESTS=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLEXITURA_SANITIZE=ON -DLEXITURA_TESTS=ON -DLEXITURA_WERROR=ON
 cmake --build build-asan -j "$jobs"
 step "tests (ASan + UBSan)"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
