@@ -14,7 +14,7 @@ void openRulesPage() {
     rulesPage = 0;
 }
 
-void runRulesPage(std::uint32_t pressed) {
+void runRulesPage(std::uint32_t pressed) {  // behaviour choice 15
     if (RulesPages.empty()) openRulesPage();  // shown without being opened (a page set by hand)
     const int last = static_cast<int>(RulesPages.size()) - 1;
     if (rulesPage < 0 || rulesPage > last) rulesPage = 0;
@@ -25,7 +25,7 @@ void runRulesPage(std::uint32_t pressed) {
     for (std::size_t k = 0; k < page.lines.size(); ++k)
         kit::drawText(RulesLeft, RulesBodyTop + RulesLineStep * static_cast<int>(k), page.lines[k].c_str());
     if (last > 0) {
-        char footer[16];
+        char footer[24];  // two ints of up to 11 characters and the slash
         std::snprintf(footer, sizeof footer, "%i/%i", rulesPage + 1, last + 1);
         kit::drawText(RulesFooterLeft, RulesFooterTop, footer);
     }
