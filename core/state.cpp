@@ -13,7 +13,7 @@ Player freshPlayer() {
 
 std::int16_t seatToMove() {
     int seat = settings.turnCount % settings.playerCount;
-    if (seat < 0) seat += settings.playerCount;
+    if (seat < 0) seat += settings.playerCount;  // behaviour choice 42
     return static_cast<std::int16_t>(seat);
 }
 

@@ -25,7 +25,7 @@ constexpr std::uint32_t MarkerColour = 0xff0000ff;
 constexpr std::uint32_t PauseColour = 0xe00000ff;
 
 // Every text is formatted here first; snprintf keeps it inside.
-char scratch[256];
+char scratch[256];  // behaviour choice 10
 
 void drawImageAt(kit::Image* image, int x, int y) {
     if (image == nullptr) return;

@@ -15,7 +15,7 @@
 
 char* reverseWord(char* text) {
     int length = static_cast<int>(std::strlen(text));
-    if (length == 0) return text;  // (0 - 1) / 2 would swap with the byte before the text
+    if (length == 0) return text;  // (0 - 1) / 2 would swap with the byte before the text (behaviour choice 47)
     for (int i = 0; i <= (length - 1) / 2; ++i) std::swap(text[i], text[length - 1 - i]);
     return text;
 }
@@ -42,7 +42,7 @@ std::uint8_t letterOf(const Player& player, std::uint8_t tile) {
 
 // Jokers, and any byte that is no letter, score nothing.
 int pointsOf(std::uint8_t tile) {
-    if (isJoker(tile) || tile < 'A' || tile > 'Z') return 0;
+    if (isJoker(tile) || tile < 'A' || tile > 'Z') return 0;  // behaviour choice 12
     return LetterValues[tile - 'A'];
 }
 
@@ -164,6 +164,7 @@ void commitMove(Player& player, const Board& grid, int tiles, std::int32_t total
     refill = std::max(refill, 0);
     tileBag.bagCount = static_cast<std::int16_t>(tileBag.bagCount - refill);
     std::int64_t score = static_cast<std::int64_t>(player.score) + total;
+    // behaviour choice 9
     player.score = static_cast<std::int32_t>(std::min<std::int64_t>(score, std::numeric_limits<std::int32_t>::max()));
     firstMovePending = 0;
     for (int i = 0; i < refill; ++i) {
@@ -172,13 +173,13 @@ void commitMove(Player& player, const Board& grid, int tiles, std::int32_t total
     }
     // A short bag leaves the rest of the laid positions empty, so no laid
     // tile stays in the rack as well.
-    for (int i = refill; i < tiles; ++i) player.rack[i] = 0;
+    for (int i = refill; i < tiles; ++i) player.rack[i] = 0;  // behaviour choice 6
 }
 
 }  // namespace
 
 void Player::playMove() {
-    if (direction < DirUp || direction > DirRight) return;
+    if (direction < DirUp || direction > DirRight) return;  // behaviour choice 47
     const int dx = DirectionSteps[direction].dx, dy = DirectionSteps[direction].dy;
     const int row = cursorRow, col = cursorCol;
     const int tiles = lastTile + 1;
@@ -189,7 +190,7 @@ void Player::playMove() {
     for (int k = 0; k < tiles; ++k) {
         int square = squareIndex(row + k * dy, col + k * dx);
         // Only rack positions 0..7 can hold a tile; an empty one lays nothing.
-        if (moveGrid.square[square] != 0 || k >= RackSize || rack[k] == 0) return;
+        if (moveGrid.square[square] != 0 || k >= RackSize || rack[k] == 0) return;  // behaviour choice 7
         moveGrid.square[square] = letterOf(*this, rack[k]);
     }
     writeGrid(moveGrid);

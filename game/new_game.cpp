@@ -46,7 +46,7 @@ void startNewGame() {
 
     // The opening seat is to move from here on: a seat of an earlier game
     // with more players must not stay current until the first game frame.
-    currentPlayer = seatToMove();
+    currentPlayer = seatToMove();  // behaviour choice 47
 
     // A computer turn of the last game, left half-done, ends here.
     seatInputNewGame();

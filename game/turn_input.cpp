@@ -22,7 +22,7 @@ std::int16_t minusOne(std::int16_t value) { return static_cast<std::int16_t>(val
 // in use keeps the cursor on position 0 instead of letting it run away.
 void rackCursorLeft(const Player& player) {
     rackCursor = minusOne(rackCursor);
-    if (rackCursor < 0) rackCursor = player.rackCount > 0 ? minusOne(player.rackCount) : 0;
+    if (rackCursor < 0) rackCursor = player.rackCount > 0 ? minusOne(player.rackCount) : 0;  // behaviour choice 47
 }
 
 void rackCursorRight(const Player& player) {

@@ -61,7 +61,8 @@ void loadDictionary() {
     std::string problem;
     std::unique_ptr<char[]> text = readTextFile(path, MaxDictionaryBytes, problem);
     if (!text) kit::failDataFile(path, problem);
-    // The file is in: the previous lists go now, so a reload never holds two.
+    // The file is in: the previous lists go now, so a reload never holds two
+    // (behaviour choice 13).
     dictionary = Dictionary{};
     upperCaseInPlace(text.get());
 
@@ -150,7 +151,7 @@ int lookupWord(char* word) {
         }
         w += wLength + 1;
     }
-    if (out != block) traceBytes(block, static_cast<std::size_t>(out - block));
+    if (out != block) traceBytes(block, static_cast<std::size_t>(out - block));  // behaviour choice 44
     flushTrace();
     return found;
 }

@@ -52,7 +52,7 @@ void readLanguageSetting() {
     // Nothing is taken from a non-number, an out-of-range number, nor a
     // number that names no language (it would index past the code table).
     if (!(in >> value)) return;
-    if (value < 0 || value >= LanguageCount) return;
+    if (value < 0 || value >= LanguageCount) return;  // behaviour choice 1
     settings.language = value;
 }
 

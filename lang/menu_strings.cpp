@@ -44,15 +44,15 @@ void loadMenuStrings() {
     }
     // The screens read entries 0..15: a file that can't give them all is
     // refused rather than read past.
-    if (entries.size() < static_cast<std::size_t>(MenuStringsInUse))
+    if (entries.size() < static_cast<std::size_t>(MenuStringsInUse))  // behaviour choice 3
         kit::failDataFile(path, std::to_string(entries.size()) + " of the " + std::to_string(MenuStringsInUse) +
                                     " lines");
 
-    MenuStrings = std::move(entries);
+    MenuStrings = std::move(entries);  // behaviour choice 13
     writeProgressMark();
 }
 
-const char* menuText(int index) {
+const char* menuText(int index) {  // behaviour choice 46
     if (index < 0 || static_cast<std::size_t>(index) >= MenuStrings.size()) return "";
     return MenuStrings[static_cast<std::size_t>(index)].c_str();
 }

@@ -26,7 +26,7 @@ void loadPremiumGrid() {
         std::size_t echoed = 0;
         for (int j = 0; j < BoardSize; ++j) {
             const std::size_t at = TableRowBytes * static_cast<std::size_t>(i) + static_cast<std::size_t>(j);
-            const std::int8_t kind = at < length ? static_cast<std::int8_t>(text[at] - '0') : 0;
+            const std::int8_t kind = at < length ? static_cast<std::int8_t>(text[at] - '0') : 0;  // behaviour choice 5
             premiumGrid.kind[squareIndex(i, j)] = kind;
             echoed += static_cast<std::size_t>(
                 std::snprintf(echo + echoed, sizeof echo - echoed, "%hi", static_cast<short>(kind)));

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int MinimumTiles = RackSize * SeatCount;  // a full rack for every seat
+constexpr int MinimumTiles = RackSize * SeatCount;  // a full rack for every seat (behaviour choice 4)
 constexpr std::size_t MaximumTiles = 32767;          // bagCount is 16-bit
 constexpr std::int32_t ShuffleRange = 10000;
 
@@ -27,7 +27,7 @@ void seedFromClocks() {
 
 // Whether a letter is anywhere in the rack or the bag, so that a redraw can
 // ever bring one to the front of the rack.
-bool letterLeftAnywhere(const Player& player) {
+bool letterLeftAnywhere(const Player& player) {  // behaviour choice 8
     for (int k = 0; k < RackSize; ++k)
         if (isLetter(player.rack[k])) return true;
     for (int k = 0; k < tileBag.bagCount; ++k)
@@ -82,7 +82,7 @@ void shuffleTileBag() {
     const std::int32_t n = tileBag.bagCount;
     // An empty bag has nothing to shuffle (and no modulus to take); the
     // clocks are not read for it.
-    if (n <= 0) return;
+    if (n <= 0) return;  // behaviour choice 8
 
     seedFromClocks();
     const std::int32_t swaps = kit::nextRandom() % ShuffleRange;
@@ -105,7 +105,7 @@ void shuffleTileBag() {
 void drawRack(Player& player) {
     // A full bag always holds a rack; should fewer than 8 tiles be left, the
     // positions with no tile stay empty instead of reading below the bag.
-    const int drawn = std::clamp<int>(tileBag.bagCount, 0, RackSize);
+    const int drawn = std::clamp<int>(tileBag.bagCount, 0, RackSize);  // behaviour choice 43
     tileBag.bagCount = static_cast<std::int16_t>(tileBag.bagCount - drawn);
     std::uint8_t* top = tileBag.bagTiles.data() + tileBag.bagCount;
     for (int k = 0; k < RackSize; ++k) player.rack[k] = k < drawn ? top[k] : 0;

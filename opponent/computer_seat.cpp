@@ -3,7 +3,7 @@
 #include "core/state.h"
 #include "opponent/computer_turn.h"
 
-bool isComputerSeat(std::int16_t seat) {
+bool isComputerSeat(std::int16_t seat) {  // behaviour choice 14
     return seat >= 0 && seat < SeatCount && settings.playerKind[seat] == 0;  // behaviour choice 14
 }
 

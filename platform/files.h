@@ -17,7 +17,7 @@ constexpr std::size_t MiB = 1024 * 1024;
 // regular file", "is larger than 1 MiB", or the system's reason ("No such file or directory"). `bytes` is
 // left as it was on failure. The limit is checked before the read and again
 // while reading, so a file that grows meanwhile is refused too.
-std::string readRegularFile(const char* path, std::size_t maxBytes, std::string& bytes);
+std::string readRegularFile(const char* path, std::size_t maxBytes, std::string& bytes);  // behaviour choice 19
 
 // The same, straight into one block of the file's size plus a zero byte
 // after its `length` bytes (no second copy of a large file).

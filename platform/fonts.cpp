@@ -46,7 +46,7 @@ constexpr std::size_t MaxFontFileBytes = 32 * MiB;
 FT_Library freetype = nullptr;
 Font* selectedFont = nullptr;
 // Every face ever opened: fonts are loaded once and kept until the program ends.
-std::vector<Font*>* openedFonts = new std::vector<Font*>;
+std::vector<Font*>* openedFonts = new std::vector<Font*>;  // behaviour choice 40
 
 bool startFreetype() { return freetype != nullptr || FT_Init_FreeType(&freetype) == 0; }
 

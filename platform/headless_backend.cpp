@@ -11,7 +11,7 @@ namespace {
 
 constexpr long long FrameMicroseconds = 16667;
 constexpr int FramesPerSecond = 60;
-constexpr std::int64_t HeadlessMemory = 25165824;  // fixed, so the report repeats to the byte
+constexpr std::int64_t HeadlessMemory = 25165824;  // fixed, so the report repeats to the byte (behaviour choice 38)
 
 class HeadlessBackend final : public Backend {
 public:

@@ -29,7 +29,7 @@ namespace {
 // Far more than any picture of a 480x272 screen needs; a header that claims
 // more (a few bytes of file can claim 30000 x 30000) is a broken file, not a
 // reason to ask for gigabytes.
-constexpr std::uint64_t MaxImagePixels = 4096 * 4096;
+constexpr std::uint64_t MaxImagePixels = 4096 * 4096;  // behaviour choice 41
 // The game's pictures are a few KiB; a file far larger is not one of them
 // (behaviour choice 19).
 constexpr std::size_t MaxImageFileBytes = 16 * MiB;
@@ -72,7 +72,7 @@ bool decodePng(const char* path, Image& image) {
 
 // Every picture ever loaded: the kit keeps them until the program ends, so
 // the game (which never frees one) holds no leak.
-std::vector<Image*>* loadedImages = new std::vector<Image*>;
+std::vector<Image*>* loadedImages = new std::vector<Image*>;  // behaviour choice 40
 
 }  // namespace
 

@@ -136,7 +136,7 @@ constexpr const char* ReinstallAdvice = "Please reinstall the application and re
 
 }  // namespace
 
-void failLoad(const char* path) {
+void failLoad(const char* path) {  // behaviour choice 2
     const char* named = path != nullptr ? path : "";
     showFailure(named, std::string("Unable to locate the following file: ") + named);
 }

@@ -168,7 +168,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         result.ok = true;
         return result;
     }
-    if (!reading.headlessOnlyOption.empty() && !line.kit.headless)
+    if (!reading.headlessOnlyOption.empty() && !line.kit.headless)  // behaviour choice 37
         return refused(reading.headlessOnlyOption + " needs --headless");
 
     if (line.kit.headless) {

@@ -65,7 +65,7 @@ std::string defaultGameFolder(const std::string& executableFolder, const std::st
     return executableFolder;
 }
 
-std::string userConfigFolder(const EnvironmentLookup& env) {
+std::string userConfigFolder(const EnvironmentLookup& env) {  // behaviour choice 16
     const std::string home = configHome(env);
     return home.empty() ? std::string() : home + "/" + GameName;
 }

@@ -16,7 +16,7 @@
 namespace {
 
 // Composed lines share one bounded buffer: a long menu line is cut, never overrun.
-char lineBuffer[1000];
+char lineBuffer[1000];  // behaviour choice 10
 
 void drawMarker(int x, int y) { kit::drawText(x, y, ">"); }
 

@@ -21,7 +21,7 @@ void showMessageScreen(const char* text) {
         skipNextFrame = kit::syncFrame(kit::DefaultFrameSkip, kit::DefaultMaxFrameSkip, kit::DefaultVsyncMode);
         if (pressed & kit::BtnCross) break;
         // The system's quit must not be held up by a page waiting for CROSS.
-        if (kit::quitRequested()) break;
+        if (kit::quitRequested()) break;  // behaviour choice 36
     }
     // The CROSS that closed the page must not count as new for the caller.
     kit::readKeys();
@@ -31,13 +31,14 @@ namespace {
 
 std::int32_t clampToInt32(std::int64_t bytes) {
     if (bytes < 0) return 0;
+    // behaviour choice 11
     if (bytes > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(bytes);
 }
 
 }  // namespace
 
-std::int32_t firstFailingTrialSize(std::int64_t largestBlock) {
+std::int32_t firstFailingTrialSize(std::int64_t largestBlock) {  // behaviour choice 45
     const std::int32_t block = clampToInt32(largestBlock);
     if (block < 1) return -998;  // the size before 2 in the sequence
     if (block < 2) return 2;
