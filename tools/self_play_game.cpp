@@ -1,0 +1,141 @@
+// A game of two computer players through the game's own rules.
+#include "tools/self_play_game.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/state.h"
+#include "game/new_game.h"
+#include "lang/tile_bag.h"
+#include "opponent/move_search.h"
+#include "platform/host.h"
+
+namespace {
+
+constexpr int SeatsInPlay = 2;
+
+int leaveSlot(std::uint8_t tile) {
+    if (tile >= 'A' && tile <= 'Z') return tile - 'A';
+    if (tile == '0' || tile == '1') return JokerLeaveSlot;
+    return -1;
+}
+
+void countRack(const std::uint8_t* rack, std::uint8_t (&counts)[27]) {
+    std::fill(std::begin(counts), std::end(counts), 0);
+    for (int k = 0; k < RackSize; ++k) {
+        const int slot = leaveSlot(rack[k]);
+        if (slot >= 0) ++counts[slot];
+    }
+}
+
+OpponentChoice searchFully(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave) {
+    MoveSearch search;
+    startMoveSearch(search, position, graph, leave);
+    while (!continueMoveSearch(search, 1L << 40)) {
+    }
+    return moveSearchResult(search);
+}
+
+// Sets the move up as a person would (its tiles first on the rack in laying
+// order, the last tile, the direction, the joker letters, the cursor) and
+// commits it through the move rules. True when the rules accepted it with
+// the score the search gave it.
+bool layThroughMoveRules(Player& player, const PlannedMove& move) {
+    std::uint8_t arranged[RackSize] = {};
+    bool used[RackSize] = {};
+    for (int k = 0; k < move.tileCount; ++k) {
+        int found = -1;
+        for (int j = 0; j < RackSize && found < 0; ++j)
+            if (!used[j] && player.rack[j] == move.tiles[k]) found = j;
+        if (found < 0) return false;
+        used[found] = true;
+        arranged[k] = move.tiles[k];
+    }
+    int at = move.tileCount;
+    for (int j = 0; j < RackSize; ++j)
+        if (!used[j]) arranged[at++] = player.rack[j];
+    std::copy(arranged, arranged + RackSize, player.rack);
+
+    player.lastTile = static_cast<std::int16_t>(move.tileCount - 1);
+    player.direction = move.direction;
+    player.jokerLetters[0] = move.jokerLetters[0];
+    player.jokerLetters[1] = move.jokerLetters[1];
+    cursorRow = move.row;
+    cursorCol = move.col;
+    const std::int16_t turnBefore = settings.turnCount;
+    const std::int32_t scoreBefore = player.score;
+    player.playMove();
+    return settings.turnCount != turnBefore && player.score - scoreBefore == move.score;
+}
+
+}  // namespace
+
+std::uint32_t selfPlayDeal(std::uint64_t seed, std::uint64_t pair) {
+    // A mix of the two (splitmix), odd so that no clock reading zeroes it out.
+    std::uint64_t z = seed * 0x9e3779b97f4a7c15ull + pair + 0x632be59bd9b4e019ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return static_cast<std::uint32_t>(z) | 1u;
+}
+
+SelfPlayGame playSelfPlayGame(const SelfPlayOptions& options, std::uint32_t deal, bool swapped) {
+    // The shuffles seed from the clocks: a headless run starting at the deal's
+    // time makes every shuffle of this game the same on every run.
+    kit::KitOptions clocks;
+    clocks.headless = true;
+    clocks.startTime = deal;
+    kit::configure(clocks);
+
+    settings.playerCount = SeatsInPlay;
+    settings.turnCount = 0;
+    startNewGame();
+
+    SelfPlayGame game;
+    int passesInARow = 0;
+    for (int turn = 0; turn < options.maxTurns; ++turn) {
+        const int seat = seatToMove();
+        currentPlayer = static_cast<std::int16_t>(seat);
+        const int who = (seat == 0) != swapped ? 0 : 1;
+        Player& player = players[seat];
+
+        const OpponentPosition position = seatPosition(player);
+        if (options.keepPositions) game.faced.push_back(position);
+        const OpponentChoice choice = searchFully(position, *options.graph, options.players[who]->leave);
+
+        SelfPlayTurn record;
+        record.player = static_cast<std::uint8_t>(who);
+        const std::int32_t scoreBefore = player.score;
+        bool moved = false;
+        if (!choice.exchange) {
+            std::uint8_t rackBefore[RackSize];
+            std::copy(player.rack, player.rack + RackSize, rackBefore);
+            moved = layThroughMoveRules(player, choice.move);
+            if (moved) {
+                countRack(rackBefore, record.kept);
+                for (int k = 0; k < choice.move.tileCount; ++k) --record.kept[leaveSlot(choice.move.tiles[k])];
+            } else {
+                ++game.refused;
+                if (settings.turnCount != static_cast<std::int16_t>(turn)) {
+                    // Accepted with another score: the turn is over all the same.
+                    moved = true;
+                    std::fill(std::begin(record.kept), std::end(record.kept), 0);
+                }
+            }
+        }
+        if (!moved) {
+            record.exchange = true;
+            exchangeRack(player);
+        }
+        record.score = static_cast<std::int16_t>(player.score - scoreBefore);
+        record.bagAfter = tileBag.bagCount;
+        game.turnLog.push_back(record);
+        ++game.turns[who];
+
+        passesInARow = record.exchange ? passesInARow + 1 : 0;
+        // With the bag empty and every seat passing in turn, nothing changes any more.
+        if (tileBag.bagCount == 0 && passesInARow >= SeatsInPlay) break;
+    }
+    for (int seat = 0; seat < SeatsInPlay; ++seat) game.score[(seat == 0) != swapped ? 0 : 1] = players[seat].score;
+    return game;
+}
