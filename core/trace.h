@@ -25,3 +25,12 @@ void traceFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)
 
 // Ends a run of unflushed writes.
 void flushTrace();
+
+// The system's reason (an errno value) for the first write of the trace that
+// failed, or 0 while every write has gone through.
+int traceError();
+// At exit: flushes and closes standard output and returns traceError(). Nothing
+// may write the trace afterwards.
+int closeTrace();
+// For tests: forgets an earlier failure.
+void resetTraceError();

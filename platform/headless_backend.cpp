@@ -2,6 +2,7 @@
 // request, clocks derived from the frame counter so every run repeats
 // exactly, and no pacing.
 #include <cstdio>
+#include <string>
 
 #include "platform/backend.h"
 
@@ -23,8 +24,9 @@ public:
     bool presentFrame(const std::uint32_t* pixels, long frame) override {
         for (const Shot& shot : options_.shots) {
             if (shot.frame != frame) continue;
-            if (!writePng(shot.path.c_str(), pixels, ScreenWidth, ScreenHeight))
-                std::fprintf(stderr, "lexitura: cannot write the picture %s\n", shot.path.c_str());
+            const std::string reason = writePngFile(shot.path.c_str(), pixels, ScreenWidth, ScreenHeight);
+            if (!reason.empty())
+                std::fprintf(stderr, "lexitura: cannot write the picture %s: %s\n", shot.path.c_str(), reason.c_str());
         }
         return false;
     }

@@ -46,6 +46,11 @@ void restartClocks();
 const std::uint32_t* canvasPixels();
 // Writes a 480x272 picture as PNG; false when the file can't be written.
 bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);
+// The same, through a temporary file and a rename (an old picture of that
+// name survives a failure); returns "" or the system's reason.
+std::string writePngFile(const char* path, const std::uint32_t* pixels, int width, int height);
+// True once a picture of the run (--shot, F12) could not be written.
+bool pictureWriteFailed();
 // The next free screenshot name in `folder`: lexitura-N.png, N counting on
 // from `number` (which is left at the N chosen).
 std::string nextScreenshotPath(const std::string& folder, int& number);
@@ -53,6 +58,14 @@ std::string nextScreenshotPath(const std::string& folder, int& number);
 // creating the folder when missing. Returns the path written, or empty after
 // one line on standard error; with `announce` the path is named there too.
 std::string saveScreenshot(const std::string& folder, const std::uint32_t* pixels, int& number, bool announce);
+
+// ---- Exit -------------------------------------------------------------------
+
+// Called by exitProgram with the status it was given, before anything is
+// shut down; returns the status to exit with. The host checks what it wrote
+// here (the trace, the pictures). Null clears it.
+using ExitCheck = int (*)(int status);
+void setExitCheck(ExitCheck check);
 
 // ---- Load failures ----------------------------------------------------------
 

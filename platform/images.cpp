@@ -74,6 +74,8 @@ bool decodePng(const char* path, Image& image) {
 // the game (which never frees one) holds no leak.
 std::vector<Image*>* loadedImages = new std::vector<Image*>;  // behaviour choice 40
 
+bool pictureFailed = false;
+
 }  // namespace
 
 Image* loadImage(const char* path) {
@@ -87,8 +89,8 @@ Image* loadImage(const char* path) {
     return nullptr;
 }
 
-bool writePng(const char* path, const std::uint32_t* pixels, int width, int height) {
-    if (path == nullptr || pixels == nullptr || width <= 0 || height <= 0) return false;
+std::string writePngFile(const char* path, const std::uint32_t* pixels, int width, int height) {
+    if (path == nullptr || pixels == nullptr || width <= 0 || height <= 0) return "nothing to write";
     std::vector<unsigned char> bytes(static_cast<std::size_t>(width) * height * 4);
     for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
         const std::uint32_t p = pixels[i];
@@ -103,9 +105,29 @@ bool writePng(const char* path, const std::uint32_t* pixels, int width, int heig
     png.width = static_cast<png_uint_32>(width);
     png.height = static_cast<png_uint_32>(height);
     png.format = PNG_FORMAT_RGBA;
-    const bool written = png_image_write_to_file(&png, path, 0, bytes.data(), 0, nullptr) != 0;
+    // Encoded in memory first: only a complete picture reaches the disk,
+    // through a temporary file and a rename (behaviour choice 17).
+    png_alloc_size_t size = 0;
+    std::string encoded;
+    if (png_image_write_to_memory(&png, nullptr, &size, 0, bytes.data(), 0, nullptr)) {
+        encoded.resize(size);
+        if (!png_image_write_to_memory(&png, encoded.data(), &size, 0, bytes.data(), 0, nullptr)) size = 0;
+    }
+    const std::string message = png.message;
     png_image_free(&png);
-    return written;
+    std::string reason = size == 0 ? "the picture could not be encoded (" + message + ")" : std::string();
+    if (reason.empty()) {
+        encoded.resize(size);
+        reason = writeFileAtomically(path, encoded);
+    }
+    if (!reason.empty()) pictureFailed = true;
+    return reason;
 }
+
+bool writePng(const char* path, const std::uint32_t* pixels, int width, int height) {
+    return writePngFile(path, pixels, width, height).empty();
+}
+
+bool pictureWriteFailed() { return pictureFailed; }
 
 }  // namespace kit

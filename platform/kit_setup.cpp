@@ -16,6 +16,7 @@ namespace {
 std::unique_ptr<detail::Backend> chosenBackend;
 bool quitOnFailure = false;
 bool screenOpen = false;
+ExitCheck exitCheck = nullptr;
 
 }  // namespace
 
@@ -85,7 +86,10 @@ void shutdownGraphics() {
 // A quit signal counts as the system's quit request in a window and headless alike.
 bool quitRequested() { return detail::quitSignalReceived() || detail::backend().quitRequested(frameCount()); }
 
+void setExitCheck(ExitCheck check) { exitCheck = check; }
+
 void exitProgram(int status) {
+    if (exitCheck != nullptr) status = exitCheck(status);
     std::fflush(stdout);
     std::fflush(stderr);
     shutdownGraphics();

@@ -38,8 +38,9 @@ std::string saveScreenshot(const std::string& folder, const std::uint32_t* pixel
         return std::string();
     }
     const std::string path = nextScreenshotPath(folder, number);
-    if (!writePng(path.c_str(), pixels, ScreenWidth, ScreenHeight)) {
-        std::fprintf(stderr, "lexitura: cannot write the screenshot %s\n", path.c_str());
+    const std::string reason = writePngFile(path.c_str(), pixels, ScreenWidth, ScreenHeight);
+    if (!reason.empty()) {
+        std::fprintf(stderr, "lexitura: cannot write the screenshot %s: %s\n", path.c_str(), reason.c_str());
         return std::string();
     }
     if (announce) std::fprintf(stderr, "lexitura: screenshot saved as %s\n", path.c_str());

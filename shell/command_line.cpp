@@ -180,6 +180,15 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         std::string why;
         if (!kit::applyHeadlessScript(scriptText, result.line.kit, why))
             return refused(reading.scriptPath + ": " + why);
+        // The start-up presents frames 0 and 1 whatever the script says; the
+        // loop then presents frames up to the one before the quit.
+        const long quitFrame = result.line.kit.quitFrame;
+        const long lastDrawn = std::max(quitFrame, 2L) - 1;
+        for (const kit::Shot& shot : result.line.kit.shots)
+            if (quitFrame >= 0 && shot.frame > lastDrawn)
+                result.warnings.push_back("--shot " + std::to_string(shot.frame) + ": the run quits at frame " +
+                                          std::to_string(quitFrame) + ", so frame " + std::to_string(shot.frame) +
+                                          " is never drawn and its picture never written");
     }
 
     result.ok = true;

@@ -19,6 +19,7 @@
 #include "shell/command_line.h"
 #include "shell/folders.h"
 #include "shell/frame_loop.h"
+#include "shell/output_check.h"
 
 // The data folder seen from the executable once installed (set by the build).
 #ifndef LEXITURA_INSTALLED_DATA
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr int BadCommandLine = 2;
-constexpr int InternalError = 5;
 
 // The folder that holds the running executable.
 std::string executableFolder() {
@@ -43,8 +42,9 @@ int runProgram(int argc, char** argv) {
     const CommandLineResult parsed = parseCommandLine(args);
     if (!parsed.ok) {
         std::fprintf(stderr, "lexitura: %s\n%s", parsed.error.c_str(), usageText().c_str());
-        return BadCommandLine;
+        return kit::ExitBadCommandLine;
     }
+    for (const std::string& warning : parsed.warnings) std::fprintf(stderr, "lexitura: %s\n", warning.c_str());
     if (parsed.line.help) {
         std::fputs(usageText().c_str(), stderr);
         return 0;
@@ -55,12 +55,12 @@ int runProgram(int argc, char** argv) {
                                    : parsed.line.dataDir;
     if (folder.empty()) {
         std::fputs("lexitura: cannot find the folder of the program; give it with --data DIR\n", stderr);
-        return BadCommandLine;
+        return kit::ExitBadCommandLine;
     }
     if (chdir(folder.c_str()) != 0) {
         std::fprintf(stderr, "lexitura: cannot enter the game folder \"%s\": %s\n", folder.c_str(),
                      std::strerror(errno));
-        return BadCommandLine;
+        return kit::ExitBadCommandLine;
     }
 
     // An installed game's folder is read-only: what the game writes goes to
@@ -72,6 +72,7 @@ int runProgram(int argc, char** argv) {
     kitOptions.screenshotDir = locations.screenshotFolder;
     kitOptions.announceScreenshots = locations.announceScreenshots;
 
+    kit::setExitCheck(checkOutputsAtExit);
     kit::configure(kitOptions);
     initPlatform();
     runStartupSequence();
@@ -98,5 +99,5 @@ int main(int argc, char** argv) {
     } catch (...) {
         std::fputs("lexitura: internal error\n", stderr);
     }
-    return InternalError;
+    return kit::ExitInternalError;
 }

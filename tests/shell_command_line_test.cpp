@@ -113,12 +113,52 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--headless", "--shot", "5="}, "names no file"},
                       BadLine{{"--headless", "--time", "soon"}, "--time"},
                       BadLine{{"--headless", "--time"}, "--time needs a value"},
+                      // The clock adds the frame's second to it: the sum must fit.
+                      BadLine{{"--headless", "--time", "9223372036854775807"}, "--time wants whole seconds from"},
+                      BadLine{{"--headless", "--time", "1000000000000000"}, "--time wants whole seconds from"},
+                      BadLine{{"--headless", "--time", "-1000000000000000"}, "--time wants whole seconds from"},
+                      BadLine{{"--headless", "--script", "."}, "cannot read the script \".\": is a directory"},
+                      BadLine{{"--headless", "--script", "/dev/zero"}, "\"/dev/zero\": is a device"},
                       BadLine{{"--script", "bad.txt"}, "--script needs --headless"},
                       BadLine{{"--shot", "3=a.png"}, "--shot needs --headless"},
                       BadLine{{"--time", "5"}, "--time needs --headless"},
                       BadLine{{"--headless", "--script", "missing.txt"}, "cannot read the script \"missing.txt\""},
                       BadLine{{"--headless", "--script", "bad.txt"}, "script line 2"},
                       BadLine{{"--headless", "--script", "typo.txt"}, "script line 2"}));
+
+TEST(CommandLine, TimeBoundsAreTaken) {
+    for (const char* seconds : {"999999999999999", "-999999999999999"}) {
+        const CommandLineResult r = parseCommandLine({"--headless", "--time", seconds});
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(std::to_string(r.line.kit.startTime), seconds);
+    }
+}
+
+TEST(CommandLine, ShotsTheRunNeverReachesAreWarnedAbout) {
+    ScratchDir dir;
+    writeFile("run.txt", "5 quit\n");
+    // Frames 0 and 1 are drawn by the start-up whatever the script says.
+    const CommandLineResult r = parseCommandLine(
+        {"--headless", "--script", "run.txt", "--shot", "4=a.png", "--shot", "5=b.png", "--shot", "9=c.png"});
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.warnings.size(), 2u);
+    EXPECT_EQ(r.warnings[0], "--shot 5: the run quits at frame 5, so frame 5 is never drawn and its picture never written");
+    EXPECT_NE(r.warnings[1].find("--shot 9:"), std::string::npos);
+    const CommandLineResult early = parseCommandLine({"--headless", "--shot", "1=a.png", "--shot", "2=b.png"});
+    ASSERT_EQ(early.warnings.size(), 1u);
+    EXPECT_NE(early.warnings[0].find("--shot 2:"), std::string::npos);
+}
+
+TEST(CommandLine, ARelativeShotWithoutACurrentFolderIsRefused) {
+    ScratchDir dir;
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove(std::filesystem::path(dir.path()) / "gone");
+    const CommandLineResult r = parseCommandLine({"--headless", "--shot", "0=a.png"});
+    std::filesystem::current_path(dir.path());
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find("the current folder cannot be found"), std::string::npos) << r.error;
+}
 
 TEST(Program, MissingGameFolderIsRefused) {
     ScratchDir dir;

@@ -1,0 +1,19 @@
+// The end-of-run check of the trace and the pictures (behaviour choice 18).
+#include "shell/output_check.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/trace.h"
+#include "platform/host.h"
+#include "platform/kit.h"
+
+int checkOutputsAtExit(int status) {
+    bool failed = kit::pictureWriteFailed();
+    if (const int error = closeTrace(); error != 0) {
+        std::fprintf(stderr, "lexitura: the trace could not be written to standard output: %s\n",
+                     std::strerror(error));
+        failed = true;
+    }
+    return failed && status == 0 ? kit::ExitOutputFailed : status;
+}
