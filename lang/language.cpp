@@ -39,7 +39,7 @@ void readLanguageSetting() {
     // (behaviour choice 25).
     const std::string& path = exists(settingFiles.userFile) ? settingFiles.userFile : settingFiles.folderFile;
     std::string bytes;
-    // Only a small regular file is read (behaviour choice 19): anything else
+    // Only a small regular file is read (behaviour choice 34): anything else
     // counts as no file, with one line saying why unless it is simply absent.
     const std::string problem = kit::readRegularFile(path.c_str(), MaxSettingBytes, bytes);
     if (!problem.empty()) {

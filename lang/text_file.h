@@ -7,7 +7,7 @@
 
 #include "platform/files.h"
 
-// The limits of the files the game reads (behaviour choice 19): the word
+// The limits of the files the game reads (behaviour choice 31): the word
 // lists run to a few MiB; the menu texts, letter sets and premium table are
 // a few hundred bytes.
 constexpr std::size_t MaxDictionaryBytes = 64 * kit::MiB;

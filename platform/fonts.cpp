@@ -41,7 +41,7 @@ namespace {
 
 constexpr const char* SystemFontPrefix = "flash0:/font/";
 // A Latin face is well under a MiB; the limit leaves room for large ones
-// (behaviour choice 19).
+// (behaviour choice 31).
 constexpr std::size_t MaxFontFileBytes = 32 * MiB;
 FT_Library freetype = nullptr;
 Font* selectedFont = nullptr;

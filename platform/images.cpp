@@ -31,7 +31,7 @@ namespace {
 // reason to ask for gigabytes.
 constexpr std::uint64_t MaxImagePixels = 4096 * 4096;  // behaviour choice 41
 // The game's pictures are a few KiB; a file far larger is not one of them
-// (behaviour choice 19).
+// (behaviour choice 31).
 constexpr std::size_t MaxImageFileBytes = 16 * MiB;
 
 bool decodePng(const char* path, Image& image) {

@@ -12,7 +12,8 @@ void guardStandardDescriptors();
 // SIGTERM, SIGINT and SIGHUP become the system's quit request: they set a
 // flag that quitRequested() reads, so every waiting loop ends through the
 // normal exit. SIGXFSZ is ignored, so a write past the file size limit
-// fails with an error the program reports instead of ending it.
+// fails with an error the program reports instead of ending it (behaviour
+// choice 32).
 void installQuitSignals();
 
 }  // namespace kit

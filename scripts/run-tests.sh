@@ -44,4 +44,10 @@ if [ -f tests/window_test.sh ]; then
   tests/window_test.sh build/game/lexitura
 fi
 
+step "hardening test"
+# Odd files, closed streams, signals, full disks: the sanitizer build's game,
+# so a fault these surroundings provoke stops the run.
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  tests/hardening_test.sh build-asan/game/lexitura
+
 step "all tests passed"

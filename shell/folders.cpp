@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -37,7 +39,12 @@ std::string configHome(const EnvironmentLookup& env) {
 // value that is absolute or starts with $HOME/.
 std::string picturesFromUserDirs(const std::string& configFolder, const std::string& home) {
     if (configFolder.empty()) return std::string();
-    std::ifstream in(configFolder + "/user-dirs.dirs");
+    // Like every file the game reads, only a small regular file (behaviour
+    // choice 31): a pipe in its place must not hold the start up.
+    std::string text;
+    if (!kit::readRegularFile((configFolder + "/user-dirs.dirs").c_str(), 64 * 1024, text).empty())
+        return std::string();
+    std::istringstream in(text);
     const std::string key = "XDG_PICTURES_DIR=\"";
     std::string line;
     while (std::getline(in, line)) {

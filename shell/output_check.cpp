@@ -1,4 +1,4 @@
-// The end-of-run check of the trace and the pictures (behaviour choice 18).
+// The end-of-run check of the trace and the pictures (behaviour choices 18 and 33).
 #include "shell/output_check.h"
 
 #include <cstdio>
