@@ -35,8 +35,7 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& extra) 
 // Runs the game in a window to its first title frame; its exit status, or -1.
 int runWindowToFirstTitleFrame(const std::vector<std::string>& extraEnvironment) {
     std::string program = std::string(bench_support::GameDir) + "/lexitura";
-    std::vector<std::string> variables =
-        environmentWith({"LEXITURA_TEST_QUIT_FRAME=4", "SDL_AUDIODRIVER=dummy"});
+    std::vector<std::string> variables = environmentWith({"LEXITURA_TEST_QUIT_FRAME=4", "SDL_AUDIODRIVER=dummy"});
     variables.insert(variables.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::vector<char*> envp;
     for (std::string& variable : variables) envp.push_back(variable.data());
@@ -98,9 +97,10 @@ int main(int argc, char** argv) {
     const double software = reporter.seconds("WindowStartupToFirstTitleFrame");
     const double openGl = reporter.seconds("WindowStartupWithOpenGlRenderer");
     if (software > 0)
-        std::printf("window start-up to the first title frame %.0f ms (software renderer; OpenGL %.0f ms), "
-                    "limit %.0f ms: %s\n",
-                    software * 1e3, openGl * 1e3, WindowStartupLimitMs,
-                    software * 1e3 <= WindowStartupLimitMs ? "ok" : "TOO SLOW");
+        std::printf(
+            "window start-up to the first title frame %.0f ms (software renderer; OpenGL %.0f ms), "
+            "limit %.0f ms: %s\n",
+            software * 1e3, openGl * 1e3, WindowStartupLimitMs,
+            software * 1e3 <= WindowStartupLimitMs ? "ok" : "TOO SLOW");
     return 0;
 }

@@ -45,10 +45,12 @@ LEXITURA_SDL_FORWARD(int, SDL_SetWindowFullscreen, (SDL_Window * window, Uint32 
 LEXITURA_SDL_FORWARD(SDL_Renderer*, SDL_CreateRenderer, (SDL_Window * window, int index, Uint32 flags),
                      (window, index, flags), nullptr)
 LEXITURA_SDL_FORWARD(void, SDL_DestroyRenderer, (SDL_Renderer * renderer), (renderer), )
-LEXITURA_SDL_FORWARD(SDL_Texture*, SDL_CreateTexture, (SDL_Renderer * renderer, Uint32 format, int access, int w, int h),
+LEXITURA_SDL_FORWARD(SDL_Texture*, SDL_CreateTexture,
+                     (SDL_Renderer * renderer, Uint32 format, int access, int w, int h),
                      (renderer, format, access, w, h), nullptr)
 LEXITURA_SDL_FORWARD(void, SDL_DestroyTexture, (SDL_Texture * texture), (texture), )
-LEXITURA_SDL_FORWARD(int, SDL_UpdateTexture, (SDL_Texture * texture, const SDL_Rect* rect, const void* pixels, int pitch),
+LEXITURA_SDL_FORWARD(int, SDL_UpdateTexture,
+                     (SDL_Texture * texture, const SDL_Rect* rect, const void* pixels, int pitch),
                      (texture, rect, pixels, pitch), -1)
 LEXITURA_SDL_FORWARD(int, SDL_RenderSetLogicalSize, (SDL_Renderer * renderer, int w, int h), (renderer, w, h), -1)
 LEXITURA_SDL_FORWARD(int, SDL_RenderSetIntegerScale, (SDL_Renderer * renderer, SDL_bool enable), (renderer, enable), -1)
@@ -63,17 +65,17 @@ LEXITURA_SDL_FORWARD(int, SDL_PollEvent, (SDL_Event * event), (event), 0)
 LEXITURA_SDL_FORWARD(void, SDL_PumpEvents, (void), (), )
 LEXITURA_SDL_FORWARD(SDL_GameController*, SDL_GameControllerOpen, (int joystickIndex), (joystickIndex), nullptr)
 LEXITURA_SDL_FORWARD(void, SDL_GameControllerClose, (SDL_GameController * controller), (controller), )
-LEXITURA_SDL_FORWARD(Uint8, SDL_GameControllerGetButton, (SDL_GameController * controller, SDL_GameControllerButton button),
-                     (controller, button), 0)
-LEXITURA_SDL_FORWARD(SDL_Joystick*, SDL_GameControllerGetJoystick, (SDL_GameController * controller), (controller), nullptr)
+LEXITURA_SDL_FORWARD(Uint8, SDL_GameControllerGetButton,
+                     (SDL_GameController * controller, SDL_GameControllerButton button), (controller, button), 0)
+LEXITURA_SDL_FORWARD(SDL_Joystick*, SDL_GameControllerGetJoystick, (SDL_GameController * controller), (controller),
+                     nullptr)
 LEXITURA_SDL_FORWARD(SDL_JoystickID, SDL_JoystickInstanceID, (SDL_Joystick * joystick), (joystick), -1)
 LEXITURA_SDL_FORWARD(const char*, SDL_GetCurrentVideoDriver, (void), (), nullptr)
 LEXITURA_SDL_FORWARD(int, SDL_GetDisplayUsableBounds, (int displayIndex, SDL_Rect* rect), (displayIndex, rect), -1)
 // The test pad's (platform/virtual_pad.cpp).
 LEXITURA_SDL_FORWARD(SDL_GameControllerButton, SDL_GameControllerGetButtonFromString, (const char* name), (name),
                      SDL_CONTROLLER_BUTTON_INVALID)
-LEXITURA_SDL_FORWARD(int, SDL_JoystickAttachVirtualEx, (const SDL_VirtualJoystickDesc* description), (description),
-                     -1)
+LEXITURA_SDL_FORWARD(int, SDL_JoystickAttachVirtualEx, (const SDL_VirtualJoystickDesc* description), (description), -1)
 LEXITURA_SDL_FORWARD(SDL_Joystick*, SDL_JoystickOpen, (int deviceIndex), (deviceIndex), nullptr)
 LEXITURA_SDL_FORWARD(void, SDL_JoystickClose, (SDL_Joystick * joystick), (joystick), )
 LEXITURA_SDL_FORWARD(int, SDL_JoystickSetVirtualButton, (SDL_Joystick * joystick, int button, Uint8 value),

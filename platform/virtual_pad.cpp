@@ -60,7 +60,8 @@ void followVirtualPad() {
     if (pad == nullptr) return;
     char bytes[256];
     ssize_t count;
-    while ((count = read(commandsFile, bytes, sizeof bytes)) > 0) pendingText.append(bytes, static_cast<std::size_t>(count));
+    while ((count = read(commandsFile, bytes, sizeof bytes)) > 0)
+        pendingText.append(bytes, static_cast<std::size_t>(count));
     std::size_t end;
     while ((end = pendingText.find('\n')) != std::string::npos) {
         applyLine(pendingText.substr(0, end));
