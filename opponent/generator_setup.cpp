@@ -87,6 +87,16 @@ bool runReads(const Lexicon& graph, const Board& board, int row, int col, int dx
     return (walk(graph, graph.root, letters, length) & lexicon_edge::EndsWord) != 0;
 }
 
+// Puts value into the first count + 1 places of a list kept highest first.
+void insertDescending(int* list, int count, int value) {
+    int at = count;
+    while (at > 0 && list[at - 1] < value) {
+        list[at] = list[at - 1];
+        --at;
+    }
+    list[at] = value;
+}
+
 void lineSquare(int line, int i, int& row, int& col) {
     row = line < BoardSize ? line : i;
     col = line < BoardSize ? i : line - BoardSize;
@@ -151,6 +161,43 @@ void prepareLine(GeneratorSetup& setup, const OpponentPosition& position, int li
             next = static_cast<std::int8_t>(i);
         out.nextContact[i] = next;
     }
+    // A free square where no tile of the rack is allowed ends what a move can
+    // cover; on each square, the most a tile allowed there can score.
+    std::uint32_t rackLetters = 0;
+    for (int letter = 0; letter < 26; ++letter)
+        if (setup.counts[letter] > 0) rackLetters |= 1u << letter;
+    const std::uint32_t layable = setup.counts[JokerSlot] > 0 ? AllLetters : rackLetters;
+    std::int32_t squareBest[BoardSize];
+    for (int q = 0; q < BoardSize; ++q) {
+        squareBest[q] = 0;
+        for (int letter = 0; letter < 26; ++letter)
+            if ((out.allowed[q] & rackLetters) >> letter & 1)
+                squareBest[q] = std::max<std::int32_t>(squareBest[q], setup.letterValues[letter] * out.letterTimes[q]);
+    }
+    for (int q = BoardSize - 1; q >= 0; --q) {
+        const bool open = out.letter[q] == 0 && (out.allowed[q] & layable) != 0;
+        out.freeRun[q] = static_cast<std::int8_t>(open ? 1 + (q + 1 < BoardSize ? out.freeRun[q + 1] : 0) : 0);
+    }
+    for (int q = 0; q < BoardSize; ++q) {
+        int times[RackSize];
+        std::int32_t wordTimes = 1, eachBest = 0;
+        out.bestPoints[q][0] = 0;
+        out.wordTimesOf[q][0] = 1;
+        for (int m = 1; m <= RackSize; ++m) {
+            const bool inside = q + m - 1 < BoardSize && m <= out.freeRun[q];
+            if (inside) {
+                insertDescending(times, m - 1, out.letterTimes[q + m - 1]);
+                wordTimes *= out.wordTimes[q + m - 1];
+                eachBest += squareBest[q + m - 1];
+            }
+            // Two bounds, both sound: the best values on the best premiums,
+            // and the best tile allowed on each square.
+            std::int32_t points = 0;
+            for (int i = 0; i < m && inside; ++i) points += setup.values[i] * times[i];
+            out.bestPoints[q][m] = inside ? std::min(points, eachBest) : 0;
+            out.wordTimesOf[q][m] = inside ? wordTimes : 0;
+        }
+    }
 }
 
 }  // namespace
@@ -185,25 +232,20 @@ void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, c
             setup.leaveOfCount[slot][n] = leave.keepFirst[slot] + (n - 1) * leave.keepAgain[slot];
         setup.fullLeave += setup.leaveOfCount[slot][setup.counts[slot]];
     }
-    for (int line = 0; line < LineCount; ++line) prepareLine(setup, position, line);
-}
-
-std::vector<MoveStart> moveStarts(const GeneratorSetup& setup) {
     // The tile values from the highest, and the best leave for each number
     // of tiles laid, over every part of the rack.
-    int values[RackSize] = {};
+    std::fill(setup.values, setup.values + RackSize, 0);
     int valueCount = 0;
     for (int slot = 0; slot < 27; ++slot)
-        for (int n = 0; n < setup.counts[slot]; ++n) values[valueCount++] = slot < 26 ? setup.letterValues[slot] : 0;
-    std::sort(values, values + valueCount, std::greater<int>());
-    std::int32_t bestLeave[RackSize + 1];
-    std::fill(bestLeave, bestLeave + RackSize + 1, INT32_MIN);
+        for (int n = 0; n < setup.counts[slot] && valueCount < RackSize; ++n)
+            insertDescending(setup.values, valueCount++, slot < 26 ? setup.letterValues[slot] : 0);
+    std::fill(setup.bestLeave, setup.bestLeave + RackSize + 1, INT32_MIN);
     std::uint8_t used[27] = {};
     std::function<void(int, int)> tryParts = [&](int slot, int laid) {
         if (slot == 27) {
             std::int32_t value = 0;
             for (int s = 0; s < 27; ++s) value += setup.leaveOfCount[s][setup.counts[s] - used[s]];
-            bestLeave[laid] = std::max(bestLeave[laid], value);
+            setup.bestLeave[laid] = std::max(setup.bestLeave[laid], value);
             return;
         }
         for (int n = 0; n <= setup.counts[slot]; ++n) {
@@ -213,7 +255,12 @@ std::vector<MoveStart> moveStarts(const GeneratorSetup& setup) {
         used[slot] = 0;
     };
     tryParts(0, 0);
+    for (int line = 0; line < LineCount; ++line) prepareLine(setup, position, line);
+}
 
+std::vector<MoveStart> moveStarts(const GeneratorSetup& setup) {
+    const int* values = setup.values;
+    const std::int32_t* bestLeave = setup.bestLeave;
     std::vector<MoveStart> starts;
     if (setup.tileCount == 0) return starts;
     for (int line = 0; line < LineCount; ++line) {
@@ -227,21 +274,13 @@ std::vector<MoveStart> moveStarts(const GeneratorSetup& setup) {
             if (most < fewest) continue;
             // The highest score of k tiles here: the best values on the best
             // letter premiums, times every word premium.
-            std::int32_t bound = INT32_MIN;
-            int times[RackSize];
-            std::int64_t wordTimes = 1;
-            for (int k = 1; k <= most; ++k) {
-                const int square = s + k - 1;
-                times[k - 1] = l.letterTimes[square];
-                std::sort(times, times + k, std::greater<int>());
-                wordTimes *= l.wordTimes[square];
-                if (k < fewest) continue;
-                std::int64_t points = 0;
-                for (int i = 0; i < k; ++i) points += static_cast<std::int64_t>(values[i]) * times[i];
-                const std::int64_t equity = points * wordTimes * EquityPerPoint + bestLeave[k];
-                bound = static_cast<std::int32_t>(std::max<std::int64_t>(bound, std::min<std::int64_t>(equity, INT32_MAX)));
-            }
-            starts.push_back({static_cast<std::int16_t>(line), static_cast<std::int16_t>(s), false, bound});
+            std::int64_t bound = INT32_MIN;
+            for (int k = fewest; k <= most; ++k)
+                bound = std::max(bound, static_cast<std::int64_t>(l.bestPoints[s][k]) * l.wordTimesOf[s][k] * EquityPerPoint +
+                                            bestLeave[k]);
+            bound = std::min<std::int64_t>(bound, INT32_MAX);
+            starts.push_back({static_cast<std::int16_t>(line), static_cast<std::int16_t>(s), false,
+                              static_cast<std::int32_t>(bound)});
         }
     }
     // One-tile moves, once per square: they are listed with the row.

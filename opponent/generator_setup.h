@@ -39,6 +39,13 @@ struct BoardLine {
     // Free square: the first contact square at or after it before the next
     // occupied square (BoardSize when none).
     std::int8_t nextContact[BoardSize];
+    // Free square q: how many free squares follow from q on (q included),
+    // and for m of them, the most points m rack tiles can make on their
+    // letter premiums and the product of their word premiums. The search
+    // bounds what a move can still reach with these.
+    std::int8_t freeRun[BoardSize];
+    std::int32_t bestPoints[BoardSize][RackSize + 1];
+    std::int32_t wordTimesOf[BoardSize][RackSize + 1];
 };
 
 struct GeneratorSetup {
@@ -54,6 +61,10 @@ struct GeneratorSetup {
     // Leave contribution of keeping n copies of a slot, in hundredths.
     std::int32_t leaveOfCount[27][RackSize + 1] = {};
     std::int32_t fullLeave = 0;  // the leave of keeping the whole rack
+    // The best leave of any move laying k tiles (INT32_MIN when none can).
+    std::int32_t bestLeave[RackSize + 1] = {};
+    // The rack's tile values, highest first.
+    int values[RackSize] = {};
     BoardLine lines[LineCount];
 };
 

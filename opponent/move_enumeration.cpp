@@ -100,8 +100,24 @@ struct LineWalk {
         return edge;
     }
 
+    // No move going on from here, however it goes on, can reach the best
+    // move found: the rack's best values on the best letter premiums ahead,
+    // every word premium ahead, the best leave of a move of that length.
+    bool cannotReachTheBest(int square, int depth, std::int64_t points, std::int64_t wordTimes) const {
+        if (out.all != nullptr || !out.haveBest) return false;
+        const int most = std::min(setup.tileCount - depth, static_cast<int>(line.freeRun[square]));
+        for (int m = 1; m <= most; ++m) {
+            const std::int64_t bound = (points + line.bestPoints[square][m]) * wordTimes * line.wordTimesOf[square][m] *
+                                           EquityPerPoint +
+                                       setup.bestLeave[depth + m];
+            if (bound >= out.best.equity) return false;
+        }
+        return true;
+    }
+
     void extend(int square, std::uint32_t node, int depth, std::int64_t points, std::int64_t wordTimes,
                 std::int32_t leave, bool touched) {
+        if (cannotReachTheBest(square, depth, points, wordTimes)) return;
         const std::uint32_t* edges = setup.graph->edges.data();
         const std::uint32_t allowed = line.allowed[square];
         const int next = square + 1;

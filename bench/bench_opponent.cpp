@@ -1,0 +1,258 @@
+// The computer opponent's speed on the real word lists.
+//
+// - The word index is built after every language load: its build is timed
+//   in turn with the dictionary load it follows (trace to /dev/null), pair
+//   by pair, and may take at most half as long; the index must fit in 1 MiB.
+// - Listing every legal move, on mid-game positions with both jokers on the
+//   rack: at least 2 million moves a second.
+// - The best move by equity (the whole search, as one call) over mid-game
+//   positions: p99 at most 5 ms and the worst at most 15 ms with the racks
+//   as dealt; p99 at most 25 ms and the worst at most 50 ms with both jokers.
+//   Each position's time is the least of three runs, so that one preemption
+//   by the system does not stand for the engine's worst case.
+//
+// The positions come from games the engine plays against itself, seeded, so
+// every run measures the same ones.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "bench/bench_support.h"
+#include "core/state.h"
+#include "lang/dictionary.h"
+#include "lang/language.h"
+#include "opponent/lexicon.h"
+#include "opponent/move_generator.h"
+#include "opponent/move_search.h"
+#include "opponent/rack_leave.h"
+#include "tests/support/opponent_games.h"
+
+namespace {
+
+constexpr double BuildLimitRatio = 0.5;
+constexpr double IndexLimitBytes = 1024.0 * 1024.0;
+constexpr double ListLimitMovesPerSecond = 2e6;
+constexpr int GamesPerLanguage = 24;
+constexpr int TurnsPerGame = 30;
+constexpr int FirstMidGameTurn = 2;
+
+struct LimitsOfSearch {
+    double p99Ms, worstMs;
+};
+constexpr LimitsOfSearch AsDealtLimits{5.0, 15.0};
+constexpr LimitsOfSearch BothJokersLimits{25.0, 50.0};
+
+const char* const LanguageNames[] = {"ita", "eng"};
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// ---- One language at a time: its dictionary, index, leave table, positions --
+
+struct LanguageSetUp {
+    int language = -1;
+    Lexicon graph;
+    RackLeave leave;
+    std::vector<OpponentPosition> positions;  // mid-game, racks as dealt
+};
+
+LanguageSetUp setUp;
+
+std::string readAll(const std::string& path) {
+    std::string text;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        char chunk[65536];
+        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, got);
+        std::fclose(file);
+    }
+    return text;
+}
+
+const LanguageSetUp& languageSetUp(int language) {
+    if (setUp.language == language) return setUp;
+    setUp = LanguageSetUp{};
+    setUp.language = language;
+    settings.language = static_cast<std::int16_t>(language);
+    {
+        bench_support::TraceToNull trace;
+        loadDictionary();
+    }
+    setUp.graph = buildLexiconFromDictionary();
+    setUp.leave = loadRackLeave((std::string("sys/lang/lve.") + currentLanguageCode()).c_str());
+    const std::string letters = readAll(std::string("sys/lang/let.") + currentLanguageCode());
+    const PremiumGrid premiums = opponent_games::premiumTable(readAll("sys/table.txt"));
+    for (int game = 0; game < GamesPerLanguage; ++game) {
+        const std::vector<OpponentPosition> faced = opponent_games::selfPlayPositions(
+            setUp.graph, setUp.leave, letters, premiums, static_cast<std::uint64_t>(1000 + game), TurnsPerGame);
+        for (std::size_t turn = FirstMidGameTurn; turn < faced.size(); ++turn) setUp.positions.push_back(faced[turn]);
+    }
+    return setUp;
+}
+
+// ---- The index beside the load ------------------------------------------------
+
+void IndexBuildBesideLoad(benchmark::State& state) {
+    const int language = static_cast<int>(state.range(0));
+    settings.language = static_cast<std::int16_t>(language);
+    setUp.language = -1;  // the dictionary is reloaded here
+    double loadSeconds = 0, buildSeconds = 0;
+    Lexicon graph;
+    {
+        bench_support::TraceToNull trace;
+        for (auto _ : state) {
+            const auto loadBegins = std::chrono::steady_clock::now();
+            loadDictionary();
+            const double load = secondsSince(loadBegins);
+            const auto buildBegins = std::chrono::steady_clock::now();
+            graph = buildLexiconFromDictionary();
+            const double build = secondsSince(buildBegins);
+            loadSeconds += load;
+            buildSeconds += build;
+            state.SetIterationTime(load + build);
+        }
+    }
+    const double pairs = static_cast<double>(state.iterations());
+    state.SetLabel(LanguageNames[language]);
+    state.counters["load_ms"] = loadSeconds / pairs * 1e3;
+    state.counters["build_ms"] = buildSeconds / pairs * 1e3;
+    state.counters["ratio"] = buildSeconds / loadSeconds;
+    state.counters["index_bytes"] = static_cast<double>(lexiconBytes(graph));
+    state.counters["words"] = static_cast<double>(graph.wordCount);
+}
+
+// ---- Listing every move with both jokers --------------------------------------
+
+void ListEveryMoveBothJokers(benchmark::State& state) {
+    const LanguageSetUp& set = languageSetUp(static_cast<int>(state.range(0)));
+    std::vector<OpponentPosition> positions;
+    for (const OpponentPosition& position : set.positions) positions.push_back(opponent_games::withBothJokers(position));
+    long moves = 0;
+    for (auto _ : state) {
+        for (const OpponentPosition& position : positions) {
+            const std::vector<PlannedMove> listed = listLegalMoves(position, set.graph, set.leave);
+            moves += static_cast<long>(listed.size());
+            benchmark::DoNotOptimize(listed.data());
+        }
+    }
+    state.SetLabel(LanguageNames[state.range(0)]);
+    state.SetItemsProcessed(moves);
+    state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+    state.counters["moves_per_position"] =
+        static_cast<double>(moves) / static_cast<double>(state.iterations() * positions.size());
+}
+
+// ---- The best move -------------------------------------------------------------
+
+struct SearchFigures {
+    double p50Ms = 0, p99Ms = 0, worstMs = 0, unitsPerMs = 0;
+    std::size_t positions = 0;
+};
+
+SearchFigures searchFigures(const LanguageSetUp& set, bool bothJokers) {
+    std::vector<double> times;
+    long units = 0;
+    double totalMs = 0;
+    MoveSearch search;
+    for (const OpponentPosition& dealt : set.positions) {
+        const OpponentPosition position = bothJokers ? opponent_games::withBothJokers(dealt) : dealt;
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const auto begins = std::chrono::steady_clock::now();
+            startMoveSearch(search, position, set.graph, set.leave);
+            while (!continueMoveSearch(search, 1L << 40)) {
+            }
+            const OpponentChoice choice = moveSearchResult(search);
+            benchmark::DoNotOptimize(choice);
+            best = std::min(best, secondsSince(begins) * 1e3);
+        }
+        times.push_back(best);
+        totalMs += best;
+        units += search.collector.work;
+    }
+    std::sort(times.begin(), times.end());
+    SearchFigures figures;
+    figures.positions = times.size();
+    if (times.empty()) return figures;
+    figures.p50Ms = times[times.size() / 2];
+    figures.p99Ms = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    figures.worstMs = times.back();
+    figures.unitsPerMs = static_cast<double>(units) / totalMs;
+    return figures;
+}
+
+void BestMove(benchmark::State& state, bool bothJokers) {
+    const LanguageSetUp& set = languageSetUp(static_cast<int>(state.range(0)));
+    SearchFigures figures;
+    for (auto _ : state) {
+        const auto begins = std::chrono::steady_clock::now();
+        figures = searchFigures(set, bothJokers);
+        state.SetIterationTime(secondsSince(begins));
+    }
+    state.SetLabel(LanguageNames[state.range(0)]);
+    state.counters["positions"] = static_cast<double>(figures.positions);
+    state.counters["p50_ms"] = figures.p50Ms;
+    state.counters["p99_ms"] = figures.p99Ms;
+    state.counters["worst_ms"] = figures.worstMs;
+    state.counters["units_per_ms"] = figures.unitsPerMs;
+}
+
+void BestMoveAsDealt(benchmark::State& state) { BestMove(state, false); }
+void BestMoveBothJokers(benchmark::State& state) { BestMove(state, true); }
+
+}  // namespace
+
+BENCHMARK(IndexBuildBesideLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(ListEveryMoveBothJokers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BestMoveAsDealt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BestMoveBothJokers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!bench_support::enterGameFolder()) {
+        std::fprintf(stderr, "cannot enter the game folder %s\n", bench_support::GameDir);
+        return 1;
+    }
+    bench_support::RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bool over = false;
+    for (int language = 0; language < 2; ++language) {
+        const std::string arg = "/" + std::to_string(language);
+        const std::string index = "IndexBuildBesideLoad" + arg + "/min_time:3.000/manual_time";
+        const double ratio = reporter.counter(index, "ratio"), bytes = reporter.counter(index, "index_bytes");
+        if (ratio > 0) {
+            const bool ok = ratio <= BuildLimitRatio && bytes <= IndexLimitBytes;
+            over = over || !ok;
+            std::printf("index %s: build %.1f ms beside load %.1f ms, ratio %.2fx (limit %.1fx), %.0f KiB (limit 1024): %s\n",
+                        LanguageNames[language], reporter.counter(index, "build_ms"), reporter.counter(index, "load_ms"),
+                        ratio, BuildLimitRatio, bytes / 1024.0, ok ? "ok" : "TOO SLOW");
+        }
+        const std::string list = "ListEveryMoveBothJokers" + arg + "/min_time:2.000";
+        const double rate = reporter.counter(list, "moves_per_second");
+        if (rate > 0) {
+            const bool ok = rate >= ListLimitMovesPerSecond;
+            over = over || !ok;
+            std::printf("list moves %s, both jokers: %.2f million a second (%.0f a position; floor 2): %s\n",
+                        LanguageNames[language], rate / 1e6, reporter.counter(list, "moves_per_position"),
+                        ok ? "ok" : "TOO SLOW");
+        }
+        for (int jokers = 0; jokers < 2; ++jokers) {
+            const std::string name =
+                std::string(jokers ? "BestMoveBothJokers" : "BestMoveAsDealt") + arg + "/iterations:1/manual_time";
+            const LimitsOfSearch limits = jokers ? BothJokersLimits : AsDealtLimits;
+            const double p99 = reporter.counter(name, "p99_ms"), worst = reporter.counter(name, "worst_ms");
+            if (p99 <= 0) continue;
+            const bool ok = p99 <= limits.p99Ms && worst <= limits.worstMs;
+            over = over || !ok;
+            std::printf("best move %s, %s: p50 %.2f ms, p99 %.2f ms (limit %.0f), worst %.2f ms (limit %.0f) over %.0f "
+                        "positions: %s\n",
+                        LanguageNames[language], jokers ? "both jokers" : "as dealt", reporter.counter(name, "p50_ms"),
+                        p99, limits.p99Ms, worst, limits.worstMs, reporter.counter(name, "positions"),
+                        ok ? "ok" : "TOO SLOW");
+        }
+    }
+    benchmark::Shutdown();
+    return over ? 1 : 0;
+}
