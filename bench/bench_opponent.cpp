@@ -8,11 +8,14 @@
 // - The best move by equity (the whole search, as one call) over mid-game
 //   positions: p99 at most 5 ms and the worst at most 15 ms with the racks
 //   as dealt; p99 at most 25 ms and the worst at most 50 ms with both jokers.
-//   Each position's time is the least of three runs, so that one preemption
-//   by the system does not stand for the engine's worst case.
+//   Each position's time is the processor time of the search, the least of
+//   three runs, so that the other programs of a busy machine do not stand
+//   for the engine's worst case.
 //
 // The positions come from games the engine plays against itself, seeded, so
 // every run measures the same ones.
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,6 +51,14 @@ const char* const LanguageNames[] = {"ita", "eng"};
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The processor time of this thread, in seconds: what a search costs, not
+// counting the time the system gives to other programs meanwhile.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // ---- One language at a time: its dictionary, index, leave table, positions --
@@ -115,8 +126,7 @@ void IndexBuildBesideLoad(benchmark::State& state) {
         }
     }
     const double pairs = static_cast<double>(state.iterations());
-    state.SetLabel(LanguageNames[language]);
-    state.counters["load_ms"] = loadSeconds / pairs * 1e3;
+        state.counters["load_ms"] = loadSeconds / pairs * 1e3;
     state.counters["build_ms"] = buildSeconds / pairs * 1e3;
     state.counters["ratio"] = buildSeconds / loadSeconds;
     state.counters["index_bytes"] = static_cast<double>(lexiconBytes(graph));
@@ -137,7 +147,6 @@ void ListEveryMoveBothJokers(benchmark::State& state) {
             benchmark::DoNotOptimize(listed.data());
         }
     }
-    state.SetLabel(LanguageNames[state.range(0)]);
     state.SetItemsProcessed(moves);
     state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
     state.counters["moves_per_position"] =
@@ -160,13 +169,13 @@ SearchFigures searchFigures(const LanguageSetUp& set, bool bothJokers) {
         const OpponentPosition position = bothJokers ? opponent_games::withBothJokers(dealt) : dealt;
         double best = 1e9;
         for (int run = 0; run < 3; ++run) {
-            const auto begins = std::chrono::steady_clock::now();
+            const double begins = threadSeconds();
             startMoveSearch(search, position, set.graph, set.leave);
             while (!continueMoveSearch(search, 1L << 40)) {
             }
             const OpponentChoice choice = moveSearchResult(search);
             benchmark::DoNotOptimize(choice);
-            best = std::min(best, secondsSince(begins) * 1e3);
+            best = std::min(best, (threadSeconds() - begins) * 1e3);
         }
         times.push_back(best);
         totalMs += best;
@@ -191,7 +200,6 @@ void BestMove(benchmark::State& state, bool bothJokers) {
         figures = searchFigures(set, bothJokers);
         state.SetIterationTime(secondsSince(begins));
     }
-    state.SetLabel(LanguageNames[state.range(0)]);
     state.counters["positions"] = static_cast<double>(figures.positions);
     state.counters["p50_ms"] = figures.p50Ms;
     state.counters["p99_ms"] = figures.p99Ms;
@@ -204,12 +212,19 @@ void BestMoveBothJokers(benchmark::State& state) { BestMove(state, true); }
 
 }  // namespace
 
-BENCHMARK(IndexBuildBesideLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
-BENCHMARK(ListEveryMoveBothJokers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BestMoveAsDealt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-BENCHMARK(BestMoveBothJokers)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
-
 int main(int argc, char** argv) {
+    // One name per language, so the report keeps both languages' figures.
+    for (int language = 0; language < 2; ++language) {
+        const std::string suffix = std::string("/") + LanguageNames[language];
+        benchmark::RegisterBenchmark(("IndexBuildBesideLoad" + suffix).c_str(), IndexBuildBesideLoad)
+            ->Arg(language)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+        benchmark::RegisterBenchmark(("ListEveryMoveBothJokers" + suffix).c_str(), ListEveryMoveBothJokers)
+            ->Arg(language)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+        benchmark::RegisterBenchmark(("BestMoveAsDealt" + suffix).c_str(), BestMoveAsDealt)
+            ->Arg(language)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+        benchmark::RegisterBenchmark(("BestMoveBothJokers" + suffix).c_str(), BestMoveBothJokers)
+            ->Arg(language)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+    }
     benchmark::Initialize(&argc, argv);
     if (!bench_support::enterGameFolder()) {
         std::fprintf(stderr, "cannot enter the game folder %s\n", bench_support::GameDir);
@@ -219,8 +234,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bool over = false;
     for (int language = 0; language < 2; ++language) {
-        const std::string arg = "/" + std::to_string(language);
-        const std::string index = "IndexBuildBesideLoad" + arg + "/min_time:3.000/manual_time";
+        const std::string arg = std::string("/") + LanguageNames[language];
+        const std::string index = "IndexBuildBesideLoad" + arg;
         const double ratio = reporter.counter(index, "ratio"), bytes = reporter.counter(index, "index_bytes");
         if (ratio > 0) {
             const bool ok = ratio <= BuildLimitRatio && bytes <= IndexLimitBytes;
@@ -229,7 +244,7 @@ int main(int argc, char** argv) {
                         LanguageNames[language], reporter.counter(index, "build_ms"), reporter.counter(index, "load_ms"),
                         ratio, BuildLimitRatio, bytes / 1024.0, ok ? "ok" : "TOO SLOW");
         }
-        const std::string list = "ListEveryMoveBothJokers" + arg + "/min_time:2.000";
+        const std::string list = "ListEveryMoveBothJokers" + arg;
         const double rate = reporter.counter(list, "moves_per_second");
         if (rate > 0) {
             const bool ok = rate >= ListLimitMovesPerSecond;
@@ -239,8 +254,7 @@ int main(int argc, char** argv) {
                         ok ? "ok" : "TOO SLOW");
         }
         for (int jokers = 0; jokers < 2; ++jokers) {
-            const std::string name =
-                std::string(jokers ? "BestMoveBothJokers" : "BestMoveAsDealt") + arg + "/iterations:1/manual_time";
+            const std::string name = std::string(jokers ? "BestMoveBothJokers" : "BestMoveAsDealt") + arg;
             const LimitsOfSearch limits = jokers ? BothJokersLimits : AsDealtLimits;
             const double p99 = reporter.counter(name, "p99_ms"), worst = reporter.counter(name, "worst_ms");
             if (p99 <= 0) continue;

@@ -97,6 +97,46 @@ void insertDescending(int* list, int count, int value) {
     list[at] = value;
 }
 
+// The best leave of every length of move from every part of the rack laid
+// so far: a part's own leave for its own length, else the best of the
+// parts with one more tile, taken from the largest parts down.
+void bestLeaves(GeneratorSetup& setup) {
+    int parts = 1;
+    for (int slot = 0; slot < 27; ++slot) {
+        setup.partPlace[slot] = static_cast<std::int16_t>(setup.counts[slot] > 0 ? parts : 0);
+        parts *= setup.counts[slot] + 1;
+    }
+    std::vector<int> bySize[RackSize + 1];
+    for (int part = 0; part < parts; ++part) {
+        int size = 0, rest = part;
+        std::int32_t leave = 0;
+        for (int slot = 0; slot < 27; ++slot) {
+            if (setup.counts[slot] == 0) continue;
+            const int laid = rest % (setup.counts[slot] + 1);
+            rest /= setup.counts[slot] + 1;
+            size += laid;
+            leave += setup.leaveOfCount[slot][setup.counts[slot] - laid];
+        }
+        std::fill(setup.bestLeave[part], setup.bestLeave[part] + RackSize + 1, INT32_MIN);
+        setup.bestLeave[part][size] = leave;
+        bySize[size].push_back(part);
+    }
+    for (int size = RackSize - 1; size >= 0; --size) {
+        for (int part : bySize[size]) {
+            int rest = part;
+            for (int slot = 0; slot < 27; ++slot) {
+                if (setup.counts[slot] == 0) continue;
+                const int laid = rest % (setup.counts[slot] + 1);
+                rest /= setup.counts[slot] + 1;
+                if (laid == setup.counts[slot]) continue;
+                const std::int32_t* larger = setup.bestLeave[part + setup.partPlace[slot]];
+                for (int k = size + 1; k <= RackSize; ++k)
+                    setup.bestLeave[part][k] = std::max(setup.bestLeave[part][k], larger[k]);
+            }
+        }
+    }
+}
+
 void lineSquare(int line, int i, int& row, int& col) {
     row = line < BoardSize ? line : i;
     col = line < BoardSize ? i : line - BoardSize;
@@ -239,28 +279,13 @@ void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, c
     for (int slot = 0; slot < 27; ++slot)
         for (int n = 0; n < setup.counts[slot] && valueCount < RackSize; ++n)
             insertDescending(setup.values, valueCount++, slot < 26 ? setup.letterValues[slot] : 0);
-    std::fill(setup.bestLeave, setup.bestLeave + RackSize + 1, INT32_MIN);
-    std::uint8_t used[27] = {};
-    std::function<void(int, int)> tryParts = [&](int slot, int laid) {
-        if (slot == 27) {
-            std::int32_t value = 0;
-            for (int s = 0; s < 27; ++s) value += setup.leaveOfCount[s][setup.counts[s] - used[s]];
-            setup.bestLeave[laid] = std::max(setup.bestLeave[laid], value);
-            return;
-        }
-        for (int n = 0; n <= setup.counts[slot]; ++n) {
-            used[slot] = static_cast<std::uint8_t>(n);
-            tryParts(slot + 1, laid + n);
-        }
-        used[slot] = 0;
-    };
-    tryParts(0, 0);
+    bestLeaves(setup);
     for (int line = 0; line < LineCount; ++line) prepareLine(setup, position, line);
 }
 
 std::vector<MoveStart> moveStarts(const GeneratorSetup& setup) {
     const int* values = setup.values;
-    const std::int32_t* bestLeave = setup.bestLeave;
+    const std::int32_t* bestLeave = setup.bestLeave[0];
     std::vector<MoveStart> starts;
     if (setup.tileCount == 0) return starts;
     for (int line = 0; line < LineCount; ++line) {

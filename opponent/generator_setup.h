@@ -61,8 +61,14 @@ struct GeneratorSetup {
     // Leave contribution of keeping n copies of a slot, in hundredths.
     std::int32_t leaveOfCount[27][RackSize + 1] = {};
     std::int32_t fullLeave = 0;  // the leave of keeping the whole rack
-    // The best leave of any move laying k tiles (INT32_MIN when none can).
-    std::int32_t bestLeave[RackSize + 1] = {};
+    // Every part of the rack that a move can lay is numbered: the sum over
+    // slots of the tiles laid times the slot's place value. bestLeave[p][k]
+    // is the best leave of a move of k tiles that lays at least part p
+    // (INT32_MIN when none can): what a move that has laid part p so far can
+    // still keep, at best.
+    static constexpr int MaxRackParts = 1 << RackSize;
+    std::int16_t partPlace[27] = {};
+    std::int32_t bestLeave[MaxRackParts][RackSize + 1] = {};
     // The rack's tile values, highest first.
     int values[RackSize] = {};
     BoardLine lines[LineCount];

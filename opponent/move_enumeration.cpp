@@ -69,6 +69,8 @@ struct LineWalk {
     int start;
     int reach;  // the last square the rack can reach
     std::uint8_t used[27] = {};
+    std::uint32_t lettersLeft = 0;  // letters of which the rack still holds a tile
+    int partLaid = 0;               // the part of the rack laid so far (see bestLeave)
     std::uint8_t letters[RackSize] = {};
     bool joker[RackSize] = {};
 
@@ -109,7 +111,7 @@ struct LineWalk {
         for (int m = 1; m <= most; ++m) {
             const std::int64_t bound = (points + line.bestPoints[square][m]) * wordTimes * line.wordTimesOf[square][m] *
                                            EquityPerPoint +
-                                       setup.bestLeave[depth + m];
+                                       setup.bestLeave[partLaid][depth + m];
             if (bound >= out.best.equity) return false;
         }
         return true;
@@ -118,42 +120,54 @@ struct LineWalk {
     void extend(int square, std::uint32_t node, int depth, std::int64_t points, std::int64_t wordTimes,
                 std::int32_t leave, bool touched) {
         if (cannotReachTheBest(square, depth, points, wordTimes)) return;
-        const std::uint32_t* edges = setup.graph->edges.data();
-        const std::uint32_t allowed = line.allowed[square];
         const int next = square + 1;
         const bool nextFree = next < BoardSize && line.letter[next] == 0;
         const bool touchedHere = touched || line.contact[square];
+        const bool mayEnd = depth >= 1 && touchedHere;
+        const bool mayGoOn =
+            nextFree && depth + 1 < setup.tileCount && (touchedHere || line.nextContact[next] <= reach);
+        if (!mayEnd && !mayGoOn) return;
+        // The board letters right after the square, if any, close the word.
+        const bool boardLettersAfter = next < BoardSize && !nextFree;
+        if (boardLettersAfter && !line.suffixReads[next] && !mayGoOn) return;
+        const bool jokerLeft = used[JokerSlot] < setup.counts[JokerSlot];
+        const std::uint32_t allowed = line.allowed[square] & (jokerLeft ? AllLetters : lettersLeft);
+        if (allowed == 0) return;
+        const std::uint32_t* edges = setup.graph->edges.data();
+        const std::int64_t timesAfter = wordTimes * line.wordTimes[square];
+        long steps = 0;
         for (std::uint32_t at = node;; ++at) {
             const std::uint32_t edge = edges[at];
-            ++out.work;
+            ++steps;
             const int letter = static_cast<int>(edge & LetterMask);
             if ((allowed >> letter) & 1) {
+                std::uint32_t last = 0;
+                if (mayEnd) last = !boardLettersAfter ? edge : (line.suffixReads[next] ? withBoardLetters(edge, next) : 0);
+                const std::uint32_t child = edgeChild(edge);
                 for (int asJoker = 0; asJoker < 2; ++asJoker) {
                     const int slot = asJoker ? JokerSlot : letter;
                     const int left = setup.counts[slot] - used[slot];
                     if (left <= 0) continue;
                     ++used[slot];
+                    partLaid += setup.partPlace[slot];
+                    if (!asJoker && left == 1) lettersLeft &= ~(1u << letter);
                     letters[depth] = static_cast<std::uint8_t>(letter);
                     joker[depth] = asJoker != 0;
                     const std::int32_t leaveAfter =
                         leave + setup.leaveOfCount[slot][left - 1] - setup.leaveOfCount[slot][left];
                     const std::int64_t pointsAfter =
                         points + (asJoker ? 0 : static_cast<std::int64_t>(setup.letterValues[letter]) * line.letterTimes[square]);
-                    const std::int64_t timesAfter = wordTimes * line.wordTimes[square];
-                    if (depth >= 1 && touchedHere) {
-                        const std::uint32_t last =
-                            next == BoardSize || nextFree ? edge : (line.suffixReads[next] ? withBoardLetters(edge, next) : 0);
-                        if (last & EndsWord)
-                            emit(depth + 1, pointsAfter, timesAfter, leaveAfter, (last & EndsForwards) != 0);
-                    }
-                    if (nextFree && depth + 1 < setup.tileCount && edgeChild(edge) != 0 &&
-                        (touchedHere || line.nextContact[next] <= reach))
-                        extend(next, edgeChild(edge), depth + 1, pointsAfter, timesAfter, leaveAfter, touchedHere);
+                    if (last & EndsWord) emit(depth + 1, pointsAfter, timesAfter, leaveAfter, (last & EndsForwards) != 0);
+                    if (mayGoOn && child != 0)
+                        extend(next, child, depth + 1, pointsAfter, timesAfter, leaveAfter, touchedHere);
+                    if (!asJoker && left == 1) lettersLeft |= 1u << letter;
+                    partLaid -= setup.partPlace[slot];
                     --used[slot];
                 }
             }
             if (edge & LastEdge) break;
         }
+        out.work += steps;
     }
 };
 
@@ -211,6 +225,8 @@ void collectMovesFrom(const GeneratorSetup& setup, const MoveStart& start, MoveC
     }
     const BoardLine& line = setup.lines[start.line];
     LineWalk walk{setup, line, collector, start.line, start.square, start.square + setup.tileCount - 1};
+    for (int letter = 0; letter < 26; ++letter)
+        if (setup.counts[letter] > 0) walk.lettersLeft |= 1u << letter;
     walk.extend(start.square, line.prefixNode[start.square], 0, 0, 1, setup.fullLeave, false);
 }
 
