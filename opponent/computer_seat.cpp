@@ -2,6 +2,23 @@
 
 #include "core/state.h"
 #include "opponent/computer_turn.h"
+#include "opponent/opponent_language.h"
+
+namespace {
+
+// A new game: a turn of the last one is dropped, and the word index of the
+// language is built now if a computer plays, so that no frame of its turns
+// waits for it (behaviour choice 36).
+void computerNewGame() {
+    dropComputerTurn();
+    for (std::int16_t seat = 0; seat < settings.playerCount && seat < SeatCount; ++seat)
+        if (isComputerSeat(seat)) {
+            currentLexicon();
+            break;
+        }
+}
+
+}  // namespace
 
 bool isComputerSeat(std::int16_t seat) {  // behaviour choice 14
     return seat >= 0 && seat < SeatCount && settings.playerKind[seat] == 0;  // behaviour choice 14
@@ -14,6 +31,6 @@ SeatButtons computerOrRealButtons(std::int16_t seat, SeatButtons real) {
 void installComputerOpponent() {
     SeatInput input;
     input.buttonsFor = computerOrRealButtons;
-    input.newGame = dropComputerTurn;
+    input.newGame = computerNewGame;
     installSeatInput(input);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "opponent/generator_setup.h"
+#include "opponent/opponent_language.h"
 
 std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const Lexicon& graph,
                                         const RackLeave& leave) {
@@ -17,5 +18,5 @@ std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const 
 }
 
 std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position) {
-    return listLegalMoves(position, lexicon, rackLeave);
+    return listLegalMoves(position, currentLexicon(), rackLeave);
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "opponent/opponent_language.h"
+
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph,
                      const RackLeave& leave) {
     search.position = position;
@@ -23,7 +25,7 @@ void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const
 }
 
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position) {
-    startMoveSearch(search, position, lexicon, rackLeave);
+    startMoveSearch(search, position, currentLexicon(), rackLeave);
 }
 
 bool continueMoveSearch(MoveSearch& search, long workBudget) {

@@ -1,8 +1,16 @@
 // What the opponent derives from the loaded language: its word index and
 // its rack-leave table. The shell calls rebuildLexicon after every language
-// load (start-up and leaving the options).
+// load (start-up and leaving the options); the index itself is built on
+// first use, which the new game of a computer seat asks for, so neither the
+// start-up nor the options wait for it and no frame of a computer's turn
+// does either (behaviour choice 36).
 #pragma once
 
-// Rebuilds `lexicon` from the dictionary and reloads `rackLeave` from
-// sys/lang/lve.<code>. Writes nothing on standard output.
+#include "opponent/lexicon.h"
+
+// Releases the index of the language loaded before (the next use builds the
+// one just loaded) and reloads `rackLeave` from sys/lang/lve.<code>. Writes
+// nothing on standard output.
 void rebuildLexicon();
+// The index of the loaded language, built now if it is not yet.
+const Lexicon& currentLexicon();

@@ -200,8 +200,8 @@ TEST_P(PersonAgainstComputer, EveryComputerTurnEndsInAnAcceptedMoveOrAnExchange)
     if (language == 1) switchLanguageInOptions();
     ASSERT_EQ(settings.language, language);
     startGame(2, {1, 0, 1, 1});
-    // Built at the language load, before the game: no frame of the
-    // computer's turns builds it.
+    // Built by the new game, before the computer's first turn: no frame of
+    // its turns builds it.
     EXPECT_GT(lexicon.wordCount, 0u);
     std::int32_t scoredMoves = 0;
     int moves = 0;

@@ -15,6 +15,7 @@
 #include "core/state.h"
 #include "lang/dictionary.h"
 #include "opponent/lexicon.h"
+#include "opponent/opponent_language.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -167,6 +168,25 @@ TEST(LexiconTest, EmptyAndTinyListsWalkSafely) {
     const Lexicon oneWay = buildLexicon({"CASA"});
     EXPECT_EQ(readRun(oneWay, "ASAC", 4), LexiconReading::OnlyBackwards);
     EXPECT_EQ(readRun(oneWay, "CAS", 3), LexiconReading::NotAWord);
+}
+
+// Each language load drops the index of the language before; the next use
+// builds the index of the one just loaded.
+TEST(LexiconTest, CurrentIndexFollowsTheLoadedLanguage) {
+    testing_support::ScratchDir scratch;
+    settings.language = 0;
+    for (const char* word : {"CASA", "HOME"}) {
+        testing_support::writeFile("sys/lang/dic.ita", std::string(word) + "\n");
+        {
+            QuietStdout quiet;
+            loadDictionary();
+        }
+        rebuildLexicon();
+        EXPECT_EQ(lexicon.wordCount, 0u);  // not built until it is needed
+        EXPECT_TRUE(acceptsRun(currentLexicon(), word, 4)) << word;
+        EXPECT_EQ(currentLexicon().wordCount, 1u) << word;
+    }
+    EXPECT_FALSE(acceptsRun(currentLexicon(), "CASA", 4));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_P(RealPositionsTest, IndexAndSearchWriteNothing) {
     dup2(file, STDOUT_FILENO);
     rebuildLexicon();
     const std::vector<OpponentPosition> positions = opponent_games::selfPlayPositions(
-        lexicon, rackLeave, letterSet_, premiums_, 1, testing_support::UnderAddressSanitizer ? 3 : 6);
+        currentLexicon(), rackLeave, letterSet_, premiums_, 1, testing_support::UnderAddressSanitizer ? 3 : 6);
     for (const OpponentPosition& position : positions) {
         chooseMove(position);
         listLegalMoves(opponent_games::withBothJokers(position));
@@ -72,7 +72,7 @@ TEST_P(RealPositionsTest, IndexAndSearchWriteNothing) {
     close(file);
     std::remove(name);
     EXPECT_EQ(written.st_size, 0);
-    EXPECT_GT(lexicon.wordCount, 50000u);
+    EXPECT_GT(currentLexicon().wordCount, 50000u);
     EXPECT_NE(rackLeave.exchange, 0);  // the shipped table was read
 }
 
