@@ -8,7 +8,7 @@ namespace {
 
 // A new game: a turn of the last one is dropped, and the word index of the
 // language is built now if a computer plays, so that no frame of its turns
-// waits for it (behaviour choice 36).
+// waits for it (behaviour choice 48).
 void computerNewGame() {
     dropComputerTurn();
     for (std::int16_t seat = 0; seat < settings.playerCount && seat < SeatCount; ++seat)

@@ -258,11 +258,11 @@ void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, c
         } else if (tile == '0' || tile == '1') {
             setup.jokerCode[tile - '0'] = true;
         }
-        // Anything else is an empty position or a byte no move lays.
+        // Anything else is an empty position or a byte no move lays (behaviour choice 50).
     }
     // A joker shows the letter chosen for its code, so two jokers of one
     // code (which no letter set holds) could only show one letter: only one
-    // joker of each code is laid.
+    // joker of each code is laid (behaviour choice 51).
     setup.counts[JokerSlot] = static_cast<std::uint8_t>(setup.jokerCode[0] + setup.jokerCode[1]);
     setup.tileCount += setup.counts[JokerSlot];
     setup.fullLeave = 0;

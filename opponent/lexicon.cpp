@@ -232,7 +232,8 @@ Lexicon buildFromKeys(WordKeys& words) {
         parent.edges[parent.count - 1] |= child << ChildShift;
     }
     graph.root = builder.close(open[0]);
-    // A word list far beyond any real language: no index rather than a wrong one.
+    // A word list far beyond any real language: no index rather than a wrong
+    // one (behaviour choice 50).
     if (builder.tooLarge) return Lexicon{{0}, 0, 0};
     graph.edges = std::move(builder.edges);
     graph.edges.shrink_to_fit();

@@ -174,7 +174,7 @@ struct LineWalk {
 // One-tile moves on one square. The rules read a lone tile's main word
 // along the direction it is laid in, or, when that is one letter, the word
 // across; so a tile may be legal laid one way and not the other when the
-// board holds a word that does not read.
+// board holds a word that does not read (behaviour choice 51).
 void collectOneTile(const GeneratorSetup& setup, int row, int col, MoveCollector& out) {
     const BoardLine& rowLine = setup.lines[row];
     const BoardLine& colLine = setup.lines[BoardSize + col];

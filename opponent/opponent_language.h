@@ -3,7 +3,7 @@
 // load (start-up and leaving the options); the index itself is built on
 // first use, which the new game of a computer seat asks for, so neither the
 // start-up nor the options wait for it and no frame of a computer's turn
-// does either (behaviour choice 36).
+// does either (behaviour choice 48).
 #pragma once
 
 #include "opponent/lexicon.h"

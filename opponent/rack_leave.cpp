@@ -99,7 +99,7 @@ bool parseRackLeave(const char* text, RackLeave& out) {
 RackLeave loadRackLeave(const char* path) {
     RackLeave table;
     std::unique_ptr<char[]> text = readTextFile(path);
-    // behaviour choice: a missing or malformed leave file leaves every leave 0.
+    // behaviour choice 49: a missing or malformed leave file leaves every leave 0.
     if (text) parseRackLeave(text.get(), table);
     return table;
 }

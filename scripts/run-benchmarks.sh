@@ -3,7 +3,8 @@
 # runs every one of them and ends with a short summary of the figures:
 # start-up against the dictionary load, the start-up in a window (under
 # xvfb-run when there is no display), the worst move, the busiest frame,
-# the title screen's frame rate, the dictionary's load, lookups and memory.
+# the title screen's frame rate, the dictionary's load, lookups and memory,
+# the computer's word index, move listing and best move.
 # Extra arguments for every benchmark program may be given in BENCH_ARGS
 # (for example BENCH_ARGS=--benchmark_repetitions=5). Exits 1 when a figure
 # is over its limit (TOO SLOW, TOO BIG) or missing.
@@ -16,7 +17,7 @@ if [ $# -ne 1 ]; then
 fi
 build=$1
 jobs=$(nproc)
-benchmarks=(bench_startup bench_play_move bench_draw_frame bench_title_frames bench_dictionary bench_window_startup)
+benchmarks=(bench_startup bench_play_move bench_draw_frame bench_title_frames bench_dictionary bench_window_startup bench_opponent)
 
 # A fresh folder gets an optimised build; an existing one keeps its type.
 if [ -f "$build/CMakeCache.txt" ]; then
@@ -37,7 +38,7 @@ for name in "${benchmarks[@]}"; do
   fi
   output=$("${run[@]}" ${BENCH_ARGS:-} 2>&1 | sed 's/\x1b\[[0-9;]*m//g')
   printf '%s\n' "$output"
-  summary+=$(grep -E '^(start-up|window start-up|separately|playMove worst|busiest|title frames|dictionary load|lookup|dictionary memory)' <<<"$output" || echo "$name: no figure (see above)")
+  summary+=$(grep -E '^(start-up|window start-up|separately|playMove worst|busiest|title frames|dictionary load|lookup|dictionary memory|index|list moves|best move)' <<<"$output" || echo "$name: no figure (see above)")
   summary+=$'\n'
 done
 
