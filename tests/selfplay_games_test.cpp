@@ -9,6 +9,7 @@
 #include "core/language_data.h"
 #include "core/state.h"
 #include "opponent/lexicon.h"
+#include "opponent/opponent_language.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/test_support.h"
 #include "tools/self_play_pool.h"
@@ -34,7 +35,7 @@ protected:
         equity.leave.keepFirst[JokerLeaveSlot] = 800;
         equity.leave.keepFirst['E' - 'A'] = 150;
         equity.leave.exchange = 100;
-        options.graph = &lexicon;
+        options.graph = &currentLexicon();
         options.players[0] = &equity;
         options.players[1] = &greedy;
     }

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "opponent/lexicon.h"
+#include "opponent/opponent_language.h"
 #include "tools/self_play_options.h"
 #include "tools/self_play_pool.h"
 #include "tools/self_play_setup.h"
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     }
 
     SelfPlayOptions options;
-    options.graph = &lexicon;
+    options.graph = &currentLexicon();
     options.players[0] = &first;
     options.players[1] = &second;
     options.maxTurns = command.maxTurns;

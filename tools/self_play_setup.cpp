@@ -44,6 +44,7 @@ bool loadSelfPlayLanguage(const std::string& gameDir, const std::string& code, s
     }
     loadLanguageResources();
     rebuildLexicon();
+    currentLexicon();  // the index, built before the games begin
     std::fflush(stdout);
     if (saved >= 0) {
         dup2(saved, STDOUT_FILENO);
