@@ -63,7 +63,8 @@ std::string saveScreenshot(const std::string& folder, const std::uint32_t* pixel
 
 // Called by exitProgram with the status it was given, before anything is
 // shut down; returns the status to exit with. The host checks what it wrote
-// here (the trace, the pictures). Null clears it.
+// here (the trace, the pictures); standard output is left to it, and is
+// not flushed or written after it. Null clears it.
 using ExitCheck = int (*)(int status);
 void setExitCheck(ExitCheck check);
 

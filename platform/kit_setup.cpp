@@ -89,8 +89,12 @@ bool quitRequested() { return detail::quitSignalReceived() || detail::backend().
 void setExitCheck(ExitCheck check) { exitCheck = check; }
 
 void exitProgram(int status) {
-    if (exitCheck != nullptr) status = exitCheck(status);
-    std::fflush(stdout);
+    // The host's check closes standard output: it is not touched after it.
+    if (exitCheck != nullptr) {
+        status = exitCheck(status);
+    } else {
+        std::fflush(stdout);
+    }
     std::fflush(stderr);
     shutdownGraphics();
     std::exit(status);
