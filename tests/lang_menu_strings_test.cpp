@@ -98,6 +98,7 @@ using MenuStringsDeathTest = MenuStringsTest;
 struct RefusedCase {
     const char* name;
     std::string text;
+    const char* why;  // what the box and standard error say after the file's name
     friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -105,18 +106,19 @@ class MenuStringsRefusedTest : public MenuStringsTest, public ::testing::WithPar
 
 TEST_P(MenuStringsRefusedTest, EndsThroughTheLoadFailureBox) {
     writeFile("sys/lang/mnu.ita", GetParam().text);
-    EXPECT_EXIT(loadMenuStrings(), ::testing::ExitedWithCode(1), "sys/lang/mnu\\.ita");
+    EXPECT_EXIT(loadMenuStrings(), ::testing::ExitedWithCode(1),
+                std::string("Fatal error: sys/lang/mnu\\.ita: ") + GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MenuStringsRefusedTest,
-    ::testing::Values(RefusedCase{"empty", ""},
+    ::testing::Values(RefusedCase{"empty", "", "0 of the 16 lines"},
                       // Three one-letter lines, the last without a line feed: two entries only.
-                      RefusedCase{"twoEntries", "a\nb\nc"},
-                      RefusedCase{"fifteenLines", numberedLines(15)},
-                      RefusedCase{"sixteenWithoutLastLineFeed", numberedLines(15) + "L15"},
+                      RefusedCase{"twoEntries", "a\nb\nc", "2 of the 16 lines"},
+                      RefusedCase{"fifteenLines", numberedLines(15), "15 of the 16 lines"},
+                      RefusedCase{"sixteenWithoutLastLineFeed", numberedLines(15) + "L15", "15 of the 16 lines"},
                       // 16 line feeds but an empty line: only 15 pieces.
-                      RefusedCase{"emptyLine", numberedLines(8) + "\n" + numberedLines(7)}),
+                      RefusedCase{"emptyLine", numberedLines(8) + "\n" + numberedLines(7), "15 of the 16 lines"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenuStringsDeathTest, MissingFileEndsThroughTheLoadFailureBox) {

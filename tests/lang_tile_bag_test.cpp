@@ -124,6 +124,7 @@ TEST_F(TileBagTest, LineFeedAtTheEndIsOneMoreTile) {
 struct RefusedLetterSet {
     const char* name;
     std::string text;
+    const char* why;  // what the box and standard error say after the file's name
     friend void PrintTo(const RefusedLetterSet& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -131,17 +132,21 @@ class LetterSetRefusedTest : public TileBagTest, public ::testing::WithParamInte
 
 TEST_P(LetterSetRefusedTest, EndsThroughTheLoadFailureBox) {
     writeFile("sys/lang/let.ita", GetParam().text);
-    EXPECT_EXIT(loadLetterSet(), ::testing::ExitedWithCode(1), "sys/lang/let\\.ita");
+    EXPECT_EXIT(loadLetterSet(), ::testing::ExitedWithCode(1),
+                std::string("Fatal error: sys/lang/let\\.ita: ") + GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LetterSetRefusedTest,
-    ::testing::Values(RefusedLetterSet{"fourTiles", "ab01"}, RefusedLetterSet{"thirtyOne", std::string(31, 'A')},
-                      RefusedLetterSet{"empty", ""},
+    ::testing::Values(RefusedLetterSet{"fourTiles", "ab01", "4 tiles, at least 32 needed"},
+                      RefusedLetterSet{"thirtyOne", std::string(31, 'A'), "31 tiles, at least 32 needed"},
+                      RefusedLetterSet{"empty", "", "0 tiles, at least 32 needed"},
                       // A zero byte ends the text: only 31 tiles are left.
-                      RefusedLetterSet{"zeroByte", std::string(31, 'A') + std::string(1, '\0') + "AAAA"},
-                      RefusedLetterSet{"noLetter", "01" + std::string(40, '\n')},
-                      RefusedLetterSet{"tooMany", std::string(32768, 'A')}),
+                      RefusedLetterSet{"zeroByte", std::string(31, 'A') + std::string(1, '\0') + "AAAA",
+                                       "31 tiles, at least 32 needed"},
+                      RefusedLetterSet{"noLetter", "01" + std::string(40, '\n'), "no tile is a letter A to Z"},
+                      RefusedLetterSet{"tooMany", std::string(32768, 'A'), "32768 tiles, at most 32767"},
+                      RefusedLetterSet{"overTheLimit", std::string(1024 * 1024 + 1, 'A'), "is larger than 1 MiB"}),
     [](const ::testing::TestParamInfo<RefusedLetterSet>& info) { return std::string(info.param.name); });
 
 TEST_F(TileBagTest, LargestLetterSetIsTaken) {
@@ -153,7 +158,8 @@ TEST_F(TileBagTest, LargestLetterSetIsTaken) {
 }
 
 TEST_F(TileBagTest, MissingLetterSetEndsThroughTheLoadFailureBox) {
-    EXPECT_EXIT(loadLetterSet(), ::testing::ExitedWithCode(1), "sys/lang/let\\.ita");
+    EXPECT_EXIT(loadLetterSet(), ::testing::ExitedWithCode(1),
+                "Fatal error: Unable to locate the following file: sys/lang/let\\.ita");
 }
 
 // ---- Fill and shuffle ---------------------------------------------------------
