@@ -67,6 +67,46 @@ double processorSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The trace lines the game has written so far in this worker: standard
+// output passes through a stream that counts its line feeds on the way to
+// descriptor 1, with the same writes as before, so a frame costs what it did.
+long traceLinesWritten = 0;
+
+ssize_t countAndWrite(void* /*cookie*/, const char* bytes, std::size_t count) {
+    traceLinesWritten += static_cast<long>(std::count(bytes, bytes + count, '\n'));
+    std::size_t written = 0;
+    while (written < count) {
+        const ssize_t got = write(STDOUT_FILENO, bytes + written, count - written);
+        if (got <= 0) return written > 0 ? static_cast<ssize_t>(written) : -1;
+        written += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(count);
+}
+
+// While alive, the game's trace is counted on its way out.
+class CountedStdout {
+public:
+    CountedStdout() {
+        std::fflush(stdout);
+        counted_ = fopencookie(nullptr, "w", cookie_io_functions_t{nullptr, countAndWrite, nullptr, nullptr});
+        if (counted_ == nullptr) return;
+        saved_ = stdout;
+        stdout = counted_;
+    }
+    ~CountedStdout() {
+        if (counted_ == nullptr) return;
+        std::fflush(stdout);
+        stdout = saved_;
+        std::fclose(counted_);
+    }
+    CountedStdout(const CountedStdout&) = delete;
+    CountedStdout& operator=(const CountedStdout&) = delete;
+
+private:
+    std::FILE* counted_ = nullptr;
+    std::FILE* saved_ = nullptr;
+};
+
 
 bool isJokerCode(std::uint8_t tile) { return tile == '0' || tile == '1'; }
 
@@ -126,6 +166,14 @@ struct SoakFigures {
     long movesFromThinRacks = 0;  // moves laid while some rack position was empty
     double worstFrameSeconds = 0;
     long worstFrame = -1;
+    std::uint64_t worstFrameSeed = 0;  // the worker's seed that played it
+    char worstFrameWhat[240] = {};     // what the worst frame did, in words
+    // The same for the worst frame that is not a computer seat thinking
+    // (the search spreads over frames, a share of work in each).
+    double worstOtherFrameSeconds = 0;
+    long worstOtherFrame = -1;
+    std::uint64_t worstOtherFrameSeed = 0;
+    char worstOtherFrameWhat[240] = {};
 };
 
 // What a frame may change, taken just before it.
@@ -152,7 +200,10 @@ struct PlannedMove {
 
 class Soak {
 public:
-    Soak(std::uint64_t seed, long frameBudget) : rng_(seed), budget_(frameBudget) {}
+    Soak(std::uint64_t seed, long frameBudget) : rng_(seed), budget_(frameBudget) {
+        figures_.worstFrameSeed = seed;
+        figures_.worstOtherFrameSeed = seed;
+    }
 
     void run() {
         StandardErrorLog errors;
@@ -317,6 +368,7 @@ private:
         if (done()) return;
         mask = withoutExit(mask, next());
         const BeforeFrame before = takeBefore();
+        const long linesBefore = traceLinesWritten;
         // A message screen inside the frame sees a release, then CROSS.
         shell_testing::heldPlan.clear();
         const long frame = kit::frameCount();
@@ -329,7 +381,7 @@ private:
         runFrame();
         const double took = processorSeconds() - started;
         ++figures_.frames;
-        afterFrame(before, took);
+        afterFrame(before, took, traceLinesWritten - linesBefore, kit::frameCount() - frame);
     }
 
     void startWatchingGame() {
@@ -381,7 +433,39 @@ private:
         }
     }
 
-    void afterFrame(const BeforeFrame& before, double took) {
+    // What a frame did, for the report of the worst one.
+    std::string describeFrame(const BeforeFrame& before, long traceLines, long syncs) const {
+        std::ostringstream what;
+        what << "screen " << before.screen << " to " << screenState;
+        if (before.screen == ScreenTitle) what << ", menu page " << before.page << " to " << menuPage;
+        if (before.inGame && screenState == ScreenGame) {
+            int laid = 0;
+            for (int s = 0; s < BoardSquares; ++s) laid += board.square[s] != before.board.square[s];
+            const bool computer = isComputerSeat(static_cast<std::int16_t>(before.seat));
+            if (laid > 0)
+                what << ", a move of " << laid << " tiles by seat " << before.seat
+                     << (computer ? " (computer)" : helperCommitting_ ? " (helper)" : " (random buttons)");
+            else if (settings.turnCount != before.turnCount)
+                what << ", an exchange by seat " << before.seat << (computer ? " (computer)" : "");
+            else
+                what << ", seat " << before.seat << (computer ? " (computer)" : " (buttons)") << " to move, rack mode "
+                     << rackMode;
+            if (before.paused != paused) what << ", pause " << before.paused << " to " << paused;
+        }
+        if (before.screen == ScreenStarting && screenState == ScreenGame)
+            what << ", a new game of " << settings.playerCount << " players";
+        what << ", " << traceLines << " trace lines, " << syncs << " frame syncs";
+        return what.str();
+    }
+
+    // A computer seat still thinking: its turn goes on, nothing laid or passed.
+    bool computerThinking(const BeforeFrame& before) const {
+        return before.inGame && screenState == ScreenGame && isComputerSeat(static_cast<std::int16_t>(before.seat)) &&
+               settings.turnCount == before.turnCount && before.paused == 0 && paused == 0 &&
+               std::memcmp(board.square, before.board.square, sizeof board.square) == 0;
+    }
+
+    void afterFrame(const BeforeFrame& before, double took, long traceLines, long syncs) {
         const bool reloaded = before.screen == ScreenTitle && before.page == 3 && menuPage == 0;
         if (reloaded) {
             ++figures_.reloads;
@@ -390,6 +474,14 @@ private:
             // Language loads read and trace a whole word list; they are not play.
             figures_.worstFrameSeconds = took;
             figures_.worstFrame = figures_.frames;
+            std::snprintf(figures_.worstFrameWhat, sizeof figures_.worstFrameWhat, "%s",
+                          describeFrame(before, traceLines, syncs).c_str());
+        }
+        if (!reloaded && took > figures_.worstOtherFrameSeconds && !computerThinking(before)) {
+            figures_.worstOtherFrameSeconds = took;
+            figures_.worstOtherFrame = figures_.frames;
+            std::snprintf(figures_.worstOtherFrameWhat, sizeof figures_.worstOtherFrameWhat, "%s",
+                          describeFrame(before, traceLines, syncs).c_str());
         }
         check(took < HangGuardSeconds, "a frame took more than a second of processor time, ms:", static_cast<long>(took * 1000));
         if (before.screen == ScreenStarting && modeMenuCursor == 1) ++figures_.messageScreens;
@@ -870,7 +962,9 @@ std::string describe(const SoakFigures& f) {
          << f.jokersLaid << ", games that emptied the bag " << f.gamesWithEmptyBag << ", moves from thinned racks "
          << f.movesFromThinRacks << ", pauses " << f.pauses << ", message screens " << f.messageScreens
          << ", language reloads " << f.reloads << " (ita " << f.reloadsByLanguage[0] << ", eng " << f.reloadsByLanguage[1]
-         << "), worst frame " << f.worstFrameSeconds * 1000.0 << " ms of processor time (frame " << f.worstFrame << ")";
+         << "), worst frame " << f.worstFrameSeconds * 1000.0 << " ms of processor time (seed " << f.worstFrameSeed << ", frame " << f.worstFrame << ": "
+         << f.worstFrameWhat << "); apart from a computer seat thinking " << f.worstOtherFrameSeconds * 1000.0
+         << " ms (seed " << f.worstOtherFrameSeed << ", frame " << f.worstOtherFrame << ": " << f.worstOtherFrameWhat << ")";
     return text.str();
 }
 
@@ -898,6 +992,14 @@ void addUp(SoakFigures& total, const SoakFigures& part) {
     if (part.worstFrameSeconds > total.worstFrameSeconds) {
         total.worstFrameSeconds = part.worstFrameSeconds;
         total.worstFrame = part.worstFrame;
+        total.worstFrameSeed = part.worstFrameSeed;
+        std::memcpy(total.worstFrameWhat, part.worstFrameWhat, sizeof total.worstFrameWhat);
+    }
+    if (part.worstOtherFrameSeconds > total.worstOtherFrameSeconds) {
+        total.worstOtherFrameSeconds = part.worstOtherFrameSeconds;
+        total.worstOtherFrame = part.worstOtherFrame;
+        total.worstOtherFrameSeed = part.worstOtherFrameSeed;
+        std::memcpy(total.worstOtherFrameWhat, part.worstOtherFrameWhat, sizeof total.worstOtherFrameWhat);
     }
 }
 
@@ -924,6 +1026,7 @@ public:
             Soak soak(seed, frames);
             {
                 testing_support::QuietStdout quiet;
+                CountedStdout counted;
                 soak.run();
             }
             writeAll(ends[1], &soak.figures(), sizeof(SoakFigures));
@@ -1009,6 +1112,7 @@ protected:
         Soak soak(seed, frames);
         {
             testing_support::QuietStdout quiet;
+            CountedStdout counted;
             soak.run();
         }
         EXPECT_EQ(soak.failure(), "") << "seed " << seed;
