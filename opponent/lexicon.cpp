@@ -17,31 +17,29 @@ using namespace lexicon_edge;
 constexpr int MaxWordLength = DictionaryMaxLength;
 constexpr int LetterCount = 26;
 
-// A word of up to 13 letters as one number in base 27 (letter + 1 per
-// place, 0 after the end), so that numbers order as the words do; it fits
-// in 62 bits, which leaves two for the word marks.
-constexpr int MarkBits = 2;
-// The letters of a key (0..25 each); returns how many there are. The
-// digits are taken 6 at a time in 32-bit arithmetic.
-int keyLetters(std::uint64_t key, int (&letters)[MaxWordLength]) {
-    constexpr std::uint64_t Six = 27ull * 27 * 27 * 27 * 27 * 27;
-    int digits[MaxWordLength];
-    digits[0] = static_cast<int>(key / (Six * Six));
-    const std::uint64_t rest = key % (Six * Six);
-    std::uint32_t high = static_cast<std::uint32_t>(rest / Six), low = static_cast<std::uint32_t>(rest % Six);
-    for (int i = 6; i >= 1; --i) {
-        digits[i] = static_cast<int>(high % 27);
-        high /= 27;
-        digits[i + 6] = static_cast<int>(low % 27);
-        low /= 27;
-    }
-    int length = 0;
-    while (length < MaxWordLength && digits[length] != 0) {
-        letters[length] = digits[length] - 1;
-        ++length;
-    }
-    return length;
+// A word as a key that sorts as the words do: its first 12 letters (letter
+// + 1 each, 0 after the end) 5 bits a letter from the top of `letters`, and
+// in `tail` its 13th letter the same way above two bits of word marks, with
+// its length above them (which never changes the order: equal letters mean
+// equal lengths).
+struct WordKey {
+    std::uint64_t letters;
+    std::uint32_t tail;
+};
+constexpr int PackedLetters = 12;
+constexpr int LetterBits = 5;
+constexpr int TopShift = 64 - LetterBits;  // where letter 0 sits
+constexpr std::uint32_t MarkMask = 3;
+constexpr int TailLetterShift = 2;
+constexpr int LengthShift = 8;
+
+int letterOf(const WordKey& key, int i) {
+    const std::uint64_t code =
+        i < PackedLetters ? key.letters >> (TopShift - LetterBits * i) : key.tail >> TailLetterShift;
+    return static_cast<int>(code & 31) - 1;
 }
+int lengthOf(const WordKey& key) { return static_cast<int>(key.tail >> LengthShift); }
+bool sameWord(const WordKey& a, const WordKey& b) { return a.letters == b.letters && (a.tail >> 2) == (b.tail >> 2); }
 
 bool isFindableLetterWord(const char* word, int length) {
     if (length < DictionaryMinLength || length > MaxWordLength) return false;
@@ -50,25 +48,28 @@ bool isFindableLetterWord(const char* word, int length) {
     return true;
 }
 
-// LSD radix sort of the keys, 11 bits a pass: the counts stay in the
-// nearest cache.
-void sortKeys(std::vector<std::uint64_t>& keys) {
-    constexpr int DigitBits = 11;
+// LSD radix sort of the keys: the 13th letter and the marks first, then the
+// 12 packed letters 12 bits a pass (the counts stay in the nearest cache).
+void sortKeys(std::vector<WordKey>& keys) {
+    constexpr int DigitBits = 12;
     constexpr std::uint32_t Buckets = 1u << DigitBits;
-    std::vector<std::uint64_t> buffer(keys.size());
-    std::uint32_t counts[Buckets];
-    for (int shift = 0; shift < 64; shift += DigitBits) {
-        std::fill(counts, counts + Buckets, 0);
-        for (std::uint64_t key : keys) ++counts[(key >> shift) & (Buckets - 1)];
+    std::vector<WordKey> buffer(keys.size());
+    std::vector<std::uint32_t> counts(Buckets);
+    auto pass = [&](auto digitOf) {
+        std::fill(counts.begin(), counts.end(), 0);
+        for (const WordKey& key : keys) ++counts[digitOf(key)];
         std::uint32_t total = 0;
         for (std::uint32_t& count : counts) {
             const std::uint32_t here = count;
             count = total;
             total += here;
         }
-        for (std::uint64_t key : keys) buffer[counts[(key >> shift) & (Buckets - 1)]++] = key;
+        for (const WordKey& key : keys) buffer[counts[digitOf(key)]++] = key;
         keys.swap(buffer);
-    }
+    };
+    pass([](const WordKey& key) { return key.tail & 0x7f; });
+    for (int shift = 64 - LetterBits * PackedLetters; shift < 64; shift += DigitBits)
+        pass([shift](const WordKey& key) { return static_cast<std::uint32_t>(key.letters >> shift) & (Buckets - 1); });
 }
 
 // A node still open to change: its edges so far.
@@ -171,26 +172,34 @@ struct GraphBuilder {
 
 namespace {
 
-// Every word once as read and once reversed, with its mark in the low bits.
+// Every word once as read and once reversed, with its mark.
 struct WordKeys {
-    std::vector<std::uint64_t> keys;
+    std::vector<WordKey> keys;
     std::size_t wordCount = 0;
+
+    static WordKey keyOf(const char* word, int length, int step, std::uint32_t mark) {
+        WordKey key{0, mark | static_cast<std::uint32_t>(length) << LengthShift};
+        const char* letter = step > 0 ? word : word + length - 1;
+        for (int i = 0; i < length; ++i, letter += step) {
+            const std::uint64_t code = static_cast<std::uint64_t>(*letter - 'A' + 1);
+            if (i < PackedLetters)
+                key.letters |= code << (TopShift - LetterBits * i);
+            else
+                key.tail |= static_cast<std::uint32_t>(code) << TailLetterShift;
+        }
+        return key;
+    }
 
     void add(const char* word, int length) {
         if (!isFindableLetterWord(word, length)) return;
         ++wordCount;
-        std::uint64_t forwards = 0, backwards = 0;
-        for (int i = 0; i < MaxWordLength; ++i) {
-            forwards = forwards * 27 + (i < length ? static_cast<std::uint64_t>(word[i] - 'A' + 1) : 0);
-            backwards = backwards * 27 + (i < length ? static_cast<std::uint64_t>(word[length - 1 - i] - 'A' + 1) : 0);
-        }
-        keys.push_back(forwards << MarkBits | 1);
-        keys.push_back(backwards << MarkBits | 2);
+        keys.push_back(keyOf(word, length, 1, 1));
+        keys.push_back(keyOf(word, length, -1, 2));
     }
 };
 
 Lexicon buildFromKeys(WordKeys& words) {
-    std::vector<std::uint64_t>& keys = words.keys;
+    std::vector<WordKey>& keys = words.keys;
     sortKeys(keys);
 
     Lexicon graph;
@@ -199,18 +208,21 @@ Lexicon buildFromKeys(WordKeys& words) {
     // open[d]: the node at depth d along the current word; open[0] the root.
     OpenNode open[MaxWordLength + 1];
     int openLength = 0;
-    int previous[MaxWordLength] = {};
+    WordKey previous{0, 0};
     for (std::size_t i = 0; i < keys.size();) {
         // The marks of one spelling: as read, backwards or both.
-        const std::uint64_t key = keys[i] >> MarkBits;
+        const WordKey key = keys[i];
         std::uint32_t marks = 0;
-        for (; i < keys.size() && keys[i] >> MarkBits == key; ++i)
-            marks |= (keys[i] & 1 ? EndsForwards : 0) | (keys[i] & 2 ? EndsBackwards : 0);
-        int letters[MaxWordLength];
-        const int length = keyLetters(key, letters);
+        for (; i < keys.size() && sameWord(keys[i], key); ++i)
+            marks |= (keys[i].tail & 1 ? EndsForwards : 0) | (keys[i].tail & 2 ? EndsBackwards : 0);
+        const int length = lengthOf(key);
+        // The letters shared with the word before: up to the first 5 bits
+        // that differ.
+        const std::uint64_t differ = key.letters ^ previous.letters;
+        int shared = differ == 0 ? PackedLetters : __builtin_clzll(differ) / LetterBits;
+        shared = std::min({shared, length, openLength});
+        previous = key;
 
-        int shared = 0;
-        while (shared < length && shared < openLength && letters[shared] == previous[shared]) ++shared;
         // The nodes below the shared part can no longer change.
         for (int depth = openLength; depth > shared; --depth) {
             const std::uint32_t child = builder.close(open[depth]);
@@ -219,9 +231,8 @@ Lexicon buildFromKeys(WordKeys& words) {
         }
         for (int depth = shared; depth < length; ++depth) {
             OpenNode& parent = open[depth];
-            parent.edges[parent.count++] = static_cast<std::uint32_t>(letters[depth]);
+            parent.edges[parent.count++] = static_cast<std::uint32_t>(letterOf(key, depth));
             open[depth + 1].count = 0;
-            previous[depth] = letters[depth];
         }
         open[length - 1].edges[open[length - 1].count - 1] |= marks;
         openLength = length;
