@@ -17,7 +17,8 @@ if [ $# -ne 1 ]; then
 fi
 build=$1
 jobs=$(nproc)
-benchmarks=(bench_startup bench_play_move bench_draw_frame bench_title_frames bench_dictionary bench_window_startup bench_opponent)
+benchmarks=(bench_startup bench_play_move bench_draw_frame bench_title_frames bench_dictionary bench_window_startup bench_opponent
+  bench_best_move)
 
 # A fresh folder gets an optimised build; an existing one keeps its type.
 if [ -f "$build/CMakeCache.txt" ]; then

@@ -41,6 +41,8 @@ bool parseSelfPlayCommand(int argc, char** argv, SelfPlayCommand& command, std::
             good = positive(value, 30000, number) && (command.maxTurns = static_cast<int>(number), true);
         else if (option == "--rounds")
             good = positive(value, 100, number) && (command.rounds = static_cast<int>(number), true);
+        else if (option == "--horizon")
+            good = positive(value, 10, number) && (command.horizon = static_cast<int>(number), true);
         else if (option == "--seed")
             good = kit::parseInteger(value, number) && number >= 0 &&
                    (command.seed = static_cast<std::uint64_t>(number), true);

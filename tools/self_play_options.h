@@ -13,6 +13,7 @@ struct SelfPlayCommand {
     int workers = 8;
     int maxTurns = 200;
     int rounds = 3;       // the fit only
+    int horizon = 1;      // the fit only: the next turns counted
     std::string output;   // the fit only: the leave file to write
     std::uint64_t seed = 1;
 };

@@ -1,0 +1,112 @@
+// fit_leave: fits the rack-leave table of a language by self-play on the
+// real word lists and writes it in the format of sys/lang/lve.<code>.
+//
+//   fit_leave --language ita|eng --output FILE [--games N] [--rounds R]
+//             [--seed S] [--jobs J] [--turns T] [--first P] [--game-dir DIR]
+//
+// Each round plays N games of the current table against itself (at first
+// P: "equity" is the shipped table, "greedy" the zero table, or a leave
+// file), fits the leave values by least squares over their turns and plays
+// the next round with the new table. Defaults: 6000 games, 3 rounds, seed 1.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "core/language_data.h"
+#include "opponent/lexicon.h"
+#include "platform/files.h"
+#include "tools/leave_fit.h"
+#include "tools/self_play_options.h"
+#include "tools/self_play_pool.h"
+#include "tools/self_play_setup.h"
+#include "tools/self_play_summary.h"
+
+#ifndef LEXITURA_GAME_DIR
+#define LEXITURA_GAME_DIR "game"
+#endif
+
+namespace {
+
+// Rows of a tile seldom kept weigh against this many rows pulling it to 0.
+constexpr double Ridge = 30.0;
+
+std::string lettersOfTheSet() {
+    std::set<char> letters;
+    for (char tile : LetterSet)
+        if (tile >= 'A' && tile <= 'Z') letters.insert(tile);
+    return std::string(letters.begin(), letters.end());
+}
+
+std::string header(const SelfPlayCommand& command) {
+    const std::string name = command.language == "ita" ? "Italian" : "English";
+    char text[1024];
+    std::snprintf(text, sizeof text,
+                  "# Rack leave for %s: what keeping tiles on the rack is worth, in points.\n"
+                  "# Fitted by self-play on the game's word lists (least squares of the next turn's\n"
+                  "# points on the tiles kept):\n"
+                  "#   fit_leave --language %s --games %d --rounds %d --horizon %d --seed %llu --output FILE\n"
+                  "# Format: a letter, then the value of keeping one and of each further copy;\n"
+                  "# \"joker\" the same for the jokers; \"exchange\" what exchanging the rack is worth.\n",
+                  name.c_str(), command.language.c_str(), command.games, command.rounds, command.horizon,
+                  static_cast<unsigned long long>(command.seed));
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SelfPlayCommand command;
+    command.gameDir = LEXITURA_GAME_DIR;
+    command.games = 6000;
+    std::string problem;
+    if (!parseSelfPlayCommand(argc, argv, command, problem) || command.output.empty()) {
+        std::fprintf(stderr, "fit_leave: %s\n", problem.empty() ? "--output FILE is needed" : problem.c_str());
+        return 2;
+    }
+    const std::string output = std::filesystem::absolute(command.output).string();
+    const std::string start = command.first == "greedy" || command.first == "equity"
+                                  ? command.first
+                                  : std::filesystem::absolute(command.first).string();
+    if (!loadSelfPlayLanguage(command.gameDir, command.language, problem)) {
+        std::fprintf(stderr, "fit_leave: %s\n", problem.c_str());
+        return 1;
+    }
+    SelfPlayer current;
+    if (!selfPlayerNamed(start, current, problem)) {
+        std::fprintf(stderr, "fit_leave: %s\n", problem.c_str());
+        return 1;
+    }
+
+    SelfPlayOptions options;
+    options.graph = &lexicon;
+    options.players[0] = &current;
+    options.players[1] = &current;
+    options.maxTurns = command.maxTurns;
+    SelfPlayRun run;
+    run.pairs = (command.games + 1) / 2;
+    run.workers = command.workers;
+    for (int round = 0; round < command.rounds; ++round) {
+        run.seed = command.seed * 1000 + static_cast<std::uint64_t>(round);
+        const std::vector<SelfPlayGame> games = playSelfPlayGames(options, run);
+        if (games.empty()) {
+            std::fprintf(stderr, "fit_leave: a worker process failed\n");
+            return 5;
+        }
+        const SelfPlaySummary summary = summarizeSelfPlay(games);
+        const LeaveFit fit = fitRackLeave(games, Ridge, command.horizon);
+        std::fprintf(stderr, "round %d: %d games, %.2f points per turn, %ld turns fitted (next turn %.2f points)\n",
+                     round + 1, summary.games, (summary.pointsPerTurn[0].value + summary.pointsPerTurn[1].value) / 2,
+                     fit.rows, fit.meanNextScore);
+        current.leave = fit.table;
+    }
+    const std::string text = rackLeaveText(current.leave, header(command), lettersOfTheSet());
+    const std::string failure = kit::writeFileAtomically(output, text);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "fit_leave: cannot write %s: %s\n", output.c_str(), failure.c_str());
+        return 4;
+    }
+    std::fputs(text.c_str(), stdout);
+    return 0;
+}
