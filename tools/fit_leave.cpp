@@ -2,12 +2,14 @@
 // real word lists and writes it in the format of sys/lang/lve.<code>.
 //
 //   fit_leave --language ita|eng --output FILE [--games N] [--rounds R]
-//             [--seed S] [--jobs J] [--turns T] [--first P] [--game-dir DIR]
+//             [--horizon H] [--seed S] [--jobs J] [--turns T] [--first P]
+//             [--game-dir DIR]
 //
 // Each round plays N games of the current table against itself (at first
-// P: "equity" is the shipped table, "greedy" the zero table, or a leave
-// file), fits the leave values by least squares over their turns and plays
-// the next round with the new table. Defaults: 6000 games, 3 rounds, seed 1.
+// P: "greedy", the zero table, unless told "equity", the shipped table, or
+// a leave file), fits the leave values by least squares over their turns and plays
+// the next round with the new table. Defaults: 4000 games, 3 rounds, seed 1,
+// horizon 1 (the next turn alone).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -59,7 +61,9 @@ std::string header(const SelfPlayCommand& command) {
 int main(int argc, char** argv) {
     SelfPlayCommand command;
     command.gameDir = LEXITURA_GAME_DIR;
-    command.games = 6000;
+    command.games = 4000;
+    // From the zero table, so the result does not depend on the table shipped.
+    command.first = "greedy";
     std::string problem;
     if (!parseSelfPlayCommand(argc, argv, command, problem) || command.output.empty()) {
         std::fprintf(stderr, "fit_leave: %s\n", problem.empty() ? "--output FILE is needed" : problem.c_str());

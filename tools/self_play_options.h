@@ -7,7 +7,7 @@
 struct SelfPlayCommand {
     std::string language = "ita";
     std::string gameDir;
-    std::string first = "equity";
+    std::string first = "equity";  // the fit starts from "greedy" unless told
     std::string second = "greedy";
     int games = 2000;     // rounded up to whole pairs
     int workers = 8;
