@@ -8,8 +8,8 @@
 // percentile and the worst search of the set, judged on processor time.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -172,11 +172,13 @@ int main(int argc, char** argv) {
         const double worst = reporter.counter(row.name, "worst_ms");
         if (p99 < 0) continue;
         const bool within = p99 <= row.limits.p99Ms && worst <= row.limits.worstMs;
-        std::printf("best move over self-play games, %s: p50 %.2f ms, p99 %.2f ms, worst %.2f ms of processor time (real time p99 %.2f ms, "
-                    "worst %.2f ms; limits p99 %.0f ms, worst %.0f ms): %s\n",
-                    row.label, p50, p99, worst, reporter.counter(row.name, "real_p99_ms"),
-                    reporter.counter(row.name, "real_worst_ms"), row.limits.p99Ms, row.limits.worstMs,
-                    within ? "ok" : "TOO SLOW");
+        std::printf(
+            "best move over self-play games, %s: p50 %.2f ms, p99 %.2f ms, worst %.2f ms of processor time (real time "
+            "p99 %.2f ms, "
+            "worst %.2f ms; limits p99 %.0f ms, worst %.0f ms): %s\n",
+            row.label, p50, p99, worst, reporter.counter(row.name, "real_p99_ms"),
+            reporter.counter(row.name, "real_worst_ms"), row.limits.p99Ms, row.limits.worstMs,
+            within ? "ok" : "TOO SLOW");
     }
     benchmark::Shutdown();
     return 0;

@@ -114,7 +114,10 @@ TEST(SelfPlaySummaryTest, WinsTiesAndPointsPerTurnOverPairs) {
         {"a tie counts half", {finished(10, 10, 5), finished(10, 10, 5)}, 0.5, 1.0, 0.0, true},
         {"one pair split, one won",
          {finished(30, 10, 10), finished(10, 30, 10), finished(30, 10, 10), finished(30, 10, 10)},
-         0.75, 0.0, 1.0, false},
+         0.75,
+         0.0,
+         1.0,
+         false},
     };
     for (const Case& c : cases) {
         const SelfPlaySummary summary = summarizeSelfPlay(c.games);

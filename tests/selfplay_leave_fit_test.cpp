@@ -15,8 +15,8 @@ struct Known {
     double first, again;
 };
 // A few tiles with values of both signs; every other tile is worth 0.
-const Known KnownValues[] = {{'A' - 'A', 2.0, -1.5}, {'Q' - 'A', -6.0, -3.0}, {'S' - 'A', 4.5, 0.5},
-                             {JokerLeaveSlot, 9.0, -2.0}};
+const Known KnownValues[] = {
+    {'A' - 'A', 2.0, -1.5}, {'Q' - 'A', -6.0, -3.0}, {'S' - 'A', 4.5, 0.5}, {JokerLeaveSlot, 9.0, -2.0}};
 constexpr double MoveBase = 20.0;
 constexpr double ExchangeBase = 17.0;
 

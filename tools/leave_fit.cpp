@@ -117,7 +117,8 @@ std::string rackLeaveText(const RackLeave& table, const std::string& comment, co
     std::string text = comment;
     for (char letter : letters) {
         const int slot = letter - 'A';
-        text += std::string(1, letter) + " " + points(table.keepFirst[slot]) + " " + points(table.keepAgain[slot]) + "\n";
+        text +=
+            std::string(1, letter) + " " + points(table.keepFirst[slot]) + " " + points(table.keepAgain[slot]) + "\n";
     }
     text += "joker " + points(table.keepFirst[JokerLeaveSlot]) + " " + points(table.keepAgain[JokerLeaveSlot]) + "\n";
     text += "exchange " + points(table.exchange) + "\n";

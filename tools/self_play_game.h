@@ -25,7 +25,7 @@ struct SelfPlayTurn {
     std::uint8_t player = 0;  // 0 or 1: which of the two players (not which seat)
     bool exchange = false;
     std::int16_t score = 0;
-    std::int16_t bagAfter = 0;  // tiles left in the bag after the turn's draw
+    std::int16_t bagAfter = 0;   // tiles left in the bag after the turn's draw
     std::uint8_t kept[27] = {};  // tiles kept on the rack, counted per leave slot
 };
 
@@ -40,8 +40,8 @@ struct SelfPlayGame {
 struct SelfPlayOptions {
     const Lexicon* graph = nullptr;
     const SelfPlayer* players[2] = {};
-    int maxTurns = 200;            // turns of both seats together
-    bool keepPositions = false;    // fill SelfPlayGame::faced
+    int maxTurns = 200;          // turns of both seats together
+    bool keepPositions = false;  // fill SelfPlayGame::faced
 };
 
 // Plays one game. The deal number seeds the game's clocks, and so every

@@ -9,12 +9,12 @@ struct SelfPlayCommand {
     std::string gameDir;
     std::string first = "equity";  // the fit starts from "greedy" unless told
     std::string second = "greedy";
-    int games = 2000;     // rounded up to whole pairs
+    int games = 2000;  // rounded up to whole pairs
     int workers = 8;
     int maxTurns = 200;
-    int rounds = 3;       // the fit only
-    int horizon = 1;      // the fit only: the next turns counted
-    std::string output;   // the fit only: the leave file to write
+    int rounds = 3;      // the fit only
+    int horizon = 1;     // the fit only: the next turns counted
+    std::string output;  // the fit only: the leave file to write
     std::uint64_t seed = 1;
 };
 

@@ -70,10 +70,10 @@ std::string selfPlayReport(const SelfPlaySummary& summary, const std::string& fi
                   "%s - %s: %+.2f points per turn (+- %.2f)\n"
                   "%s wins: %.1f%% (+- %.1f%%, 95%% interval), ties %.1f%%\n"
                   "moves the rules refused: %d\n",
-                  summary.games, summary.games / 2, summary.turnsPerGame, first.c_str(),
-                  summary.pointsPerTurn[0].value, summary.pointsPerTurn[0].margin, second.c_str(),
-                  summary.pointsPerTurn[1].value, summary.pointsPerTurn[1].margin, first.c_str(), second.c_str(),
-                  summary.pointsPerTurnGain.value, summary.pointsPerTurnGain.margin, first.c_str(),
-                  100 * summary.winRate.value, 100 * summary.winRate.margin, 100 * summary.tieRate, summary.refused);
+                  summary.games, summary.games / 2, summary.turnsPerGame, first.c_str(), summary.pointsPerTurn[0].value,
+                  summary.pointsPerTurn[0].margin, second.c_str(), summary.pointsPerTurn[1].value,
+                  summary.pointsPerTurn[1].margin, first.c_str(), second.c_str(), summary.pointsPerTurnGain.value,
+                  summary.pointsPerTurnGain.margin, first.c_str(), 100 * summary.winRate.value,
+                  100 * summary.winRate.margin, 100 * summary.tieRate, summary.refused);
     return text;
 }
