@@ -32,8 +32,8 @@ constexpr const char* ClosingText = "\nCharged Dictionary!  !\n\n";
 // ---- The trace of one load, replayed without the load ----------------------
 
 struct LoadTrace {
-    std::string text;                 // every word line, one after the other
-    std::vector<std::size_t> ends;    // where each word line ends in text
+    std::string text;               // every word line, one after the other
+    std::vector<std::size_t> ends;  // where each word line ends in text
 };
 
 LoadTrace loadTrace;
@@ -206,9 +206,7 @@ void LookupLastWordOfLongestList(benchmark::State& state) {
     runLookup(state, list.empty() ? std::string() : list.back(), 1);
 }
 
-void LookupMissingWordInLongestList(benchmark::State& state) {
-    runLookup(state, wordMissingFrom(longestList()), 0);
-}
+void LookupMissingWordInLongestList(benchmark::State& state) { runLookup(state, wordMissingFrom(longestList()), 0); }
 
 // ---- Memory held ---------------------------------------------------------------
 
@@ -273,12 +271,13 @@ int main(int argc, char** argv) {
     const double foundSeconds = reporter.seconds("LookupLastWordOfLongestList");
     const double missingSeconds = reporter.seconds("LookupMissingWordInLongestList");
     if (foundSeconds > 0 && missingSeconds > 0)
-        std::printf("lookup on the longest list (%d %d, %zu words of %d letters from %c): last word %s %.1f us, "
-                    "missing %s %.1f us\n",
-                    longest.r, longest.j, longest.words, longest.r + DictionaryMinLength, 'A' + longest.j,
-                    lastWord.c_str(), foundSeconds * 1e6, missingWord.c_str(), missingSeconds * 1e6);
-    const double held = static_cast<double>(std::max<long long>(static_cast<long long>(memory.listBytes),
-                                                                memory.heapGrowth));
+        std::printf(
+            "lookup on the longest list (%d %d, %zu words of %d letters from %c): last word %s %.1f us, "
+            "missing %s %.1f us\n",
+            longest.r, longest.j, longest.words, longest.r + DictionaryMinLength, 'A' + longest.j, lastWord.c_str(),
+            foundSeconds * 1e6, missingWord.c_str(), missingSeconds * 1e6);
+    const double held =
+        static_cast<double>(std::max<long long>(static_cast<long long>(memory.listBytes), memory.heapGrowth));
     // A sanitizer's allocator keeps the heap figures to itself: they read 0 there.
     char heapFigure[64] = "heap growth not measurable here";
     if (memory.heapGrowth > 0)
@@ -287,9 +286,10 @@ int main(int argc, char** argv) {
     struct stat file {};
     const double fileBytes = stat(DictionaryPath, &file) == 0 ? static_cast<double>(file.st_size) : 0.0;
     const double limit = MemoryLimitFileSizes * fileBytes;
-    std::printf("dictionary memory %.2f MiB in the lists, %s, for a file of %.2f MiB (limit %.0fx the file, "
-                "%.2f MiB): %s\n",
-                mebibytes(static_cast<double>(memory.listBytes)), heapFigure, mebibytes(fileBytes),
-                MemoryLimitFileSizes, mebibytes(limit), fileBytes > 0 && held <= limit ? "ok" : "TOO BIG");
+    std::printf(
+        "dictionary memory %.2f MiB in the lists, %s, for a file of %.2f MiB (limit %.0fx the file, "
+        "%.2f MiB): %s\n",
+        mebibytes(static_cast<double>(memory.listBytes)), heapFigure, mebibytes(fileBytes), MemoryLimitFileSizes,
+        mebibytes(limit), fileBytes > 0 && held <= limit ? "ok" : "TOO BIG");
     return 0;
 }

@@ -126,7 +126,7 @@ void IndexBuildBesideLoad(benchmark::State& state) {
         }
     }
     const double pairs = static_cast<double>(state.iterations());
-        state.counters["load_ms"] = loadSeconds / pairs * 1e3;
+    state.counters["load_ms"] = loadSeconds / pairs * 1e3;
     state.counters["build_ms"] = buildSeconds / pairs * 1e3;
     state.counters["ratio"] = buildSeconds / loadSeconds;
     state.counters["index_bytes"] = static_cast<double>(lexiconBytes(graph));
@@ -219,13 +219,24 @@ int main(int argc, char** argv) {
     for (int language = 0; language < 2; ++language) {
         const std::string suffix = std::string("/") + LanguageNames[language];
         benchmark::RegisterBenchmark(("IndexBuildBesideLoad" + suffix).c_str(), IndexBuildBesideLoad)
-            ->Arg(language)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+            ->Arg(language)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->MinTime(3.0);
         benchmark::RegisterBenchmark(("ListEveryMoveBothJokers" + suffix).c_str(), ListEveryMoveBothJokers)
-            ->Arg(language)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+            ->Arg(language)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2.0);
         benchmark::RegisterBenchmark(("BestMoveAsDealt" + suffix).c_str(), BestMoveAsDealt)
-            ->Arg(language)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+            ->Arg(language)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
         benchmark::RegisterBenchmark(("BestMoveBothJokers" + suffix).c_str(), BestMoveBothJokers)
-            ->Arg(language)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+            ->Arg(language)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1);
     }
     benchmark::Initialize(&argc, argv);
     if (!bench_support::enterGameFolder()) {
@@ -242,9 +253,10 @@ int main(int argc, char** argv) {
         if (ratio > 0) {
             const bool ok = ratio <= BuildLimitRatio && bytes <= IndexLimitBytes;
             over = over || !ok;
-            std::printf("index %s: build %.1f ms beside load %.1f ms, ratio %.2fx (limit %.1fx), %.0f KiB (limit 1024): %s\n",
-                        LanguageNames[language], reporter.counter(index, "build_ms"), reporter.counter(index, "load_ms"),
-                        ratio, BuildLimitRatio, bytes / 1024.0, ok ? "ok" : "TOO SLOW");
+            std::printf(
+                "index %s: build %.1f ms beside load %.1f ms, ratio %.2fx (limit %.1fx), %.0f KiB (limit 1024): %s\n",
+                LanguageNames[language], reporter.counter(index, "build_ms"), reporter.counter(index, "load_ms"), ratio,
+                BuildLimitRatio, bytes / 1024.0, ok ? "ok" : "TOO SLOW");
         }
         const std::string list = "ListEveryMoveBothJokers" + arg;
         const double rate = reporter.counter(list, "moves_per_second");
@@ -262,11 +274,11 @@ int main(int argc, char** argv) {
             if (p99 <= 0) continue;
             const bool ok = p99 <= limits.p99Ms && worst <= limits.worstMs;
             over = over || !ok;
-            std::printf("best move %s, %s: p50 %.2f ms, p99 %.2f ms (limit %.0f), worst %.2f ms (limit %.0f) over %.0f "
-                        "positions: %s\n",
-                        LanguageNames[language], jokers ? "both jokers" : "as dealt", reporter.counter(name, "p50_ms"),
-                        p99, limits.p99Ms, worst, limits.worstMs, reporter.counter(name, "positions"),
-                        ok ? "ok" : "TOO SLOW");
+            std::printf(
+                "best move %s, %s: p50 %.2f ms, p99 %.2f ms (limit %.0f), worst %.2f ms (limit %.0f) over %.0f "
+                "positions: %s\n",
+                LanguageNames[language], jokers ? "both jokers" : "as dealt", reporter.counter(name, "p50_ms"), p99,
+                limits.p99Ms, worst, limits.worstMs, reporter.counter(name, "positions"), ok ? "ok" : "TOO SLOW");
         }
     }
     benchmark::Shutdown();

@@ -39,10 +39,9 @@ struct CrossWord {
 
 // One per square of the main word; each is a real word read backwards.
 constexpr CrossWord CrossWords[MainLength] = {
-    {"AIZIRETTI", true},  {"SVUOTIATE", false}, {"ATAILGOVS", true},  {"ANGOGREVS", false},
-    {"ACITSIRUT", true},  {"IERETOUVS", false}, {"AVAGNISUL", true},  {"IARETOUVS", false},
-    {"ATARETTUB", true},  {"AZZETLEVS", false}, {"AREILGEVS", true},  {"ITSATOUVS", false},
-    {"ATICILPUD", true},
+    {"AIZIRETTI", true},  {"SVUOTIATE", false}, {"ATAILGOVS", true},  {"ANGOGREVS", false}, {"ACITSIRUT", true},
+    {"IERETOUVS", false}, {"AVAGNISUL", true},  {"IARETOUVS", false}, {"ATARETTUB", true},  {"AZZETLEVS", false},
+    {"AREILGEVS", true},  {"ITSATOUVS", false}, {"ATICILPUD", true},
 };
 // Stands in for the last cross word when the move is refused there: no word
 // either way, so both of its lookups scan their whole lists.
@@ -63,7 +62,8 @@ void buildBoard(bool refusedAtLastCrossWord) {
             const int row = top + i;
             // The move's own squares stay free; the rest of the column is on the board.
             const bool laidByMove = row == MainRow && k >= NewTilesFrom && k < NewTilesFrom + NewTiles;
-            if (!laidByMove) boardBefore.square[squareIndex(row, col)] = static_cast<std::uint8_t>(cross.topToBottom[i]);
+            if (!laidByMove)
+                boardBefore.square[squareIndex(row, col)] = static_cast<std::uint8_t>(cross.topToBottom[i]);
         }
     }
 }
@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
     const double refused = reporter.seconds("PlayMoveWorstRefusedAtLastCrossWord");
     const double worstMs = std::max(accepted, refused) * 1e3;
     if (worstMs <= 0) return 0;
-    std::printf("playMove worst case %.2f ms (accepted %.2f ms, refused at the last cross word %.2f ms; limit %.1f ms): %s\n",
-                worstMs, accepted * 1e3, refused * 1e3, FrameLimitMs, worstMs <= FrameLimitMs ? "ok" : "TOO SLOW");
+    std::printf(
+        "playMove worst case %.2f ms (accepted %.2f ms, refused at the last cross word %.2f ms; limit %.1f ms): %s\n",
+        worstMs, accepted * 1e3, refused * 1e3, FrameLimitMs, worstMs <= FrameLimitMs ? "ok" : "TOO SLOW");
     return 0;
 }

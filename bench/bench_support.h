@@ -99,8 +99,8 @@ private:
 // separately, then in turn (pair by pair, whose counters `firstKey` and
 // `secondKey` hold milliseconds and "ratio" their ratio), judged by `limit`.
 inline void printRatioFigures(const RecordingReporter& reporter, const char* firstLabel, const char* secondLabel,
-                              const char* firstAlone, const char* secondAlone, const char* paired,
-                              const char* firstKey, const char* secondKey, double limit) {
+                              const char* firstAlone, const char* secondAlone, const char* paired, const char* firstKey,
+                              const char* secondKey, double limit) {
     const double first = reporter.seconds(firstAlone);
     const double second = reporter.seconds(secondAlone);
     if (first > 0 && second > 0)

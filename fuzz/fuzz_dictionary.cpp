@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::vector<std::string> words = dictionaryListWords(dictionary, r, j);
             std::size_t bytes = 0;
             for (const std::string& word : words) {
-                fuzz::check(word.size() <= static_cast<std::size_t>(r + DictionaryMinLength), "word longer than its list");
+                fuzz::check(word.size() <= static_cast<std::size_t>(r + DictionaryMinLength),
+                            "word longer than its list");
                 bytes += word.size() + 1;
             }
             fuzz::check(words.size() == list.count && list.begin + bytes == list.end, "a list's words overrun its end");
@@ -54,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::memcpy(word.data(), text + from, std::min(length, bufferSize - 1));
             const int found = lookupWord(word.data());
             fuzz::check(found == 0 || found == 1, "lookup gave neither 0 nor 1");
-            for (const char* c = word.data(); *c != '\0'; ++c) fuzz::check(!(*c >= 'a' && *c <= 'z'), "lookup left a lower-case letter");
+            for (const char* c = word.data(); *c != '\0'; ++c)
+                fuzz::check(!(*c >= 'a' && *c <= 'z'), "lookup left a lower-case letter");
             ++lookups;
         }
         start = end + 1;

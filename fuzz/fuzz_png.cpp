@@ -18,8 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (image == nullptr) return 0;
     fuzz::check(image->width > 0 && image->height > 0, "a picture without a size");
-    fuzz::check(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) == image->pixels.size(),
-                "pixels do not match the size");
+    fuzz::check(
+        static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height) == image->pixels.size(),
+        "pixels do not match the size");
     // The kit keeps every picture until exit; let go of the pixels at least,
     // so a long run does not grow without bound.
     std::vector<std::uint32_t>().swap(image->pixels);

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto& table = script.heldFrom;
-    for (std::size_t k = 1; k < table.size(); ++k) fuzz::check(table[k - 1].frame < table[k].frame, "frames do not grow");
+    for (std::size_t k = 1; k < table.size(); ++k)
+        fuzz::check(table[k - 1].frame < table[k].frame, "frames do not grow");
     for (const kit::HeldFrom& entry : table) fuzz::check(entry.frame >= 0, "a negative frame");
     fuzz::check(script.quitFrame >= 0, "a negative quit frame");
 

@@ -77,8 +77,9 @@ inline void makePathArgumentsAbsolute(int* argc, char*** argv) {
     const std::string here = std::filesystem::current_path().string() + "/";
     static std::vector<std::string> rewritten;
     static std::vector<char*> pointers;
-    const char* pathFlags[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-merge_control_file=",
-                               "-features_dir=", "-minimize_crash_internal_step=", "-cleanse_crash="};
+    const char* pathFlags[] = {
+        "-artifact_prefix=", "-exact_artifact_path=",          "-dict=",         "-merge_control_file=",
+        "-features_dir=",    "-minimize_crash_internal_step=", "-cleanse_crash="};
     bool artifactPrefixGiven = false;
     for (int i = 0; i < *argc; ++i) {
         std::string argument = (*argv)[i];

@@ -27,13 +27,13 @@ namespace opponent_fuzz {
 // boards and racks meet words often, and long ones for the length limit.
 inline const std::vector<std::string>& words() {
     static const std::vector<std::string> list = {
-        "AI",   "AL",   "CE",   "CI",    "IO",    "IN",      "LA",       "LE",        "LO",           "NE",
-        "NO",   "OR",   "RE",   "SE",    "SI",    "SO",      "TE",       "TI",        "TO",           "ON",
-        "AS",   "AT",   "IS",   "IT",    "ORA",   "ERA",     "ORE",      "ALI",       "ARE",          "TRE",
-        "ARTE", "CASA", "CASE", "CANE",  "CENA",  "COSA",    "CORO",     "ESCA",      "LATO",         "LANA",
-        "NOTA", "NOTE", "ORTO", "OTRE",  "RANA",  "RETE",    "ROSA",     "ROSE",      "SALE",         "SERA",
-        "SETA", "TANA", "TELA", "TORO",  "CANTO", "STORIA",  "SALINE",   "CANTARE",   "ORIENTALI",    "ALTERNATO",
-        "RICONOSCERE", "INCONTRASTATO"};
+        "AI",    "AL",     "CE",     "CI",      "IO",        "IN",        "LA",          "LE",           "LO",
+        "NE",    "NO",     "OR",     "RE",      "SE",        "SI",        "SO",          "TE",           "TI",
+        "TO",    "ON",     "AS",     "AT",      "IS",        "IT",        "ORA",         "ERA",          "ORE",
+        "ALI",   "ARE",    "TRE",    "ARTE",    "CASA",      "CASE",      "CANE",        "CENA",         "COSA",
+        "CORO",  "ESCA",   "LATO",   "LANA",    "NOTA",      "NOTE",      "ORTO",        "OTRE",         "RANA",
+        "RETE",  "ROSA",   "ROSE",   "SALE",    "SERA",      "SETA",      "TANA",        "TELA",         "TORO",
+        "CANTO", "STORIA", "SALINE", "CANTARE", "ORIENTALI", "ALTERNATO", "RICONOSCERE", "INCONTRASTATO"};
     return list;
 }
 
@@ -138,7 +138,8 @@ inline std::string failureOf(const Lexicon& graph, const std::uint8_t* data, std
     for (const PlannedMove& move : listed) {
         const std::string key = move_oracle::boardKey(move);
         if (!generated.emplace(key, move.score).second) return "listed twice: " + key;
-        const std::int64_t equity = static_cast<std::int64_t>(move.score) * EquityPerPoint + leaveOfKept(position, move, input.leave);
+        const std::int64_t equity =
+            static_cast<std::int64_t>(move.score) * EquityPerPoint + leaveOfKept(position, move, input.leave);
         if (equity >= INT32_MIN && equity <= INT32_MAX && equity != move.equity) return "wrong equity: " + key;
     }
     // Every listed move through the rules (a spread of them when there are many).
@@ -146,7 +147,8 @@ inline std::string failureOf(const Lexicon& graph, const std::uint8_t* data, std
     for (std::size_t i = 0; i < tried; ++i) {
         const PlannedMove& move = listed[i * listed.size() / tried];
         std::int32_t points = -1;
-        if (!move_oracle::playPlanned(position, move, &points)) return "refused by the rules: " + move_oracle::boardKey(move);
+        if (!move_oracle::playPlanned(position, move, &points))
+            return "refused by the rules: " + move_oracle::boardKey(move);
         if (points != move.score) return "scored otherwise by the rules: " + move_oracle::boardKey(move);
     }
     // The search, sliced as the input says, picks the best listed move.
@@ -158,7 +160,8 @@ inline std::string failureOf(const Lexicon& graph, const std::uint8_t* data, std
     if (listed.empty() != !search.collector.haveBest) return "the search and the list disagree on any move";
     if (!listed.empty()) {
         const PlannedMove& best = *std::min_element(listed.begin(), listed.end(), betterMove);
-        if (move_oracle::boardKey(best) != move_oracle::boardKey(choice.move) || best.direction != choice.move.direction)
+        if (move_oracle::boardKey(best) != move_oracle::boardKey(choice.move) ||
+            best.direction != choice.move.direction)
             return "the search missed the best move " + move_oracle::boardKey(best);
         if (choice.exchange != (best.equity < input.leave.exchange)) return "wrong exchange decision";
     }

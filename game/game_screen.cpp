@@ -71,9 +71,7 @@ void drawStatusBlock(std::uint32_t colour) {
     kit::fillRect(0, 166, 480, 272, colour);
 }
 
-void drawRackMarker(int position) {
-    kit::fillRect(54 + 30 * position, 190, 57 + 30 * position, 220, MarkerColour);
-}
+void drawRackMarker(int position) { kit::fillRect(54 + 30 * position, 190, 57 + 30 * position, 220, MarkerColour); }
 
 void drawRackPanel() {
     const Player& player = currentRecord();

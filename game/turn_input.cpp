@@ -112,10 +112,17 @@ void handleBoardButtons(std::uint32_t pressed) {
 void handleRackButtons(std::uint32_t pressed) {
     Player& player = currentRecord();
     switch (rackMode) {
-        case RackBrowse: handleRackBrowse(pressed, player); break;
-        case RackSwap: handleRackSwap(pressed, player); break;
-        case RackDirection: handleRackDirection(pressed, player); break;
-        default: break;
+        case RackBrowse:
+            handleRackBrowse(pressed, player);
+            break;
+        case RackSwap:
+            handleRackSwap(pressed, player);
+            break;
+        case RackDirection:
+            handleRackDirection(pressed, player);
+            break;
+        default:
+            break;
     }
 }
 

@@ -45,8 +45,8 @@ void loadMenuStrings() {
     // The screens read entries 0..15: a file that can't give them all is
     // refused rather than read past.
     if (entries.size() < static_cast<std::size_t>(MenuStringsInUse))  // behaviour choice 3
-        kit::failDataFile(path, std::to_string(entries.size()) + " of the " + std::to_string(MenuStringsInUse) +
-                                    " lines");
+        kit::failDataFile(path,
+                          std::to_string(entries.size()) + " of the " + std::to_string(MenuStringsInUse) + " lines");
 
     MenuStrings = std::move(entries);  // behaviour choice 13
     writeProgressMark();

@@ -10,8 +10,8 @@
 
 namespace {
 constexpr std::size_t TableRowBytes = BoardSize + 1;  // 17 squares and the line feed
-constexpr int KindDigits = 4;                          // "-128" at the most
-}
+constexpr int KindDigits = 4;                         // "-128" at the most
+}  // namespace
 
 void loadPremiumGrid() {
     std::string problem;

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int MinimumTiles = RackSize * SeatCount;  // a full rack for every seat (behaviour choice 4)
-constexpr std::size_t MaximumTiles = 32767;          // bagCount is 16-bit
+constexpr std::size_t MaximumTiles = 32767;         // bagCount is 16-bit
 constexpr std::int32_t ShuffleRange = 10000;
 
 bool isLetter(std::uint8_t tile) { return (tile >= 'A' && tile <= 'Z') || (tile >= 'a' && tile <= 'z'); }
@@ -59,8 +59,8 @@ void loadLetterSet() {
     // A set that can't fill every seat's rack, that can never give a rack a
     // letter, or that overflows the bag's count is refused, saying which.
     if (letters.size() < static_cast<std::size_t>(MinimumTiles))
-        kit::failDataFile(path, std::to_string(letters.size()) + " tiles, at least " + std::to_string(MinimumTiles) +
-                                    " needed");
+        kit::failDataFile(
+            path, std::to_string(letters.size()) + " tiles, at least " + std::to_string(MinimumTiles) + " needed");
     if (letters.size() > MaximumTiles)
         kit::failDataFile(path, std::to_string(letters.size()) + " tiles, at most " + std::to_string(MaximumTiles));
     if (!hasLetter) kit::failDataFile(path, "no tile is a letter A to Z");

@@ -54,7 +54,8 @@ bool holdsPlannedMove(const Player& player, const PlannedMove& move) {
     for (int k = 0; k < move.tileCount; ++k) {
         const std::uint8_t code = move.tiles[k];
         if (player.rack[k] != code) return false;
-        if ((code == '0' || code == '1') && player.jokerLetters[code - '0'] != move.jokerLetters[code - '0']) return false;
+        if ((code == '0' || code == '1') && player.jokerLetters[code - '0'] != move.jokerLetters[code - '0'])
+            return false;
     }
     return true;
 }

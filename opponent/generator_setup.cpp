@@ -48,7 +48,8 @@ RunAround runAround(const Board& board, int row, int col, int dx, int dy) {
         r -= dy;
         c -= dx;
     }
-    for (r += dy, c += dx; r != row || c != col; r += dy, c += dx) run.before[run.beforeLength++] = squareAt(board, r, c);
+    for (r += dy, c += dx; r != row || c != col; r += dy, c += dx)
+        run.before[run.beforeLength++] = squareAt(board, r, c);
     for (r = row + dy, c = col + dx; squareAt(board, r, c) != 0; r += dy, c += dx)
         run.after[run.afterLength++] = squareAt(board, r, c);
     return run;
@@ -301,8 +302,9 @@ std::vector<MoveStart> moveStarts(const GeneratorSetup& setup) {
             // letter premiums, times every word premium.
             std::int64_t bound = INT32_MIN;
             for (int k = fewest; k <= most; ++k)
-                bound = std::max(bound, static_cast<std::int64_t>(l.bestPoints[s][k]) * l.wordTimesOf[s][k] * EquityPerPoint +
-                                            bestLeave[k]);
+                bound = std::max(bound,
+                                 static_cast<std::int64_t>(l.bestPoints[s][k]) * l.wordTimesOf[s][k] * EquityPerPoint +
+                                     bestLeave[k]);
             bound = std::min<std::int64_t>(bound, INT32_MAX);
             starts.push_back({static_cast<std::int16_t>(line), static_cast<std::int16_t>(s), false,
                               static_cast<std::int32_t>(bound)});

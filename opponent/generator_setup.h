@@ -18,13 +18,13 @@ constexpr int JokerSlot = JokerLeaveSlot;  // the jokers' slot in the rack count
 
 // One row (read left to right) or one column (read top to bottom).
 struct BoardLine {
-    std::uint8_t letter[BoardSize];    // the board's letter, 0 when free
-    std::uint32_t allowed[BoardSize];  // free square: letters its cross word accepts (all when it has none)
+    std::uint8_t letter[BoardSize];            // the board's letter, 0 when free
+    std::uint32_t allowed[BoardSize];          // free square: letters its cross word accepts (all when it has none)
     std::uint32_t allowedForwards[BoardSize];  // ... of those, the ones whose cross word reads forwards
-    bool crossWord[BoardSize];   // free square: a letter here forms a cross word of 2 letters or more
-    bool contact[BoardSize];     // free square: a move laying a tile here meets the placement rule
-    std::int8_t letterTimes[BoardSize];  // 1..3
-    std::int8_t wordTimes[BoardSize];    // 1, 4 or 5
+    bool crossWord[BoardSize];                 // free square: a letter here forms a cross word of 2 letters or more
+    bool contact[BoardSize];                   // free square: a move laying a tile here meets the placement rule
+    std::int8_t letterTimes[BoardSize];        // 1..3
+    std::int8_t wordTimes[BoardSize];          // 1, 4 or 5
     // Occupied square: the word across it is one letter or in the list;
     // a move whose main word includes the square tests that word again.
     bool acrossReads[BoardSize];
@@ -80,7 +80,7 @@ struct MoveStart {
     std::int16_t line;    // 0..33; for one-tile moves the row
     std::int16_t square;  // position along the line; for one-tile moves the column
     bool oneTile;
-    std::int32_t bound;   // no move from here has a higher equity
+    std::int32_t bound;  // no move from here has a higher equity
 };
 
 void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, const Lexicon& graph,

@@ -109,9 +109,9 @@ struct LineWalk {
         if (out.all != nullptr || !out.haveBest) return false;
         const int most = std::min(setup.tileCount - depth, static_cast<int>(line.freeRun[square]));
         for (int m = 1; m <= most; ++m) {
-            const std::int64_t bound = (points + line.bestPoints[square][m]) * wordTimes * line.wordTimesOf[square][m] *
-                                           EquityPerPoint +
-                                       setup.bestLeave[partLaid][depth + m];
+            const std::int64_t bound =
+                (points + line.bestPoints[square][m]) * wordTimes * line.wordTimesOf[square][m] * EquityPerPoint +
+                setup.bestLeave[partLaid][depth + m];
             if (bound >= out.best.equity) return false;
         }
         return true;
@@ -142,7 +142,8 @@ struct LineWalk {
             const int letter = static_cast<int>(edge & LetterMask);
             if ((allowed >> letter) & 1) {
                 std::uint32_t last = 0;
-                if (mayEnd) last = !boardLettersAfter ? edge : (line.suffixReads[next] ? withBoardLetters(edge, next) : 0);
+                if (mayEnd)
+                    last = !boardLettersAfter ? edge : (line.suffixReads[next] ? withBoardLetters(edge, next) : 0);
                 const std::uint32_t child = edgeChild(edge);
                 for (int asJoker = 0; asJoker < 2; ++asJoker) {
                     const int slot = asJoker ? JokerSlot : letter;
@@ -156,8 +157,11 @@ struct LineWalk {
                     const std::int32_t leaveAfter =
                         leave + setup.leaveOfCount[slot][left - 1] - setup.leaveOfCount[slot][left];
                     const std::int64_t pointsAfter =
-                        points + (asJoker ? 0 : static_cast<std::int64_t>(setup.letterValues[letter]) * line.letterTimes[square]);
-                    if (last & EndsWord) emit(depth + 1, pointsAfter, timesAfter, leaveAfter, (last & EndsForwards) != 0);
+                        points +
+                        (asJoker ? 0
+                                 : static_cast<std::int64_t>(setup.letterValues[letter]) * line.letterTimes[square]);
+                    if (last & EndsWord)
+                        emit(depth + 1, pointsAfter, timesAfter, leaveAfter, (last & EndsForwards) != 0);
                     if (mayGoOn && child != 0)
                         extend(next, child, depth + 1, pointsAfter, timesAfter, leaveAfter, touchedHere);
                     if (!asJoker && left == 1) lettersLeft |= 1u << letter;
@@ -206,7 +210,8 @@ void collectOneTile(const GeneratorSetup& setup, int row, int col, MoveCollector
             found.tileCount = 1;
             found.letters = letters;
             found.joker = joker;
-            found.points = asJoker ? 0 : static_cast<std::int64_t>(setup.letterValues[letter]) * rowLine.letterTimes[col];
+            found.points =
+                asJoker ? 0 : static_cast<std::int64_t>(setup.letterValues[letter]) * rowLine.letterTimes[col];
             found.wordTimes = rowLine.wordTimes[col];
             found.leave = setup.fullLeave + setup.leaveOfCount[slot][setup.counts[slot] - 1] -
                           setup.leaveOfCount[slot][setup.counts[slot]];

@@ -13,7 +13,6 @@
 // equity. A move is given in one fixed form: laid rightwards or downwards
 // from its first square in reading order; a one-tile move rightwards unless
 // only the downward form is legal or only its main word reads forwards.
-std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const Lexicon& graph,
-                                        const RackLeave& leave);
+std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave);
 // The same with the current language's index and leave table.
 std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position);

@@ -21,7 +21,8 @@ std::string describeMove(const PlannedMove& move) {
                       (letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter) : '?');
         }
     }
-    const char* direction = move.direction >= DirUp && move.direction <= DirRight ? DirectionNames[move.direction] : "?";
+    const char* direction =
+        move.direction >= DirUp && move.direction <= DirRight ? DirectionNames[move.direction] : "?";
     std::string text = "row " + std::to_string(move.row) + ", column " + std::to_string(move.col) + ", " + direction +
                        ", tiles " + tiles;
     if (!jokers.empty()) text += " (" + jokers.substr(2) + ")";

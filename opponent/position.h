@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "core/state.h"
 #include "core/language_data.h"
+#include "core/state.h"
 
 struct OpponentPosition {
     Board board{};
-    bool firstMove = true;           // the move must cover the centre (else touch the board)
+    bool firstMove = true;             // the move must cover the centre (else touch the board)
     std::uint8_t rack[RackSize] = {};  // the seat's 8 rack bytes; 0 is an empty position
     PremiumGrid premiums{};
     std::int16_t letterValues[26] = {};

@@ -204,8 +204,7 @@ std::vector<SeatButtons> scriptMove(const TurnStart& start, const PlannedMove& m
     plan.setJokerLetters(move);
     plan.cursorTo(move.row, move.col);
 
-    const int perPress =
-        framesPerPress(plan.rackPresses.size() + plan.jokerPresses.size() + plan.boardPresses.size());
+    const int perPress = framesPerPress(plan.rackPresses.size() + plan.jokerPresses.size() + plan.boardPresses.size());
     std::vector<SeatButtons> frames;
     hold(frames, kit::BtnR, RackLeadFrames);
     pressEach(frames, plan.rackPresses, perPress);

@@ -21,7 +21,7 @@ namespace kit {
 namespace {
 
 constexpr std::uint32_t OpaqueBlack = 0xff000000;
-std::array<std::uint32_t, ScreenWidth * ScreenHeight> canvasStore = [] {
+std::array<std::uint32_t, ScreenWidth* ScreenHeight> canvasStore = [] {
     std::array<std::uint32_t, ScreenWidth * ScreenHeight> pixels{};
     pixels.fill(OpaqueBlack);
     return pixels;
@@ -42,8 +42,7 @@ struct BlendTerms {
 BlendTerms termsOf(std::uint32_t src) {
     const std::uint32_t alpha = src >> 24;
     BlendTerms terms{};
-    for (int channel = 0; channel < 3; ++channel)
-        terms.lifted[channel] = ((src >> (8 * channel)) & 0xff) * alpha + 127;
+    for (int channel = 0; channel < 3; ++channel) terms.lifted[channel] = ((src >> (8 * channel)) & 0xff) * alpha + 127;
     terms.lifted[3] = 255 * alpha + 127;
     terms.inverse = 255 - alpha;
     return terms;
@@ -96,7 +95,7 @@ inline short lane(std::uint32_t value) { return static_cast<short>(static_cast<s
 // A run of pixels under one colour whose terms are in lifted and inverse:
 // four at a time, then two, then one.
 __attribute__((always_inline)) inline void blendColourLanes(std::uint32_t* pixels, int count, __m128i lifted,
-                                                             __m128i inverse) {
+                                                            __m128i inverse) {
     const __m128i zero = _mm_setzero_si128();
     int x = 0;
     for (; x + 4 <= count; x += 4) {
@@ -131,7 +130,8 @@ void blendColourRows(std::uint32_t* first, int width, int height, const BlendTer
 #if defined(__SSE2__)
     const __m128i lifted = liftedLanes(terms);
     const __m128i inverse = _mm_set1_epi16(lane(terms.inverse));
-    for (int y = 0; y < height; ++y) blendColourLanes(first + static_cast<std::size_t>(y) * ScreenWidth, width, lifted, inverse);
+    for (int y = 0; y < height; ++y)
+        blendColourLanes(first + static_cast<std::size_t>(y) * ScreenWidth, width, lifted, inverse);
 #else
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = first + static_cast<std::size_t>(y) * ScreenWidth;
@@ -295,7 +295,7 @@ void blendCoverageRun(int x, int y, const std::uint8_t* coverage, int count, std
         if ((coverage[i] | coverage[i + 1]) == 0) continue;  // the blank parts of a glyph
         auto* at = reinterpret_cast<__m128i*>(row + (x + i));
         const __m128i dst = _mm_unpacklo_epi8(_mm_loadl_epi64(at), zero);
-        auto termsOfPair = [&](const std::uint16_t (*terms)[4]) {
+        auto termsOfPair = [&](const std::uint16_t(*terms)[4]) {
             return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(terms[coverage[i]])),
                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(terms[coverage[i + 1]])));
         };
@@ -316,7 +316,8 @@ void fillRect(int x0, int y0, int x1, int y1, std::uint32_t colour) {
     const int left = std::max(x0, 0), right = std::min(x1, ScreenWidth);
     const int top = std::max(y0, 0), bottom = std::min(y1, ScreenHeight);
     if (left >= right || top >= bottom) return;
-    blendColourRect(&canvasStore[static_cast<std::size_t>(top) * ScreenWidth + left], right - left, bottom - top, colour);
+    blendColourRect(&canvasStore[static_cast<std::size_t>(top) * ScreenWidth + left], right - left, bottom - top,
+                    colour);
 }
 
 void drawImage(const Image& image) {

@@ -66,8 +66,8 @@ std::string writeFileAtomically(const std::string& path, const std::string& byte
     int error = 0;
     // The new file gets a plain file's mode, or the mode of the file it replaces.
     struct stat old;
-    const mode_t mode = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
-                                                                                   : newFileMode();
+    const mode_t mode =
+        ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
     if (::fchmod(fd, mode) != 0) error = errno;
     if (error == 0) writeAll(fd, bytes, error);
     // Flushed before the rename: after a crash the name holds the old bytes

@@ -21,8 +21,7 @@ std::string readRegularFile(const char* path, std::size_t maxBytes, std::string&
 
 // The same, straight into one block of the file's size plus a zero byte
 // after its `length` bytes (no second copy of a large file).
-std::string readRegularText(const char* path, std::size_t maxBytes, std::unique_ptr<char[]>& text,
-                            std::size_t& length);
+std::string readRegularText(const char* path, std::size_t maxBytes, std::unique_ptr<char[]>& text, std::size_t& length);
 
 // True when the reason given by readRegularFile means the file is not there
 // at all (missing, or a link to nothing).

@@ -36,8 +36,7 @@ public:
     bool quitRequested(long frame) override { return options_.quitFrame >= 0 && frame >= options_.quitFrame; }
 
     std::uint32_t processorClock(long frame) override {
-        const unsigned long long micros =
-            static_cast<unsigned long long>(frame) * FrameMicroseconds + clockReads_;
+        const unsigned long long micros = static_cast<unsigned long long>(frame) * FrameMicroseconds + clockReads_;
         clockReads_ += 1;
         return static_cast<std::uint32_t>(micros);
     }

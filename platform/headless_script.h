@@ -19,7 +19,7 @@ struct HeldFrom {
 
 struct HeadlessScript {
     bool ok = false;
-    std::string error;  // "script line N: <reason>" when not ok
+    std::string error;               // "script line N: <reason>" when not ok
     std::vector<HeldFrom> heldFrom;  // frames strictly growing
     long quitFrame = 0;
 };

@@ -28,9 +28,9 @@ struct KitOptions {
     std::function<std::uint32_t(long frame)> heldAt;  // raw held mask of frame F
     long quitFrame = -1;                              // the quit request arrives when this frame begins; -1 never
     std::vector<Shot> shots;
-    std::int64_t startTime = 1000000000;              // calendar time at frame 0
-    std::string screenshotDir = ".";                  // where F12 writes its pictures
-    bool announceScreenshots = false;                 // name each F12 picture on standard error
+    std::int64_t startTime = 1000000000;  // calendar time at frame 0
+    std::string screenshotDir = ".";      // where F12 writes its pictures
+    bool announceScreenshots = false;     // name each F12 picture on standard error
 };
 
 // Chooses the backend; call before initKit().

@@ -76,9 +76,9 @@ void shutdownGraphics();
 bool quitRequested();
 
 // Exit statuses besides 0 (a normal end).
-constexpr int ExitLoadFailure = 1;  // a data file could not be loaded
+constexpr int ExitLoadFailure = 1;     // a data file could not be loaded
 constexpr int ExitBadCommandLine = 2;  // a bad command line or script
-constexpr int ExitNoWindow = 3;     // no window could be opened (no display)
+constexpr int ExitNoWindow = 3;        // no window could be opened (no display)
 constexpr int ExitOutputFailed = 4;    // the trace or a picture could not be written
 constexpr int ExitInternalError = 5;   // an unexpected internal error
 

@@ -34,10 +34,9 @@ struct KeyBinding {
     std::uint32_t button;
 };
 constexpr KeyBinding KeyBindings[] = {
-    {SDLK_UP, BtnUp},         {SDLK_RIGHT, BtnRight}, {SDLK_DOWN, BtnDown},   {SDLK_LEFT, BtnLeft},
-    {SDLK_z, BtnCross},       {SDLK_x, BtnCircle},    {SDLK_a, BtnSquare},    {SDLK_s, BtnTriangle},
-    {SDLK_q, BtnL},           {SDLK_w, BtnR},         {SDLK_SPACE, BtnStart}, {SDLK_v, BtnSelect},
-    {SDLK_HOME, BtnHome},
+    {SDLK_UP, BtnUp},       {SDLK_RIGHT, BtnRight}, {SDLK_DOWN, BtnDown},  {SDLK_LEFT, BtnLeft}, {SDLK_z, BtnCross},
+    {SDLK_x, BtnCircle},    {SDLK_a, BtnSquare},    {SDLK_s, BtnTriangle}, {SDLK_q, BtnL},       {SDLK_w, BtnR},
+    {SDLK_SPACE, BtnStart}, {SDLK_v, BtnSelect},    {SDLK_HOME, BtnHome},
 };
 
 struct PadBinding {
@@ -45,18 +44,12 @@ struct PadBinding {
     std::uint32_t button;
 };
 constexpr PadBinding PadBindings[] = {
-    {SDL_CONTROLLER_BUTTON_A, BtnCross},
-    {SDL_CONTROLLER_BUTTON_B, BtnCircle},
-    {SDL_CONTROLLER_BUTTON_X, BtnSquare},
-    {SDL_CONTROLLER_BUTTON_Y, BtnTriangle},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, BtnL},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, BtnR},
-    {SDL_CONTROLLER_BUTTON_START, BtnStart},
-    {SDL_CONTROLLER_BUTTON_BACK, BtnSelect},
-    {SDL_CONTROLLER_BUTTON_GUIDE, BtnHome},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, BtnUp},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, BtnRight},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, BtnDown},
+    {SDL_CONTROLLER_BUTTON_A, BtnCross},          {SDL_CONTROLLER_BUTTON_B, BtnCircle},
+    {SDL_CONTROLLER_BUTTON_X, BtnSquare},         {SDL_CONTROLLER_BUTTON_Y, BtnTriangle},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, BtnL},   {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, BtnR},
+    {SDL_CONTROLLER_BUTTON_START, BtnStart},      {SDL_CONTROLLER_BUTTON_BACK, BtnSelect},
+    {SDL_CONTROLLER_BUTTON_GUIDE, BtnHome},       {SDL_CONTROLLER_BUTTON_DPAD_UP, BtnUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, BtnRight}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, BtnDown},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, BtnLeft},
 };
 
@@ -156,8 +149,8 @@ public:
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
         if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
         if (renderer_ != nullptr)
-            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                         ScreenWidth, ScreenHeight);
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, ScreenWidth,
+                                         ScreenHeight);
         if (texture_ == nullptr) {
             failure = std::string("SDL could not draw in the window: ") + SDL_GetError();
             closeScreen();
@@ -257,8 +250,10 @@ private:
                     break;
                 case SDL_KEYDOWN:
                     if (event.key.repeat) break;
-                    if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
-                    else if (event.key.keysym.sym == SDLK_F12) screenshot(pixels);
+                    if (event.key.keysym.sym == SDLK_F11)
+                        toggleFullscreen();
+                    else if (event.key.keysym.sym == SDLK_F12)
+                        screenshot(pixels);
                     if (event.key.keysym.sym == SDLK_ESCAPE) {
                         escapeDown_ = true;
                         escapeTapped_ = true;

@@ -130,12 +130,13 @@ std::string usageText() {
         synopsis.resize(std::max(synopsis.size() + 1, OptionColumns), ' ');
         text += "  " + synopsis + option.help + "\n";
     }
-    text += "keys: arrows = direction pad, Z or Enter = CROSS, X = CIRCLE, A = SQUARE, S = TRIANGLE,\n"
-            "      Q = L, W = R, Space = START, V = SELECT, F11 full screen, F12 screenshot;\n"
-            "      Escape = CIRCLE on the title screens, START during a game\n"
-            "exit status: 0 normal end, 1 a data file could not be loaded, 2 a bad command line\n"
-            "      or script, 3 no window could be opened (no display), 4 the trace or a picture\n"
-            "      could not be written, 5 an unexpected internal error\n";
+    text +=
+        "keys: arrows = direction pad, Z or Enter = CROSS, X = CIRCLE, A = SQUARE, S = TRIANGLE,\n"
+        "      Q = L, W = R, Space = START, V = SELECT, F11 full screen, F12 screenshot;\n"
+        "      Escape = CIRCLE on the title screens, START during a game\n"
+        "exit status: 0 normal end, 1 a data file could not be loaded, 2 a bad command line\n"
+        "      or script, 3 no window could be opened (no display), 4 the trace or a picture\n"
+        "      could not be written, 5 an unexpected internal error\n";
     return text;
 }
 

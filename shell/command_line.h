@@ -15,7 +15,7 @@ struct CommandLine {
 
 struct CommandLineResult {
     bool ok = false;
-    std::string error;  // why the command line was refused
+    std::string error;                  // why the command line was refused
     std::vector<std::string> warnings;  // taken, but worth a line on standard error
     CommandLine line;
 };

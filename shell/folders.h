@@ -40,5 +40,4 @@ struct WriteLocations {
 // With the game folder writable, everything stays in it; otherwise the
 // setting goes to the user's configuration folder and screenshots to the
 // pictures folder, each picture named on standard error.
-WriteLocations chooseWriteLocations(bool settingsFolderWritable, bool gameFolderWritable,
-                                    const EnvironmentLookup& env);
+WriteLocations chooseWriteLocations(bool settingsFolderWritable, bool gameFolderWritable, const EnvironmentLookup& env);

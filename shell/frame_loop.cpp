@@ -2,7 +2,6 @@
 // frame loop that dispatches on screenState.
 #include "shell/frame_loop.h"
 
-
 #include "core/state.h"
 #include "core/trace.h"
 #include "game/game_screen.h"

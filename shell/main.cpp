@@ -28,7 +28,6 @@
 
 namespace {
 
-
 // The folder that holds the running executable.
 std::string executableFolder() {
     std::error_code error;

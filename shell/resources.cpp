@@ -2,7 +2,6 @@
 // the progress lines of the start-up trace.
 #include "shell/resources.h"
 
-
 #include "core/state.h"
 #include "core/trace.h"
 #include "lang/language.h"

@@ -14,7 +14,7 @@ void openRulesPage() {
     rulesPage = 0;
 }
 
-void runRulesPage(std::uint32_t pressed) {  // behaviour choice 15
+void runRulesPage(std::uint32_t pressed) {    // behaviour choice 15
     if (RulesPages.empty()) openRulesPage();  // shown without being opened (a page set by hand)
     const int last = static_cast<int>(RulesPages.size()) - 1;
     if (rulesPage < 0 || rulesPage > last) rulesPage = 0;

@@ -5,10 +5,10 @@
 
 // Where the page draws, so that a test can check every page fits the screen.
 inline constexpr int RulesLeft = 30;
-inline constexpr int RulesTitleTop = 36;   // the title, in the large font
-inline constexpr int RulesBodyTop = 62;    // the first body line, in the small font
+inline constexpr int RulesTitleTop = 36;  // the title, in the large font
+inline constexpr int RulesBodyTop = 62;   // the first body line, in the small font
 inline constexpr int RulesLineStep = 14;
-inline constexpr int RulesFooterTop = 252; // "2/5" when there is more than one page
+inline constexpr int RulesFooterTop = 252;  // "2/5" when there is more than one page
 inline constexpr int RulesFooterLeft = 430;
 
 // Loads the current language's rules and shows their first page.

@@ -34,24 +34,24 @@ TEST(FoldWord, FoldsAccentsAndDropsWhatCannotBePlayed) {
         {"façade", "FACADE"},
         {"señor", "SENOR"},
         {"ýÿ", "YY"},
-        {"ab", "AB"},               // the shortest word kept
+        {"ab", "AB"},                        // the shortest word kept
         {"abcdefghijklm", "ABCDEFGHIJKLM"},  // the longest word kept
         {"a", nullptr},
         {"abcdefghijklmn", nullptr},
-        {"Roma", nullptr},          // proper noun
-        {"Émile", nullptr},         // proper noun with an accented capital
-        {"kHz", nullptr},           // a capital inside: a unit or an abbreviation
+        {"Roma", nullptr},   // proper noun
+        {"Émile", nullptr},  // proper noun with an accented capital
+        {"kHz", nullptr},    // a capital inside: a unit or an abbreviation
         {"emTeX", nullptr},
         {"aÉ", nullptr},
         {"dell'anno", nullptr},
         {"well-being", nullptr},
         {"abc1", nullptr},
-        {"straße", nullptr},        // a letter with no plain A to Z
+        {"straße", nullptr},  // a letter with no plain A to Z
         {"æon", nullptr},
         {"naïve's", nullptr},
         {"", nullptr},
-        {"ab\xC3", nullptr},        // cut-off UTF-8 sequence
-        {"a\xE9t\xE9", nullptr},    // Latin-1 bytes, not UTF-8
+        {"ab\xC3", nullptr},      // cut-off UTF-8 sequence
+        {"a\xE9t\xE9", nullptr},  // Latin-1 bytes, not UTF-8
     };
     for (const FoldCase& c : cases) {
         SCOPED_TRACE(c.listed);
@@ -109,7 +109,7 @@ TEST(VowelRule, WordsWithoutAVowelAreRemoved) {
         bool kept;
     } cases[] = {
         {"KG", false}, {"HMM", false}, {"SCHW", false}, {"CASA", true},
-        {"UFO", true}, {"AD", true}, {"TRE", true}, {"BLU", true},
+        {"UFO", true}, {"AD", true},   {"TRE", true},   {"BLU", true},
     };
     std::vector<std::string> words;
     std::vector<std::string> kept;
@@ -248,9 +248,9 @@ TEST(GeneratedDictionary, LeavesOutAbbreviations) {
         const char* word;
         bool held;
     } cases[] = {
-        {"eng", "AC", false}, {"eng", "DC", false}, {"eng", "CM", false}, {"eng", "CTN", false},
-        {"eng", "KHZ", false}, {"eng", "ISNT", false}, {"eng", "HOUSE", true}, {"eng", "COLOR", true},
-        {"eng", "COLOUR", false}, {"ita", "KG", false}, {"ita", "CASA", true}, {"ita", "BLU", true},
+        {"eng", "AC", false},     {"eng", "DC", false},   {"eng", "CM", false},   {"eng", "CTN", false},
+        {"eng", "KHZ", false},    {"eng", "ISNT", false}, {"eng", "HOUSE", true}, {"eng", "COLOR", true},
+        {"eng", "COLOUR", false}, {"ita", "KG", false},   {"ita", "CASA", true},  {"ita", "BLU", true},
     };
     const std::string italian = "\n" + readFile(std::string(LEXITURA_GAME_DIR) + "/sys/lang/dic.ita");
     const std::string english = "\n" + readFile(std::string(LEXITURA_GAME_DIR) + "/sys/lang/dic.eng");

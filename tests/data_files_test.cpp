@@ -12,9 +12,7 @@ using testing_support::readFile;
 
 namespace {
 
-std::string shipped(const std::string& path) {
-    return readFile(std::string(LEXITURA_SOURCE_DIR) + "/" + path);
-}
+std::string shipped(const std::string& path) { return readFile(std::string(LEXITURA_SOURCE_DIR) + "/" + path); }
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;

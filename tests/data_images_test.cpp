@@ -45,9 +45,8 @@ TEST(ParsePremiumTable, SquaresPastAShortTextArePlain) {
 }
 
 TEST(PremiumColour, EveryPremiumHasItsOwnColourAndOddKindsArePlain) {
-    const std::set<std::uint32_t> colours = {tools::premiumColour(0), tools::premiumColour(2),
-                                             tools::premiumColour(3), tools::premiumColour(4),
-                                             tools::premiumColour(5)};
+    const std::set<std::uint32_t> colours = {tools::premiumColour(0), tools::premiumColour(2), tools::premiumColour(3),
+                                             tools::premiumColour(4), tools::premiumColour(5)};
     EXPECT_EQ(colours.size(), 5u);
     for (const int plain : {1, 6, 9, -16, 17}) EXPECT_EQ(tools::premiumColour(plain), tools::premiumColour(0)) << plain;
     for (const int kind : {0, 2, 3, 4, 5}) EXPECT_EQ(alphaOf(tools::premiumColour(kind)), 0xFFu) << kind;
@@ -85,7 +84,8 @@ TEST(DrawBoard, PremiumMarksStayClearOfTheLetter) {
         SCOPED_TRACE(kind);
         const tools::Picture board = tools::drawBoard(tableWith(8, 8, kind));
         for (int y = 240 + 10; y < 270; ++y)
-            for (int x = 240 + 3; x < 240 + 28; ++x) ASSERT_EQ(board.at(x, y), tools::premiumColour(0)) << x << "," << y;
+            for (int x = 240 + 3; x < 240 + 28; ++x)
+                ASSERT_EQ(board.at(x, y), tools::premiumColour(0)) << x << "," << y;
     }
 }
 

@@ -95,16 +95,16 @@ TEST_P(RefusedFiles, HookUnwindsAndLeavesThePreviousResources) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loaders, RefusedFiles,
-    ::testing::Values(
-        RefusedFile{"missing_dictionary", "sys/lang/dic.ita", nullptr, loadDictionary},
-        RefusedFile{"missing_menu", "sys/lang/mnu.ita", nullptr, loadMenuStrings},
-        RefusedFile{"menu_with_empty_lines", "sys/lang/mnu.ita", "a\nb\n\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\n",
-                    loadMenuStrings},
-        RefusedFile{"menu_without_line_feeds", "sys/lang/mnu.ita", "abcdefghijklmnop", loadMenuStrings},
-        RefusedFile{"letter_set_of_31_tiles", "sys/lang/let.ita", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", loadLetterSet},
-        RefusedFile{"letter_set_without_letters", "sys/lang/let.ita", "0101010101010101010101010101010101",
-                    loadLetterSet},
-        RefusedFile{"missing_premium_table", "sys/table.txt", nullptr, loadPremiumGrid}),
+    ::testing::Values(RefusedFile{"missing_dictionary", "sys/lang/dic.ita", nullptr, loadDictionary},
+                      RefusedFile{"missing_menu", "sys/lang/mnu.ita", nullptr, loadMenuStrings},
+                      RefusedFile{"menu_with_empty_lines", "sys/lang/mnu.ita",
+                                  "a\nb\n\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\n", loadMenuStrings},
+                      RefusedFile{"menu_without_line_feeds", "sys/lang/mnu.ita", "abcdefghijklmnop", loadMenuStrings},
+                      RefusedFile{"letter_set_of_31_tiles", "sys/lang/let.ita", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+                                  loadLetterSet},
+                      RefusedFile{"letter_set_without_letters", "sys/lang/let.ita",
+                                  "0101010101010101010101010101010101", loadLetterSet},
+                      RefusedFile{"missing_premium_table", "sys/table.txt", nullptr, loadPremiumGrid}),
     [](const ::testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
 
 using FuzzRegressionsDeathTest = FuzzRegressions;

@@ -23,8 +23,7 @@ double linear(std::uint32_t channel) {
 }
 
 double luminance(std::uint32_t pixel) {
-    return 0.2126 * linear(pixel & 0xff) + 0.7152 * linear((pixel >> 8) & 0xff) +
-           0.0722 * linear((pixel >> 16) & 0xff);
+    return 0.2126 * linear(pixel & 0xff) + 0.7152 * linear((pixel >> 8) & 0xff) + 0.0722 * linear((pixel >> 16) & 0xff);
 }
 
 double contrast(std::uint32_t a, std::uint32_t b) {
@@ -33,7 +32,7 @@ double contrast(std::uint32_t a, std::uint32_t b) {
 }
 
 constexpr std::uint32_t LetterColour = 0xffffffff;  // the large font's colour
-constexpr int Around = 2;  // pixels around the letter: within this distance of its ink
+constexpr int Around = 2;                           // pixels around the letter: within this distance of its ink
 
 // One board square of each kind within the first view (rows 0..8, columns
 // 0..15), by sys/table.txt; the centre square has its own mark.

@@ -256,16 +256,16 @@ const std::vector<MoveCase> MoveCases = {
     {.name = "LetterAndWordPremiums",
      .premiums = {{8, 6, 2}, {8, 8, 3}, {8, 9, 4}},
      .accepted = true,
-     .trace = {"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "..::|| 2",
-               "..::|| 1", "..::|| 3", "..::|| 4"},
+     .trace = {"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "..::|| 2", "..::|| 1",
+               "..::|| 3", "..::|| 4"},
      .scoreAfter = 28,
      .rackAfter = "QRSTEIOU",
      .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
     {.name = "TwoWordPremiumsMultiplyTogether",
      .premiums = {{8, 6, 4}, {8, 9, 5}},
      .accepted = true,
-     .trace = {"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "..::|| 4",
-               "..::|| 1", "..::|| 1", "..::|| 5"},
+     .trace = {"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "..::|| 4", "..::|| 1",
+               "..::|| 1", "..::|| 5"},
      .scoreAfter = 80,
      .rackAfter = "QRSTEIOU",
      .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
@@ -289,8 +289,8 @@ const std::vector<MoveCase> MoveCases = {
     {.name = "OutOfRangeKindsChangeNothing",
      .premiums = {{8, 6, 6}, {8, 7, -1}},
      .accepted = true,
-     .trace = {"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "..::|| 6",
-               "..::|| -1", "..::|| 1", "..::|| 1"},
+     .trace = {"#board", "p1: CASA", "2 2 0 CASA CASA", "_p1: C", "_p1: A", "_p1: S", "_p1: A", "..::|| 6", "..::|| -1",
+               "..::|| 1", "..::|| 1"},
      .scoreAfter = 4,
      .rackAfter = "QRSTEIOU",
      .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
@@ -299,7 +299,8 @@ const std::vector<MoveCase> MoveCases = {
      .rack = "QUIZEIOU",
      .col = 5,
      .accepted = true,
-     .trace = join({{"#board", "p1: QUIZ", "2 16 0 QUIZ QUIZ", "_p1: Q", "_p1: U", "_p1: I", "_p1: Z"}, FourPlainTiles}),
+     .trace =
+         join({{"#board", "p1: QUIZ", "2 16 0 QUIZ QUIZ", "_p1: Q", "_p1: U", "_p1: I", "_p1: Z"}, FourPlainTiles}),
      .scoreAfter = 23,
      .rackAfter = "QRSTEIOU",
      .bagAfter = "ABCDEFGHIJKLMNOP" + Zero4},
@@ -387,16 +388,14 @@ std::string renderBoard(const Board& grid) {
     return text;
 }
 
-std::string rackBytes(const Player& player) { return std::string(reinterpret_cast<const char*>(player.rack), RackSize); }
+std::string rackBytes(const Player& player) {
+    return std::string(reinterpret_cast<const char*>(player.rack), RackSize);
+}
 
 class PlayMoveTest : public testing::TestWithParam<MoveCase> {
 protected:
-    void SetUp() override {
-        resetProgramState();
-    }
-    void TearDown() override {
-        resetProgramState();
-    }
+    void SetUp() override { resetProgramState(); }
+    void TearDown() override { resetProgramState(); }
 };
 
 TEST_P(PlayMoveTest, CommitsOrRefusesWithItsTrace) {
@@ -457,7 +456,8 @@ TEST(ReverseWordTest, ReversesInPlaceAndReturnsTheText) {
         const char* word;
         const char* reversed;
     };
-    for (const Case& c : {Case{"CASA", "ASAC"}, Case{"CASAS", "SASAC"}, Case{"AB", "BA"}, Case{"A", "A"}, Case{"", ""}}) {
+    for (const Case& c :
+         {Case{"CASA", "ASAC"}, Case{"CASAS", "SASAC"}, Case{"AB", "BA"}, Case{"A", "A"}, Case{"", ""}}) {
         char text[20];
         std::strcpy(text, c.word);
         EXPECT_EQ(reverseWord(text), text);

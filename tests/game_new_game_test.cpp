@@ -64,9 +64,7 @@ protected:
         LetterSet = Letters;
         tileBag.bagTiles.assign(Letters.size(), 0);
     }
-    void TearDown() override {
-        resetProgramState();
-    }
+    void TearDown() override { resetProgramState(); }
 
     // Runs a new game and returns its standard output as lines.
     std::vector<std::string> newGame() {

@@ -41,8 +41,7 @@ TEST_P(BoardWindow, ShowsTheSquaresOfTheViewWithTheirTiles) {
     cursorRow = static_cast<std::int16_t>(3 - viewRow);
     // A tile on the screen cells of the four corners, by their board squares.
     const int corners[4][2] = {{0, 0}, {15, 0}, {0, 8}, {15, 8}};
-    for (const auto& cell : corners)
-        board.square[squareIndex(cell[1] - viewRow, cell[0] - viewCol)] = 'K';
+    for (const auto& cell : corners) board.square[squareIndex(cell[1] - viewRow, cell[0] - viewCol)] = 'K';
     runFrame();
 
     for (int v = 0; v < 9; ++v) {
@@ -107,16 +106,16 @@ TEST_F(GameScreenPicture, RackPanelShowsStatusRackAndMarkers) {
     EXPECT_TRUE(near(pixel(2, 166), blue));
     EXPECT_TRUE(near(pixel(470, 265), blue));
     EXPECT_TRUE(near(pixel(2, 165), TableColour));
-    EXPECT_GT(pixelsOff(10, 10, 110, 28, blue), 10);   // "Player 1"
-    EXPECT_GT(pixelsOff(10, 28, 110, 50, blue), 10);   // "turn: 1"
-    EXPECT_GT(pixelsOff(330, 10, 400, 28, blue), 10);  // the play time
-    EXPECT_GT(pixelsOff(320, 30, 400, 50, blue), 10);  // seat 1's score
-    EXPECT_GT(pixelsOff(320, 55, 400, 75, blue), 10);  // seat 2's score
-    EXPECT_GT(pixelsOff(30, 200, 54, 220, blue), 10);  // tile 0
-    EXPECT_GT(pixelsOff(50, 240, 200, 260, blue), 10); // the direction line
-    EXPECT_EQ(pixel(117, 192), CursorColour);          // the rack cursor at 25 + 30 * 3
-    EXPECT_EQ(pixel(115, 230), blue);                  // the cursor image is 30 high
-    EXPECT_EQ(pixelsOfColour(SelectionColour), 0);     // no board preview
+    EXPECT_GT(pixelsOff(10, 10, 110, 28, blue), 10);    // "Player 1"
+    EXPECT_GT(pixelsOff(10, 28, 110, 50, blue), 10);    // "turn: 1"
+    EXPECT_GT(pixelsOff(330, 10, 400, 28, blue), 10);   // the play time
+    EXPECT_GT(pixelsOff(320, 30, 400, 50, blue), 10);   // seat 1's score
+    EXPECT_GT(pixelsOff(320, 55, 400, 75, blue), 10);   // seat 2's score
+    EXPECT_GT(pixelsOff(30, 200, 54, 220, blue), 10);   // tile 0
+    EXPECT_GT(pixelsOff(50, 240, 200, 260, blue), 10);  // the direction line
+    EXPECT_EQ(pixel(117, 192), CursorColour);           // the rack cursor at 25 + 30 * 3
+    EXPECT_EQ(pixel(115, 230), blue);                   // the cursor image is 30 high
+    EXPECT_EQ(pixelsOfColour(SelectionColour), 0);      // no board preview
     EXPECT_EQ(kit::currentFont(), largeFont);
 }
 
@@ -148,8 +147,8 @@ TEST_F(GameScreenPicture, JokersOnTheRackAreDrawnAndLeaveTheLargeFontSelected) {
     holdFrom(0, kit::BtnR);
     runFrame();
     const std::uint32_t blue = over(TableColour, RackPanelColour);
-    EXPECT_GT(pixelsOff(30, 200, 54, 220, blue), 5);   // lx0
-    EXPECT_GT(pixelsOff(240, 200, 264, 220, blue), 5); // lx1
+    EXPECT_GT(pixelsOff(30, 200, 54, 220, blue), 5);    // lx0
+    EXPECT_GT(pixelsOff(240, 200, 264, 220, blue), 5);  // lx1
     EXPECT_EQ(kit::currentFont(), largeFont);
 }
 
@@ -270,7 +269,14 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewCase{"Right", 5, 5, 0, 0, DirRight, 3, {150, 150}, {{180, 150}, {210, 150}, {240, 150}}},
         PreviewCase{"UpWithScrolledView", 10, 12, -1, -6, DirUp, 2, {270, 180}, {{270, 150}, {270, 120}}},
         PreviewCase{"RightOffTheScreen", 14, 2, 0, 0, DirRight, 3, {420, 60}, {{450, 60}, {480, 60}, {510, 60}}},
-        PreviewCase{"DownOffTheBoardIntoTheBottomLines", 4, 15, 0, -8, DirDown, 3, {120, 210},
+        PreviewCase{"DownOffTheBoardIntoTheBottomLines",
+                    4,
+                    15,
+                    0,
+                    -8,
+                    DirDown,
+                    3,
+                    {120, 210},
                     {{120, 240}, {120, 270}, {120, 300}}},
         PreviewCase{"LeftOffTheBoard", 1, 0, 0, 0, DirLeft, 4, {30, 0}, {{0, 0}, {-30, 0}, {-60, 0}, {-90, 0}}},
         PreviewCase{"UpWhollyOffTheScreen", 7, 0, 0, 0, DirUp, 2, {210, 0}, {{210, -30}, {210, -60}}},
@@ -309,9 +315,8 @@ struct TimeCase {
 };
 
 TEST(PlayTime, ShowsHoursModulo24MinutesAndSeconds) {
-    const TimeCase cases[] = {{0, "0:0:0"},          {67, "0:1:7"},     {3599, "0:59:59"},
-                              {3600, "1:0:0"},        {86399, "23:59:59"}, {86400, "0:0:0"},
-                              {86400 + 3661, "1:1:1"}, {2147483647, "3:14:7"}};
+    const TimeCase cases[] = {{0, "0:0:0"},        {67, "0:1:7"},    {3599, "0:59:59"},       {3600, "1:0:0"},
+                              {86399, "23:59:59"}, {86400, "0:0:0"}, {86400 + 3661, "1:1:1"}, {2147483647, "3:14:7"}};
     for (const TimeCase& c : cases) {
         char text[32];
         EXPECT_STREQ(formatPlayTime(text, sizeof text, c.seconds), c.shown) << c.seconds;

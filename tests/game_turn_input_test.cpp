@@ -126,8 +126,7 @@ Expect rack(std::int16_t mode, std::int16_t cursor, std::int16_t from, std::func
 }
 
 const ButtonCase RackCases[] = {
-    {"CrossPicksUpBeforeSquare", [] { rackAt(RackBrowse, 3, 0); }, R | Cross | Square | Circle,
-     rack(RackSwap, 3, 3)},
+    {"CrossPicksUpBeforeSquare", [] { rackAt(RackBrowse, 3, 0); }, R | Cross | Square | Circle, rack(RackSwap, 3, 3)},
     {"SquareSetsTheLastTileBeforeCircle", [] { rackAt(RackBrowse, 3, 0); }, R | Square | Circle | Triangle,
      rack(RackBrowse, 3, 0, [](Expect& e) { e.lastTile = 3; })},
     {"SquareOnZeroLaysOneTile", [] { rackAt(RackBrowse, 0, 0); }, R | Square,
@@ -146,7 +145,11 @@ const ButtonCase RackCases[] = {
     {"SwapMovesRightWithWrap", [] { rackAt(RackSwap, 7, 4); }, R | Right, rack(RackSwap, 0, 4)},
     {"SquareAndTriangleDoNothingInASwap", [] { rackAt(RackSwap, 3, 4); }, R | Square | Triangle | Circle,
      rack(RackSwap, 3, 4)},
-    {"DirectionUpBeforeDown", [] { rackAt(RackDirection, 3, 0); players[0].direction = DirRight; },
+    {"DirectionUpBeforeDown",
+     [] {
+         rackAt(RackDirection, 3, 0);
+         players[0].direction = DirRight;
+     },
      R | Up | Down | Circle, rack(RackDirection, 3, 0, [](Expect& e) { e.direction = DirUp; })},
     {"DirectionDownBeforeLeft", [] { rackAt(RackDirection, 3, 0); }, R | Down | Left | Right,
      rack(RackDirection, 3, 0, [](Expect& e) { e.direction = DirDown; })},
@@ -154,8 +157,12 @@ const ButtonCase RackCases[] = {
      rack(RackDirection, 3, 0, [](Expect& e) { e.direction = DirLeft; })},
     {"DirectionRightBeforeCircle", [] { rackAt(RackDirection, 3, 0); }, R | Right | Circle,
      rack(RackDirection, 3, 0, [](Expect& e) { e.direction = DirRight; })},
-    {"CircleLeavesTheDirection", [] { rackAt(RackDirection, 3, 0); players[0].direction = DirLeft; }, R | Circle,
-     rack(RackBrowse, 3, 0, [](Expect& e) { e.direction = DirLeft; })},
+    {"CircleLeavesTheDirection",
+     [] {
+         rackAt(RackDirection, 3, 0);
+         players[0].direction = DirLeft;
+     },
+     R | Circle, rack(RackBrowse, 3, 0, [](Expect& e) { e.direction = DirLeft; })},
     {"CrossDoesNothingInTheDirection", [] { rackAt(RackDirection, 3, 0); }, R | Cross | Square,
      rack(RackDirection, 3, 0)},
     {"AnEmptyRackKeepsTheCursorOnZeroRight",
@@ -196,16 +203,19 @@ const ButtonCase JokerCases[] = {
     {"LeftOnTheSecond", [] { jokerAt(1, "AM"); }, L | Left, joker(1, "AL")},
     {"RightWrapsFromZToA", [] { jokerAt(1, "QZ"); }, L | Right, joker(1, "QA")},
     {"RightOnTheFirst", [] { jokerAt(0, "QZ"); }, L | Right, joker(0, "RZ")},
-    {"OtherButtonsDoNothing", [] { jokerAt(0, "QZ"); }, L | Cross | Circle | Square | Triangle | Start,
-     joker(0, "QZ")},
+    {"OtherButtonsDoNothing", [] { jokerAt(0, "QZ"); }, L | Cross | Circle | Square | Triangle | Start, joker(0, "QZ")},
 };
 
 const ButtonCase PauseCases[] = {
     {"StartResumesBeforeCircle", [] { paused = 1; }, Start | Circle, Expect{}},
     {"CircleLeavesForTheTitle", [] { paused = 1; }, Circle | Cross,
      with([](Expect& e) { e.screenState = ScreenReset; })},
-    {"PanelsDoNotWork", [] { paused = 1; rackAt(RackBrowse, 3, 0); }, R | Right | Square,
-     with([](Expect& e) {
+    {"PanelsDoNotWork",
+     [] {
+         paused = 1;
+         rackAt(RackBrowse, 3, 0);
+     },
+     R | Right | Square, with([](Expect& e) {
          e.paused = 1;
          e.rackCursor = 3;
      })},

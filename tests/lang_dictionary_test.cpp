@@ -23,12 +23,8 @@ const std::string ClosingLines = "\nCharged Dictionary!  !\n\n";
 
 class DictionaryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetProgramState();
-    }
-    void TearDown() override {
-        resetProgramState();
-    }
+    void SetUp() override { resetProgramState(); }
+    void TearDown() override { resetProgramState(); }
 
     // Writes the Italian word list, loads it and returns the load's output.
     static std::string load(const std::string& text) {
@@ -97,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DictionaryFilingTest,
     ::testing::Values(
         // A letter before the list's letter goes into the list being filled.
-        FilingCase{"earlierLetter", "AB\nBE\nAA\nCC\n", {"0 0: AB", "0 1: BE AA", "0 2: CC"}, "0 0 0 AB\n0 1 0 BE\n0 1 1 AA\n0 2 0 CC\n"},
+        FilingCase{"earlierLetter",
+                   "AB\nBE\nAA\nCC\n",
+                   {"0 0: AB", "0 1: BE AA", "0 2: CC"},
+                   "0 0 0 AB\n0 1 0 BE\n0 1 1 AA\n0 2 0 CC\n"},
         // A shorter line goes into the list being filled.
         FilingCase{"shorterLine", "ABC\nAB\n", {"1 0: ABC AB"}, "1 0 0 ABC\n1 0 1 AB\n"},
         // One-letter words land in the two-letter row.
@@ -113,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Carriage returns stay: AB\r is three bytes long.
         FilingCase{"carriageReturns", "AB\r\nCDE\r\n", {"1 0: AB\r", "2 2: CDE\r"}, "1 0 0 AB\r\n2 2 0 CDE\r\n"},
         // Empty lines change nothing; the last line needs no line feed.
-        FilingCase{"blankLinesAndNoFinalLineFeed", "\n\nab\n\n\nbe\n\nabc", {"0 0: AB", "0 1: BE", "1 0: ABC"},
+        FilingCase{"blankLinesAndNoFinalLineFeed",
+                   "\n\nab\n\n\nbe\n\nabc",
+                   {"0 0: AB", "0 1: BE", "1 0: ABC"},
                    "0 0 0 AB\n0 1 0 BE\n1 0 0 ABC\n"},
         FilingCase{"empty", "", {}, ""}, FilingCase{"onlyLineFeeds", "\n\n\n", {}, ""},
         // Only lowercase a..z are raised; other bytes stay.
@@ -239,11 +240,16 @@ TEST_F(DictionaryTest, WordsAppendedByHandKeepEveryListApart) {
     const struct {
         int r, j;
         const char* word;
-    } appended[] = {{11, 25, "ZYXWVUTSRQPON"}, {0, 0, "AB"}, {2, 2, "CASA"}, {0, 0, "AZ"}, {11, 25, "ZZ"},
-                    {0, 25, "ZO"},            {2, 2, "CANE"}, {0, 1, "BE"}};
+    } appended[] = {{11, 25, "ZYXWVUTSRQPON"},
+                    {0, 0, "AB"},
+                    {2, 2, "CASA"},
+                    {0, 0, "AZ"},
+                    {11, 25, "ZZ"},
+                    {0, 25, "ZO"},
+                    {2, 2, "CANE"},
+                    {0, 1, "BE"}};
     for (const auto& a : appended) appendDictionaryWord(dictionary, a.r, a.j, a.word);
-    EXPECT_EQ(filledLists(),
-              (Lists{"0 0: AB AZ", "0 1: BE", "0 25: ZO", "2 2: CASA CANE", "11 25: ZYXWVUTSRQPON ZZ"}));
+    EXPECT_EQ(filledLists(), (Lists{"0 0: AB AZ", "0 1: BE", "0 25: ZO", "2 2: CASA CANE", "11 25: ZYXWVUTSRQPON ZZ"}));
     EXPECT_EQ(lookup("CANE"), 1);
     EXPECT_EQ(lookup("AZ"), 1);
     EXPECT_EQ(lookup("zyxwvutsrqpon"), 1);

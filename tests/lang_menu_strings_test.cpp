@@ -28,9 +28,7 @@ protected:
         options.quitFrame = 0;  // the load-failure box closes at once
         kit::configure(options);
     }
-    void TearDown() override {
-        resetProgramState();
-    }
+    void TearDown() override { resetProgramState(); }
 
     // Loads and returns what the load wrote on standard output.
     static std::string load() {

@@ -19,12 +19,8 @@ namespace {
 
 class PremiumGridTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetProgramState();
-    }
-    void TearDown() override {
-        resetProgramState();
-    }
+    void SetUp() override { resetProgramState(); }
+    void TearDown() override { resetProgramState(); }
 
     static std::string load(const std::string& table) {
         writeFile("sys/table.txt", table);

@@ -47,14 +47,14 @@ TEST_P(SettingFilesRead, TheUsersFileWinsWhenItExists) {
     EXPECT_EQ(settings.language, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SettingFilesRead,
-    ::testing::Values(ReadCase{"both", "1", "0", 1}, ReadCase{"bothTheOtherWay", "0", "1", 0},
-                      ReadCase{"onlyTheUsers", "1", nullptr, 1}, ReadCase{"onlyTheFolders", nullptr, "1", 1},
-                      ReadCase{"neither", nullptr, nullptr, 0},
-                      // An unusable file of the player's still stands for the player's choice.
-                      ReadCase{"usersIsNoNumber", "e", "1", 0}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, SettingFilesRead,
+                         ::testing::Values(ReadCase{"both", "1", "0", 1}, ReadCase{"bothTheOtherWay", "0", "1", 0},
+                                           ReadCase{"onlyTheUsers", "1", nullptr, 1},
+                                           ReadCase{"onlyTheFolders", nullptr, "1", 1},
+                                           ReadCase{"neither", nullptr, nullptr, 0},
+                                           // An unusable file of the player's still stands for the player's choice.
+                                           ReadCase{"usersIsNoNumber", "e", "1", 0}),
+                         [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingFilesTest, WritesTheUsersFileCreatingItsFolderAndLeavesTheGameFolderAlone) {
     writeFile("sys/lang.cfg", "0");

@@ -28,7 +28,10 @@ protected:
 };
 
 TEST_F(TextFileTest, KeepsEveryByteAndAddsOneZero) {
-    const std::string bytes = std::string("AB\xff" "CD") + "\r\n\n";
+    const std::string bytes = std::string(
+                                  "AB\xff"
+                                  "CD") +
+                              "\r\n\n";
     writeFile("t.txt", bytes);
     auto text = readTextFile("t.txt");
     ASSERT_NE(text, nullptr);

@@ -58,9 +58,7 @@ void referenceShuffle(std::string& bag, std::uint32_t firstSeed, std::uint32_t s
 // 2s x StartTime and (2s + 1) x StartTime.
 std::uint32_t seedOfRead(std::uint32_t read) { return read * static_cast<std::uint32_t>(StartTime); }
 
-std::string bagText() {
-    return std::string(tileBag.bagTiles.begin(), tileBag.bagTiles.begin() + tileBag.bagCount);
-}
+std::string bagText() { return std::string(tileBag.bagTiles.begin(), tileBag.bagTiles.begin() + tileBag.bagCount); }
 
 std::string storageText() { return std::string(tileBag.bagTiles.begin(), tileBag.bagTiles.end()); }
 
@@ -91,9 +89,7 @@ protected:
         options.startTime = StartTime;
         kit::configure(options);
     }
-    void TearDown() override {
-        resetProgramState();
-    }
+    void TearDown() override { resetProgramState(); }
 
     // How many clock reads have been made so far in this run (and one more).
     static std::uint32_t clockReadsSoFar() { return kit::processorClock(); }
@@ -247,14 +243,14 @@ TEST_P(RackHasLetterTest, LooksUpToTheFirstEmptyPosition) {
     EXPECT_EQ(rackHasLetter(player), GetParam().hasLetter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Racks, RackHasLetterTest,
-    ::testing::Values(RackCase{"jokersThenLetters", "01ABCDEF", true}, RackCase{"lastPosition", "0110101Z", true},
-                      RackCase{"lowerCase", "01q", true}, RackCase{"jokersOnly", "01", false},
-                      RackCase{"emptyFront", std::string("\0ABCDEFG", 8), false},
-                      RackCase{"letterAfterGap", std::string("01\0A", 4), false},
-                      RackCase{"noLetterBytes", "01[@`{\n ", false}, RackCase{"empty", "", false}),
-    [](const ::testing::TestParamInfo<RackCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Racks, RackHasLetterTest,
+                         ::testing::Values(RackCase{"jokersThenLetters", "01ABCDEF", true},
+                                           RackCase{"lastPosition", "0110101Z", true},
+                                           RackCase{"lowerCase", "01q", true}, RackCase{"jokersOnly", "01", false},
+                                           RackCase{"emptyFront", std::string("\0ABCDEFG", 8), false},
+                                           RackCase{"letterAfterGap", std::string("01\0A", 4), false},
+                                           RackCase{"noLetterBytes", "01[@`{\n ", false}, RackCase{"empty", "", false}),
+                         [](const ::testing::TestParamInfo<RackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TileBagTest, DealWithALetterAtOnceNeedsNoShuffle) {
     settings.turnCount = 3;

@@ -55,8 +55,8 @@ struct ComputerTurnSeen {
     int premiumLines = 0;
     std::int32_t scored = 0;
     OpponentChoice choice;
-    std::string trace;          // standard output during the turn
-    std::string rulesTrace;     // what the rules alone write for the same move
+    std::string trace;       // standard output during the turn
+    std::string rulesTrace;  // what the rules alone write for the same move
 };
 
 class ComputerPlayTest : public ::testing::Test {

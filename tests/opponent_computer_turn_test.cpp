@@ -108,7 +108,8 @@ protected:
     std::string boardRow(int row, int col, int length, std::int16_t direction) {
         std::string letters;
         const Step step = DirectionSteps[direction];
-        for (int k = 0; k < length; ++k) letters += static_cast<char>(board.square[squareIndex(row + k * step.dy, col + k * step.dx)]);
+        for (int k = 0; k < length; ++k)
+            letters += static_cast<char>(board.square[squareIndex(row + k * step.dy, col + k * step.dx)]);
         return letters;
     }
 };
@@ -127,16 +128,16 @@ struct MoveCase {
 // square is a letter premium of 2, every other square 1. The rack is set
 // by the test, so a tile may be one the letter set lacks.
 const MoveCase MoveCases[] = {
-    {"tiles already in place", "ABCDEFGH", move(8, 7, DirRight, "AB", 1 + 4 * 2), "AB",
-     RackBrowse, 0, 0, DirRight, 0, "AA", 8, 7},
-    {"tiles gathered from the end of the rack", "DEFGHIBA", move(8, 8, DirRight, "AB", 1 * 2 + 4), "AB",
-     RackBrowse, 0, 3, DirUp, 0, "AA", 0, 0},
-    {"a tile left picked up by the last turn", "CDAEFBGH", move(7, 8, DirDown, "AB", 1 + 4 * 2), "AB",
-     RackSwap, 5, 2, DirUp, 0, "AA", 16, 16},
+    {"tiles already in place", "ABCDEFGH", move(8, 7, DirRight, "AB", 1 + 4 * 2), "AB", RackBrowse, 0, 0, DirRight, 0,
+     "AA", 8, 7},
+    {"tiles gathered from the end of the rack", "DEFGHIBA", move(8, 8, DirRight, "AB", 1 * 2 + 4), "AB", RackBrowse, 0,
+     3, DirUp, 0, "AA", 0, 0},
+    {"a tile left picked up by the last turn", "CDAEFBGH", move(7, 8, DirDown, "AB", 1 + 4 * 2), "AB", RackSwap, 5, 2,
+     DirUp, 0, "AA", 16, 16},
     {"the direction panel left open", "ASCAEFGH", move(8, 5, DirRight, "CASA", 1 + 1 + 1 + 1 * 2), "CASA",
      RackDirection, 0, 7, DirLeft, 1, "AA", 3, 12},
-    {"both jokers with letters of their own", "CDEF01GH", move(8, 8, DirRight, "01", 0, 'B', 'A'), "BA",
-     RackBrowse, 0, 0, DirUp, 1, "ZM", 12, 0},
+    {"both jokers with letters of their own", "CDEF01GH", move(8, 8, DirRight, "01", 0, 'B', 'A'), "BA", RackBrowse, 0,
+     0, DirUp, 1, "ZM", 12, 0},
 };
 
 TEST_F(ComputerTurnTest, ThePressesSetUpTheChosenMoveAndTheRulesAcceptIt) {
@@ -190,8 +191,10 @@ TEST_F(ComputerTurnTest, AMoveThatCannotBeMadeWritesOneLineAndExchanges) {
         const char* line;
     };
     const FaultCase cases[] = {
-        {"refused by the rules", move(8, 8, DirRight, "CB", 5), "was refused by the rules (row 8, column 8, right, tiles CB, 5 points)"},
-        {"tiles not on the rack", move(8, 8, DirRight, "ZZ", 0), "could not be set up with the buttons (row 8, column 8, right, tiles ZZ, 0 points)"},
+        {"refused by the rules", move(8, 8, DirRight, "CB", 5),
+         "was refused by the rules (row 8, column 8, right, tiles CB, 5 points)"},
+        {"tiles not on the rack", move(8, 8, DirRight, "ZZ", 0),
+         "could not be set up with the buttons (row 8, column 8, right, tiles ZZ, 0 points)"},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -204,7 +207,8 @@ TEST_F(ComputerTurnTest, AMoveThatCannotBeMadeWritesOneLineAndExchanges) {
         const std::string message = err.text();
         ASSERT_GT(frames, 0);
         EXPECT_EQ(countOf(message, "\n"), 1) << message;
-        EXPECT_NE(message.find("player 1 " + std::string(c.line) + "; it exchanges instead"), std::string::npos) << message;
+        EXPECT_NE(message.find("player 1 " + std::string(c.line) + "; it exchanges instead"), std::string::npos)
+            << message;
         EXPECT_EQ(settings.turnCount, 1);
         EXPECT_EQ(std::memcmp(board.square, boardBefore.square, sizeof board.square), 0);
         EXPECT_EQ(players[0].score, 0);

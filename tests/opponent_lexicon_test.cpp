@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, RealDictionaryTest, ::testing::Values(0, 1),
 // load and found; lines with other bytes are never formed by a move.
 TEST(LexiconTest, OutOfOrderFileGivesTheLookupsAnswers) {
     testing_support::ScratchDir scratch;
-    const std::vector<std::string> lines = {"AB",   "ZA",  "CASA", "OR",    "ABC", "BEE",  "ALTO", "ZOO", "casa2",
-                                            "A",    "MARE", "mare", "IO",   "X",   "ROMA", "AMOR", "ZZ",  "ABCDEFGHIJKLM",
-                                            "BC\r", "NO",  "ON",   "OTTO", "RADAR"};
+    const std::vector<std::string> lines = {
+        "AB", "ZA", "CASA", "OR",   "ABC", "BEE",           "ALTO", "ZOO", "casa2", "A",    "MARE", "mare",
+        "IO", "X",  "ROMA", "AMOR", "ZZ",  "ABCDEFGHIJKLM", "BC\r", "NO",  "ON",    "OTTO", "RADAR"};
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     testing_support::writeFile("sys/lang/dic.ita", text);

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/move.h"
 #include "core/state.h"
+#include "game/move.h"
 #include "lang/dictionary.h"
 #include "opponent/lexicon.h"
 #include "opponent/move_generator.h"
@@ -51,7 +51,7 @@ void PrintTo(const GeneratorCase& c, std::ostream* out) { *out << c.name; }
 // A board in the middle of a game: CASA across row 8 from column 6, SERA
 // down column 8 from its S.
 const std::vector<Placement> MidGame = {{8, 6, DirRight, "CASA"}, {9, 8, DirDown, "ERA"}};
-const std::vector<std::string> MidGameWords = {"CASA", "SERA", "ERA", "RE", "ES", "SE", "ARE", "ORA", "RA", "CASE",
+const std::vector<std::string> MidGameWords = {"CASA", "SERA", "ERA", "RE", "ES", "SE", "ARE",  "ORA", "RA", "CASE",
                                                "ROSA", "SERE", "OSE", "OR", "SO", "EO", "ROSE", "ORE", "AE"};
 
 const std::vector<GeneratorCase> Cases = {
@@ -62,14 +62,24 @@ const std::vector<GeneratorCase> Cases = {
     {.name = "MidGame", .words = MidGameWords, .board = MidGame, .rack = "ROSE", .movesAtLeast = 20},
     {.name = "BoardEdges",
      .words = {"CASA", "ROSA", "CASE", "OR", "SO", "OS", "ROSE", "ERA", "RE", "AS", "SA", "ASSE", "ROSAE"},
-     .board = {{0, 0, DirRight, "CASA"}, {13, 16, DirDown, "ROSA"}, {16, 0, DirRight, "ROSA"}, {0, 13, DirRight, "ROSA"}},
+     .board =
+         {{0, 0, DirRight, "CASA"}, {13, 16, DirDown, "ROSA"}, {16, 0, DirRight, "ROSA"}, {0, 13, DirRight, "ROSA"}},
      .rack = "ESO",
      .movesAtLeast = 5},
     {.name = "LetterAndWordPremiums",
      .words = MidGameWords,
      .board = MidGame,
-     .premiums = {{9, 6, 4}, {10, 6, 5}, {7, 7, 2}, {7, 9, 3}, {12, 8, 5}, {12, 9, 4}, {10, 9, 7}, {9, 9, -3},
-                  {8, 10, 4}, {7, 8, 1}, {8, 5, 9}},
+     .premiums = {{9, 6, 4},
+                  {10, 6, 5},
+                  {7, 7, 2},
+                  {7, 9, 3},
+                  {12, 8, 5},
+                  {12, 9, 4},
+                  {10, 9, 7},
+                  {9, 9, -3},
+                  {8, 10, 4},
+                  {7, 8, 1},
+                  {8, 5, 9}},
      .rack = "ROSE",
      .movesAtLeast = 20},
     {.name = "MainWordExtendedByBoardTilesAtBothEnds",
@@ -206,9 +216,11 @@ TEST_P(MoveGeneratorTest, SearchFindsTheBestListedMoveInAnySlices) {
     }
     // An exchange worth more than every move is chosen instead of them.
     if (!listed.empty()) {
-        leave.exchange = std::max_element(listed.begin(), listed.end(), [](const PlannedMove& a, const PlannedMove& b) {
-                             return a.equity < b.equity;
-                         })->equity + 1;
+        leave.exchange =
+            std::max_element(listed.begin(), listed.end(),
+                             [](const PlannedMove& a, const PlannedMove& b) { return a.equity < b.equity; })
+                ->equity +
+            1;
         MoveSearch search;
         startMoveSearch(search, position, graph, leave);
         while (!continueMoveSearch(search, MoveSearchWorkPerFrame)) {

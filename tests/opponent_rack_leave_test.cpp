@@ -11,13 +11,14 @@ namespace {
 
 TEST(RackLeaveTest, ParsesLettersJokersAndTheExchange) {
     RackLeave table;
-    ASSERT_TRUE(parseRackLeave("# leave values\n"
-                               "A 1.5 -2.25\r\n"
-                               "\n"
-                               "  z\t-0.05 +3   # a comment after the values\n"
-                               "joker 25 0.1\n"
-                               "exchange -4.00",
-                               table));
+    ASSERT_TRUE(
+        parseRackLeave("# leave values\n"
+                       "A 1.5 -2.25\r\n"
+                       "\n"
+                       "  z\t-0.05 +3   # a comment after the values\n"
+                       "joker 25 0.1\n"
+                       "exchange -4.00",
+                       table));
     EXPECT_EQ(table.keepFirst[0], 150);
     EXPECT_EQ(table.keepAgain[0], -225);
     EXPECT_EQ(table.keepFirst[25], -5);
@@ -30,17 +31,17 @@ TEST(RackLeaveTest, ParsesLettersJokersAndTheExchange) {
 
 TEST(RackLeaveTest, MalformedTextLeavesTheTableAsItWas) {
     const char* malformed[] = {
-        "A 1.00\n",             // one value where two are needed
-        "A 1.00 2.00 3.00\n",   // one too many
-        "A 1.001 0\n",          // three decimals
-        "A 1. 0\n",             // a point without decimals
-        "A 1.00 0\nA 2.00 0\n", // a letter twice
-        "AB 1 0\n",             // not a letter
-        "jokers 1 0\n",         // not a key
-        "exchange\n",           // no value
-        "A 1,5 0\n",            // a comma
-        "A 1001.00 0\n",        // far beyond a tile's worth
-        "A 1.00-2.00\n",        // no blank between the values
+        "A 1.00\n",              // one value where two are needed
+        "A 1.00 2.00 3.00\n",    // one too many
+        "A 1.001 0\n",           // three decimals
+        "A 1. 0\n",              // a point without decimals
+        "A 1.00 0\nA 2.00 0\n",  // a letter twice
+        "AB 1 0\n",              // not a letter
+        "jokers 1 0\n",          // not a key
+        "exchange\n",            // no value
+        "A 1,5 0\n",             // a comma
+        "A 1001.00 0\n",         // far beyond a tile's worth
+        "A 1.00-2.00\n",         // no blank between the values
     };
     for (const char* text : malformed) {
         RackLeave table;

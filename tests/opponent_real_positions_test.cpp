@@ -79,8 +79,8 @@ TEST_P(RealPositionsTest, IndexAndSearchWriteNothing) {
 TEST_P(RealPositionsTest, SearchChoosesTheBestListedMoveAndTheRulesAcceptTheMoves) {
     const Lexicon graph = buildLexiconFromDictionary();
     RackLeave leave;
-    ASSERT_TRUE(parseRackLeave(
-        testing_support::readFile(std::string("sys/lang/lve.") + currentLanguageCode()).c_str(), leave));
+    ASSERT_TRUE(
+        parseRackLeave(testing_support::readFile(std::string("sys/lang/lve.") + currentLanguageCode()).c_str(), leave));
     std::vector<OpponentPosition> positions;
     const int turns = testing_support::UnderAddressSanitizer ? 6 : 12;
     for (std::uint64_t seed : {2u, 3u}) {

@@ -117,7 +117,8 @@ TEST_F(TurnScriptTest, ThePressesOfAMoveLeaveTheStateHoldingIt) {
 
         const Player& player = players[0];
         EXPECT_EQ(sorted(player.rack), tilesBefore);
-        EXPECT_EQ(std::string(player.rack, player.rack + move.tileCount), std::string(move.tiles, move.tiles + move.tileCount));
+        EXPECT_EQ(std::string(player.rack, player.rack + move.tileCount),
+                  std::string(move.tiles, move.tiles + move.tileCount));
         EXPECT_EQ(player.lastTile, move.tileCount - 1);
         EXPECT_EQ(player.direction, move.direction);
         EXPECT_EQ(cursorRow, move.row);

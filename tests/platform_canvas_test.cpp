@@ -73,17 +73,17 @@ struct ClipCase {
     int expectedCount;
 };
 const ClipCase ClipCases[] = {
-    {-5, -5, 3, 2, 3 * 2},                                   // top-left corner
-    {478, 270, 490, 300, 2 * 2},                             // bottom-right corner
-    {-100, 5, 1000, 6, ScreenWidth},                         // a row across the whole width
-    {5, -100, 6, 1000, ScreenHeight},                        // a column down the whole height
-    {-1000, -1000, 1000, 1000, ScreenWidth * ScreenHeight},  // everything
-    {480, 0, 500, 10, 0},                                    // right of the screen
-    {0, 272, 10, 300, 0},                                    // below
-    {-10, 0, 0, 10, 0},                                      // left
-    {0, -10, 10, 0, 0},                                      // above
-    {20, 20, 10, 30, 0},                                     // reversed
-    {20, 20, 20, 30, 0},                                     // empty
+    {-5, -5, 3, 2, 3 * 2},                                  // top-left corner
+    {478, 270, 490, 300, 2 * 2},                            // bottom-right corner
+    {-100, 5, 1000, 6, ScreenWidth},                        // a row across the whole width
+    {5, -100, 6, 1000, ScreenHeight},                       // a column down the whole height
+    {-1000, -1000, 1000, 1000, ScreenWidth* ScreenHeight},  // everything
+    {480, 0, 500, 10, 0},                                   // right of the screen
+    {0, 272, 10, 300, 0},                                   // below
+    {-10, 0, 0, 10, 0},                                     // left
+    {0, -10, 10, 0, 0},                                     // above
+    {20, 20, 10, 30, 0},                                    // reversed
+    {20, 20, 20, 30, 0},                                    // empty
 };
 
 TEST_F(Canvas, FillRectClipsAtEveryEdge) {
@@ -109,9 +109,9 @@ struct BlitCase {
     int expectedCount;
 };
 const BlitCase BlitCases[] = {
-    {0, 0, 40 * 30},   {100, 100, 40 * 30}, {-10, -5, 30 * 25}, {460, 250, 20 * 22},
-    {-39, 0, 1 * 30},  {0, -29, 40 * 1},    {-40, 0, 0},        {480, 0, 0},
-    {0, 272, 0},       {0, -30, 0},         {-100000, -100000, 0},
+    {0, 0, 40 * 30},  {100, 100, 40 * 30}, {-10, -5, 30 * 25},    {460, 250, 20 * 22},
+    {-39, 0, 1 * 30}, {0, -29, 40 * 1},    {-40, 0, 0},           {480, 0, 0},
+    {0, 272, 0},      {0, -30, 0},         {-100000, -100000, 0},
 };
 
 TEST_F(Canvas, ImageBlitsClipAtAnyPosition) {

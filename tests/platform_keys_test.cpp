@@ -81,9 +81,7 @@ TEST(KeyRepeat, HomeHidesEveryButton) {
     });
 }
 
-TEST(KeyRepeat, UnknownBitsAreNotButtons) {
-    expectReads({{0x4 | 0x800 | 0x100000, 0, 0}});
-}
+TEST(KeyRepeat, UnknownBitsAreNotButtons) { expectReads({{0x4 | 0x800 | 0x100000, 0, 0}}); }
 
 TEST(KeyRepeat, ChosenMaskAndTimingApply) {
     KeyRepeat repeat;

@@ -31,7 +31,13 @@ TEST(HeadlessScript, ReadsHeldSetsCommentsAndQuit) {
 
     const auto heldAt = heldAtFrom(script.heldFrom);
     const std::pair<long, std::uint32_t> frames[] = {
-        {0, 0}, {2, 0}, {3, BtnDown}, {4, 0}, {5, BtnCross | BtnL | BtnR}, {6, BtnCross | BtnL | BtnR}, {1000, script.heldFrom[3].held},
+        {0, 0},
+        {2, 0},
+        {3, BtnDown},
+        {4, 0},
+        {5, BtnCross | BtnL | BtnR},
+        {6, BtnCross | BtnL | BtnR},
+        {1000, script.heldFrom[3].held},
     };
     for (const auto& [frame, held] : frames) EXPECT_EQ(heldAt(frame), held) << "frame " << frame;
 }

@@ -148,8 +148,7 @@ TEST_F(TextDeathTest, BoxLeavesOnANewCross) {
     // Forked without re-running the test, so the child writes into this scratch folder.
     GTEST_FLAG_SET(death_test_style, "fast");
     testing_support::ScratchDir scratch;
-    EXPECT_EXIT(
-failWithCrossPressedAtFrame6(), ::testing::ExitedWithCode(1), "img/table.png");
+    EXPECT_EXIT(failWithCrossPressedAtFrame6(), ::testing::ExitedWithCode(1), "img/table.png");
     // The box was up until frame 6, so its frame-3 picture exists and shows a panel.
     Image* box = loadImage("box.png");
     ASSERT_NE(box, nullptr);

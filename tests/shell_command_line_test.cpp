@@ -29,9 +29,9 @@ TEST(CommandLine, DefaultsMatchAWindowedRun) {
 TEST(CommandLine, EveryOptionLands) {
     ScratchDir dir;
     writeFile("run.txt", "3 DOWN\n4\n5 CROSS L\n9 quit\n");
-    const CommandLineResult r = parseCommandLine({"--data", "somewhere", "--scale", "3", "--fullscreen", "--headless",
-                                                  "--script", "run.txt", "--shot", "4=a.png", "--shot", "0=/tmp/b.png",
-                                                  "--time", "1234"});
+    const CommandLineResult r =
+        parseCommandLine({"--data", "somewhere", "--scale", "3", "--fullscreen", "--headless", "--script", "run.txt",
+                          "--shot", "4=a.png", "--shot", "0=/tmp/b.png", "--time", "1234"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.line.dataDir, "somewhere");
     EXPECT_EQ(r.line.kit.scale, 3);
@@ -64,9 +64,9 @@ TEST(CommandLine, HelpIsNotAnError) {
     EXPECT_TRUE(r.line.help);
     EXPECT_NE(usageText().find("--shot F=FILE"), std::string::npos);
     // Every exit status is named, the window's keys beside the console's.
-    for (const char* piece : {"0 normal end", "1 a data file", "2 a bad command line", "3 no window could be opened",
-                              "4 the trace or a picture", "5 an unexpected internal error", "Enter = CROSS",
-                              "Escape = CIRCLE"})
+    for (const char* piece :
+         {"0 normal end", "1 a data file", "2 a bad command line", "3 no window could be opened",
+          "4 the trace or a picture", "5 an unexpected internal error", "Enter = CROSS", "Escape = CIRCLE"})
         EXPECT_NE(usageText().find(piece), std::string::npos) << piece;
 }
 
@@ -103,28 +103,25 @@ TEST_P(RefusedCommandLine, IsRefusedWithItsReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedCommandLine,
-    ::testing::Values(BadLine{{"--frobnicate"}, "unknown option \"--frobnicate\""},
-                      BadLine{{"extra"}, "unknown option \"extra\""}, BadLine{{"--data"}, "--data needs a value"},
-                      BadLine{{"--scale", "0"}, "--scale"}, BadLine{{"--scale", "9"}, "--scale"},
-                      BadLine{{"--scale", "2x"}, "--scale"}, BadLine{{"--scale", ""}, "--scale"},
-                      BadLine{{"--headless", "--shot", "5"}, "--shot"},
-                      BadLine{{"--headless", "--shot", "-1=a.png"}, "--shot"},
-                      BadLine{{"--headless", "--shot", "x=a.png"}, "--shot"},
-                      BadLine{{"--headless", "--shot", "5="}, "names no file"},
-                      BadLine{{"--headless", "--time", "soon"}, "--time"},
-                      BadLine{{"--headless", "--time"}, "--time needs a value"},
-                      // The clock adds the frame's second to it: the sum must fit.
-                      BadLine{{"--headless", "--time", "9223372036854775807"}, "--time wants whole seconds from"},
-                      BadLine{{"--headless", "--time", "1000000000000000"}, "--time wants whole seconds from"},
-                      BadLine{{"--headless", "--time", "-1000000000000000"}, "--time wants whole seconds from"},
-                      BadLine{{"--headless", "--script", "."}, "cannot read the script \".\": is a directory"},
-                      BadLine{{"--headless", "--script", "/dev/zero"}, "\"/dev/zero\": is a device"},
-                      BadLine{{"--script", "bad.txt"}, "--script needs --headless"},
-                      BadLine{{"--shot", "3=a.png"}, "--shot needs --headless"},
-                      BadLine{{"--time", "5"}, "--time needs --headless"},
-                      BadLine{{"--headless", "--script", "missing.txt"}, "cannot read the script \"missing.txt\""},
-                      BadLine{{"--headless", "--script", "bad.txt"}, "script line 2"},
-                      BadLine{{"--headless", "--script", "typo.txt"}, "script line 2"}));
+    ::testing::Values(
+        BadLine{{"--frobnicate"}, "unknown option \"--frobnicate\""}, BadLine{{"extra"}, "unknown option \"extra\""},
+        BadLine{{"--data"}, "--data needs a value"}, BadLine{{"--scale", "0"}, "--scale"},
+        BadLine{{"--scale", "9"}, "--scale"}, BadLine{{"--scale", "2x"}, "--scale"},
+        BadLine{{"--scale", ""}, "--scale"}, BadLine{{"--headless", "--shot", "5"}, "--shot"},
+        BadLine{{"--headless", "--shot", "-1=a.png"}, "--shot"}, BadLine{{"--headless", "--shot", "x=a.png"}, "--shot"},
+        BadLine{{"--headless", "--shot", "5="}, "names no file"}, BadLine{{"--headless", "--time", "soon"}, "--time"},
+        BadLine{{"--headless", "--time"}, "--time needs a value"},
+        // The clock adds the frame's second to it: the sum must fit.
+        BadLine{{"--headless", "--time", "9223372036854775807"}, "--time wants whole seconds from"},
+        BadLine{{"--headless", "--time", "1000000000000000"}, "--time wants whole seconds from"},
+        BadLine{{"--headless", "--time", "-1000000000000000"}, "--time wants whole seconds from"},
+        BadLine{{"--headless", "--script", "."}, "cannot read the script \".\": is a directory"},
+        BadLine{{"--headless", "--script", "/dev/zero"}, "\"/dev/zero\": is a device"},
+        BadLine{{"--script", "bad.txt"}, "--script needs --headless"},
+        BadLine{{"--shot", "3=a.png"}, "--shot needs --headless"}, BadLine{{"--time", "5"}, "--time needs --headless"},
+        BadLine{{"--headless", "--script", "missing.txt"}, "cannot read the script \"missing.txt\""},
+        BadLine{{"--headless", "--script", "bad.txt"}, "script line 2"},
+        BadLine{{"--headless", "--script", "typo.txt"}, "script line 2"}));
 
 TEST(CommandLine, TimeBoundsAreTaken) {
     for (const char* seconds : {"999999999999999", "-999999999999999"}) {
@@ -142,7 +139,8 @@ TEST(CommandLine, ShotsTheRunNeverReachesAreWarnedAbout) {
         {"--headless", "--script", "run.txt", "--shot", "4=a.png", "--shot", "5=b.png", "--shot", "9=c.png"});
     ASSERT_TRUE(r.ok) << r.error;
     ASSERT_EQ(r.warnings.size(), 2u);
-    EXPECT_EQ(r.warnings[0], "--shot 5: the run quits at frame 5, so frame 5 is never drawn and its picture never written");
+    EXPECT_EQ(r.warnings[0],
+              "--shot 5: the run quits at frame 5, so frame 5 is never drawn and its picture never written");
     EXPECT_NE(r.warnings[1].find("--shot 9:"), std::string::npos);
     const CommandLineResult early = parseCommandLine({"--headless", "--shot", "1=a.png", "--shot", "2=b.png"});
     ASSERT_EQ(early.warnings.size(), 1u);

@@ -61,8 +61,9 @@ TEST(ComputerRun, TwoComputerSeatsPlayTheGameThemselves) {
     const long thinking = FirstGameFrame + 2;
     const long arranging = FirstGameFrame + ThinkFrames + RackLeadFrames / 2;
     std::string out, err;
-    const std::string command = Game + " --headless --data game --script script.txt --shot " + std::to_string(thinking) +
-                                "=shots/thinking.png --shot " + std::to_string(arranging) + "=shots/arranging.png";
+    const std::string command = Game + " --headless --data game --script script.txt --shot " +
+                                std::to_string(thinking) + "=shots/thinking.png --shot " + std::to_string(arranging) +
+                                "=shots/arranging.png";
     ASSERT_EQ(runCommand(command, &out, &err), 0) << err;
     EXPECT_EQ(err, "");
 

@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ConfigCase{"xdg", {{"XDG_CONFIG_HOME", "@/xdg"}, {"HOME", "@/home"}}, "@/xdg/lexitura"},
                       ConfigCase{"home", {{"HOME", "@/home"}}, "@/home/.config/lexitura"},
                       ConfigCase{"emptyXdg", {{"XDG_CONFIG_HOME", ""}, {"HOME", "@/home"}}, "@/home/.config/lexitura"},
-                      ConfigCase{"relativeXdg", {{"XDG_CONFIG_HOME", "xdg"}, {"HOME", "@/home"}},
-                                 "@/home/.config/lexitura"},
+                      ConfigCase{
+                          "relativeXdg", {{"XDG_CONFIG_HOME", "xdg"}, {"HOME", "@/home"}}, "@/home/.config/lexitura"},
                       ConfigCase{"nothing", {}, ""}, ConfigCase{"relativeHome", {{"HOME", "home"}}, ""}),
     [](const ::testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
 
@@ -106,15 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
     Environments, PicturesFolder,
     ::testing::Values(
         PicturesCase{"variable", {{"XDG_PICTURES_DIR", "@/shots"}, {"HOME", "@/home"}}, nullptr, "@/shots"},
-        PicturesCase{"variableMissingFolder", {{"XDG_PICTURES_DIR", "@/none"}, {"HOME", "@/home"}}, nullptr,
-                     "@/home/Pictures"},
-        PicturesCase{"userDirs", {{"HOME", "@/home"}}, "# written by the desktop\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+        PicturesCase{
+            "variableMissingFolder", {{"XDG_PICTURES_DIR", "@/none"}, {"HOME", "@/home"}}, nullptr, "@/home/Pictures"},
+        PicturesCase{"userDirs",
+                     {{"HOME", "@/home"}},
+                     "# written by the desktop\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
                      "@/home/Bilder"},
-        PicturesCase{"userDirsMissingFolder", {{"HOME", "@/home"}}, "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n",
-                     "@/home/Pictures"},
+        PicturesCase{
+            "userDirsMissingFolder", {{"HOME", "@/home"}}, "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n", "@/home/Pictures"},
         PicturesCase{"homePictures", {{"HOME", "@/home"}}, nullptr, "@/home/Pictures"},
-        PicturesCase{"noPicturesFolder", {{"HOME", "@/nobody"}, {"XDG_CONFIG_HOME", "@/cfg"}}, nullptr,
-                     "@/cfg/lexitura"}),
+        PicturesCase{
+            "noPicturesFolder", {{"HOME", "@/nobody"}, {"XDG_CONFIG_HOME", "@/cfg"}}, nullptr, "@/cfg/lexitura"}),
     [](const ::testing::TestParamInfo<PicturesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FoldersTest, TheProbeCreatesAFileForRealAndLeavesNothing) {

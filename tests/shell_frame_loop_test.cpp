@@ -189,16 +189,16 @@ TEST_P(ExitCombinationTest, EndsTheProgramWhereAllowed) {
         ::testing::ExitedWithCode(c.ends ? 0 : 7), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, ExitCombinationTest,
-    ::testing::Values(ExitCase{"Reset", ScreenReset, 0, 0, true}, ExitCase{"Title", ScreenTitle, 0, 0, true},
-                      // The message screen returns to the reset state, which is tested after it.
-                      ExitCase{"StartingMessage", ScreenStarting, 1, 0, true},
-                      // The new game is running by the time of the test, without its overlay.
-                      ExitCase{"StartingGame", ScreenStarting, 0, 0, false},
-                      ExitCase{"GamePlaying", ScreenGame, 0, 0, false},
-                      ExitCase{"GamePaused", ScreenGame, 0, 1, true}),
-    [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, ExitCombinationTest,
+                         ::testing::Values(ExitCase{"Reset", ScreenReset, 0, 0, true},
+                                           ExitCase{"Title", ScreenTitle, 0, 0, true},
+                                           // The message screen returns to the reset state, which is tested after it.
+                                           ExitCase{"StartingMessage", ScreenStarting, 1, 0, true},
+                                           // The new game is running by the time of the test, without its overlay.
+                                           ExitCase{"StartingGame", ScreenStarting, 0, 0, false},
+                                           ExitCase{"GamePlaying", ScreenGame, 0, 0, false},
+                                           ExitCase{"GamePaused", ScreenGame, 0, 1, true}),
+                         [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameLoopTest, OnlyBothShouldersEndTheProgram) {
     screenState = ScreenTitle;

@@ -122,7 +122,7 @@ TEST_F(MenusTest, ModeOneAndBackFindsTheMarkerOnModeOne) {
     menuPage = 1;
     tap(kit::BtnDown);
     const long start = kit::frameCount();
-    heldPlan[start] = kit::BtnCross;   // choose mode 1
+    heldPlan[start] = kit::BtnCross;  // choose mode 1
     heldPlan[start + 1] = 0;
     heldPlan[start + 4] = kit::BtnCross;  // close the message
     heldPlan[start + 5] = 0;

@@ -32,9 +32,9 @@ TEST_P(TrialSizes, AreTheFirstSizeAboveTheLargestBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, TrialSizes,
-                         ::testing::Values(TrialCase{0, -998}, TrialCase{-5, -998}, TrialCase{1, 2},
-                                           TrialCase{2, 1002}, TrialCase{1001, 1002}, TrialCase{1002, 2002},
-                                           TrialCase{1003, 2002}, TrialCase{25165824, 25166002},
+                         ::testing::Values(TrialCase{0, -998}, TrialCase{-5, -998}, TrialCase{1, 2}, TrialCase{2, 1002},
+                                           TrialCase{1001, 1002}, TrialCase{1002, 2002}, TrialCase{1003, 2002},
+                                           TrialCase{25165824, 25166002},
                                            // Beyond 32 bits the figures are clamped, never wrapped.
                                            TrialCase{Int32Max, static_cast<std::int32_t>(Int32Max)},
                                            TrialCase{std::int64_t{1} << 40, static_cast<std::int32_t>(Int32Max)}));

@@ -75,7 +75,7 @@ TEST_F(RulesPageTest, CrossOnTheSecondEntryOpensTheFirstPage) {
     EXPECT_TRUE(inkIn(RulesLeft, RulesTitleTop, RulesLeft + 60, RulesTitleTop + 14));
     EXPECT_TRUE(inkIn(RulesLeft, RulesBodyTop, RulesLeft + 20, RulesBodyTop + 10));
     EXPECT_TRUE(inkIn(RulesFooterLeft, RulesFooterTop, RulesFooterLeft + 20, RulesFooterTop + 10));  // "1/3"
-    EXPECT_FALSE(inkIn(0, 40, 28, 130));  // no menu marker
+    EXPECT_FALSE(inkIn(0, 40, 28, 130));                                                             // no menu marker
 }
 
 TEST_F(RulesPageTest, UpAndDownTurnThePagesAndStopAtBothEnds) {
@@ -102,7 +102,7 @@ TEST_F(RulesPageTest, CircleGoesBackWithTheMarkerOnTheEntry) {
     tap(kit::BtnCircle);
     EXPECT_EQ(menuPage, 0);
     EXPECT_EQ(mainMenuCursor, 1);
-    EXPECT_TRUE(inkIn(10, 72, 20, 84));   // the marker beside entry 1
+    EXPECT_TRUE(inkIn(10, 72, 20, 84));  // the marker beside entry 1
     EXPECT_FALSE(inkIn(10, 42, 20, 54));
     tap(kit::BtnCross);  // and opens again on the first page
     EXPECT_EQ(menuPage, 2);
@@ -157,11 +157,10 @@ TEST_P(MissingRulesTest, PageSaysTheRulesAreNotAvailable) {
     EXPECT_EQ(screenState, ScreenTitle);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothLanguages, MissingRulesTest,
-    testing::Values(MissingCase{0, "sys/lang/rul.ita", "Regole", nullptr},
-                    MissingCase{1, "sys/lang/rul.eng", "Rules", nullptr},
-                    MissingCase{1, "sys/lang/rul.eng", "Rules", "\n---\n\n"}));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, MissingRulesTest,
+                         testing::Values(MissingCase{0, "sys/lang/rul.ita", "Regole", nullptr},
+                                         MissingCase{1, "sys/lang/rul.eng", "Rules", nullptr},
+                                         MissingCase{1, "sys/lang/rul.eng", "Rules", "\n---\n\n"}));
 
 // ---- The text's pages ----------------------------------------------------------
 

@@ -64,7 +64,8 @@ protected:
         writeFile("script.txt", script);
         std::filesystem::create_directories("shots");
         std::string command = environment + Game + " --headless --data game --script script.txt";
-        for (long frame : shotFrames) command += " --shot " + std::to_string(frame) + "=shots/" + std::to_string(frame) + ".png";
+        for (long frame : shotFrames)
+            command += " --shot " + std::to_string(frame) + "=shots/" + std::to_string(frame) + ".png";
         return runCommand(command, out, err);
     }
 
@@ -171,10 +172,10 @@ TEST_F(GameRun, LeavingTheOptionsInEnglishSavesAndReloads) {
     EXPECT_EQ(out, startupTrace(ItalianLoad, "6 15 0 PROBLEMI PROBLEMI\nciao 1\n") + EnglishLoad +
                        "\nCharged Dictionary!  !\n\n1\n1\n1\n1\n");
     const auto options = shot(12);
-    EXPECT_TRUE(inkIn(options, 30, 192, 42, 204, Green));  // marker on the language row
+    EXPECT_TRUE(inkIn(options, 30, 192, 42, 204, Green));    // marker on the language row
     EXPECT_TRUE(inkIn(options, 300, 190, 340, 206, Green));  // its code
     const auto mainMenu = shot(14);
-    EXPECT_TRUE(inkIn(mainMenu, 10, 102, 22, 114, Green));  // the main menu, still on entry 2
+    EXPECT_TRUE(inkIn(mainMenu, 10, 102, 22, 114, Green));    // the main menu, still on entry 2
     EXPECT_FALSE(inkIn(mainMenu, 300, 40, 480, 272, Green));  // no options column
 }
 

@@ -36,7 +36,6 @@ long residentKiB() {
     return -1;
 }
 
-
 // A press and a release; the plan is cleared first so that it does not grow
 // with the run and blur the figure.
 void tapButton(std::uint32_t button) {
@@ -79,8 +78,9 @@ protected:
     }
 
     void report(const char* what, const Growth& growth) {
-        std::cout << what << ": resident " << growth.settledKiB << " KiB after " << SettlingRounds << ", " << growth.finalKiB
-                  << " KiB after " << Rounds << ", grown " << growth.grownKiB() << " KiB" << std::endl;
+        std::cout << what << ": resident " << growth.settledKiB << " KiB after " << SettlingRounds << ", "
+                  << growth.finalKiB << " KiB after " << Rounds << ", grown " << growth.grownKiB() << " KiB"
+                  << std::endl;
         RecordProperty(std::string(what) + "_growth_kib", std::to_string(growth.grownKiB()));
         ASSERT_GT(growth.settledKiB, 0) << "VmRSS could not be read";
         EXPECT_LT(growth.grownKiB(), AllowedGrowthKiB);
@@ -97,7 +97,7 @@ TEST_F(SoakMemoryTest, LanguageReloadsFromTheOptionsScreenDoNotGrowTheProcess) {
         while (mainMenuCursor != 2) tapButton(kit::BtnDown);
         tapButton(kit::BtnCross);
         while (optionsCursor != 5) tapButton(kit::BtnDown);
-        tapButton(kit::BtnRight);  // the other language
+        tapButton(kit::BtnRight);   // the other language
         tapButton(kit::BtnCircle);  // saves and reloads
         ++reloads;
     });

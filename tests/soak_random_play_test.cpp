@@ -41,8 +41,8 @@
 
 namespace {
 
-using kit::BtnCircle, kit::BtnCross, kit::BtnDown, kit::BtnL, kit::BtnLeft, kit::BtnR, kit::BtnRight,
-    kit::BtnSelect, kit::BtnSquare, kit::BtnStart, kit::BtnTriangle, kit::BtnUp;
+using kit::BtnCircle, kit::BtnCross, kit::BtnDown, kit::BtnL, kit::BtnLeft, kit::BtnR, kit::BtnRight, kit::BtnSelect,
+    kit::BtnSquare, kit::BtnStart, kit::BtnTriangle, kit::BtnUp;
 
 // The sanitizer build plays every frame some twenty times slower; it soaks a
 // quarter of the frames so that the suite's second pass stays within CI's
@@ -108,7 +108,6 @@ private:
     std::FILE* saved_ = nullptr;
 };
 
-
 bool isJokerCode(std::uint8_t tile) { return tile == '0' || tile == '1'; }
 
 // Standard error goes to a scratch file while it lives: the game writes
@@ -143,7 +142,6 @@ private:
     std::FILE* file_ = nullptr;
     int saved_ = -1;
 };
-
 
 struct SoakFigures {
     long frames = 0;
@@ -243,7 +241,8 @@ private:
 
     template <typename T>
     void shuffle(std::vector<T>& items) {
-        for (std::size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[static_cast<std::size_t>(below(static_cast<int>(i)))]);
+        for (std::size_t i = items.size(); i > 1; --i)
+            std::swap(items[i - 1], items[static_cast<std::size_t>(below(static_cast<int>(i)))]);
     }
 
     bool done() const { return !failure_.empty() || figures_.frames >= budget_; }
@@ -278,16 +277,15 @@ private:
         check(within(jokerCursor, 0, 1), "jokerCursor", jokerCursor);
         check(within(swapFrom, 0, RackSize - 1), "swapFrom", swapFrom);
         check(within(rackCursor, 0, RackSize - 1), "rackCursor", rackCursor);
-        check(within(cursorCol, 0, 16) && within(cursorRow, 0, 16),
-              "cursor at row*100+column", cursorRow * 100L + cursorCol);
+        check(within(cursorCol, 0, 16) && within(cursorRow, 0, 16), "cursor at row*100+column",
+              cursorRow * 100L + cursorCol);
         check(viewCol == 0 || viewCol == -1, "viewCol", viewCol);
         check(within(viewRow, -8, 0), "viewRow", viewRow);
         check(within(cursorCol + viewCol, 0, 15) && within(cursorRow + viewRow, 0, 8), "cursor off screen");
         check(paused == 0 || paused == 1, "paused", paused);
         check(firstMovePending == 0 || firstMovePending == 1, "firstMovePending", firstMovePending);
         check(within(settings.language, 0, 1), "language", settings.language);
-        for (int p = 0; p < 4; ++p)
-            check(within(settings.playerKind[p], 0, 1), "playerKind", settings.playerKind[p]);
+        for (int p = 0; p < 4; ++p) check(within(settings.playerKind[p], 0, 1), "playerKind", settings.playerKind[p]);
         check(within(settings.playerCount, 2, 4), "playerCount", settings.playerCount);
         check(within(tileBag.bagCount, 0, static_cast<int>(LetterSet.size())), "bagCount", tileBag.bagCount);
         check(tileBag.bagTiles.size() == LetterSet.size(), "bag storage differs from the letter set");
@@ -298,7 +296,8 @@ private:
             check(within(p.rackCount, 0, RackSize), "rackCount", p.rackCount, seat);
             check(within(p.lastTile, 0, RackSize - 1), "lastTile", p.lastTile, seat);
             check(within(p.direction, DirUp, DirRight), "direction", p.direction, seat);
-            check(within(p.jokerLetters[0], 'A', 'Z') && within(p.jokerLetters[1], 'A', 'Z'), "joker letters", p.jokerLetters[0] * 256 + p.jokerLetters[1], seat);
+            check(within(p.jokerLetters[0], 'A', 'Z') && within(p.jokerLetters[1], 'A', 'Z'), "joker letters",
+                  p.jokerLetters[0] * 256 + p.jokerLetters[1], seat);
             check(p.score >= 0, "score", p.score, seat);
         }
     }
@@ -324,7 +323,8 @@ private:
             }
         const int inBag = std::clamp<int>(tileBag.bagCount, 0, static_cast<int>(tileBag.bagTiles.size()));
         for (int k = 0; k < inBag; ++k)
-            if (tileBag.bagTiles[static_cast<std::size_t>(k)] != 0) ++found[tileBag.bagTiles[static_cast<std::size_t>(k)]];
+            if (tileBag.bagTiles[static_cast<std::size_t>(k)] != 0)
+                ++found[tileBag.bagTiles[static_cast<std::size_t>(k)]];
         for (std::size_t k = static_cast<std::size_t>(inBag); k < tileBag.bagTiles.size(); ++k)
             check(tileBag.bagTiles[k] == 0, "a tile above the bag's top at", static_cast<long>(k));
         for (const auto& [code, letter] : laidJokers_) {
@@ -378,7 +378,7 @@ private:
         shell_testing::heldPlan[frame + 2] = BtnCross;
         shell_testing::heldPlan[frame + 3] = 0;
 
-            const double started = processorSeconds();
+        const double started = processorSeconds();
         runFrame();
         const double took = processorSeconds() - started;
         ++figures_.frames;
@@ -445,7 +445,9 @@ private:
             const bool computer = isComputerSeat(static_cast<std::int16_t>(before.seat));
             if (laid > 0)
                 what << ", a move of " << laid << " tiles by seat " << before.seat
-                     << (computer ? " (computer)" : helperCommitting_ ? " (helper)" : " (random buttons)");
+                     << (computer            ? " (computer)"
+                         : helperCommitting_ ? " (helper)"
+                                             : " (random buttons)");
             else if (settings.turnCount != before.turnCount)
                 what << ", an exchange by seat " << before.seat << (computer ? " (computer)" : "");
             else
@@ -484,7 +486,8 @@ private:
             std::snprintf(figures_.worstOtherFrameWhat, sizeof figures_.worstOtherFrameWhat, "%s",
                           describeFrame(before, traceLines, syncs).c_str());
         }
-        check(took < HangGuardSeconds, "a frame took more than a second of processor time, ms:", static_cast<long>(took * 1000));
+        check(took < HangGuardSeconds,
+              "a frame took more than a second of processor time, ms:", static_cast<long>(took * 1000));
         if (before.screen == ScreenStarting && modeMenuCursor == 1) ++figures_.messageScreens;
         if (before.screen == ScreenStarting && screenState == ScreenGame) startWatchingGame();
         if (before.inGame && before.paused == 0 && paused == 1) ++figures_.pauses;
@@ -493,7 +496,8 @@ private:
             if (std::memcmp(board.square, before.board.square, sizeof board.square) != 0) {
                 noteCommittedMove(before);
             } else if (settings.turnCount != before.turnCount) {
-                check(settings.turnCount == static_cast<std::int16_t>(before.turnCount + 1), "an exchange skipped a turn");
+                check(settings.turnCount == static_cast<std::int16_t>(before.turnCount + 1),
+                      "an exchange skipped a turn");
                 check(players[before.seat].rackCount == RackSize, "an exchange left a short rack count");
                 ++figures_.exchanges;
                 if (isComputerSeat(static_cast<std::int16_t>(before.seat))) ++figures_.computerExchanges;
@@ -532,11 +536,11 @@ private:
 
     void randomSegment() {
         static const std::vector<Weighted> TitleButtons = {
-            {BtnUp, 3}, {BtnDown, 3}, {BtnLeft, 3}, {BtnRight, 3}, {BtnCross, 3}, {BtnCircle, 3},
+            {BtnUp, 3}, {BtnDown, 3}, {BtnLeft, 3},  {BtnRight, 3},  {BtnCross, 3},    {BtnCircle, 3},
             {BtnL, 1},  {BtnR, 1},    {BtnStart, 1}, {BtnSelect, 1}, {BtnTriangle, 1}, {BtnSquare, 1}};
         static const std::vector<Weighted> PlayButtons = {
-            {BtnUp, 6},     {BtnDown, 6},   {BtnLeft, 6},     {BtnRight, 6},  {BtnL, 6},     {BtnR, 8},
-            {BtnCross, 6},  {BtnCircle, 4}, {BtnSquare, 4},   {BtnTriangle, 2}, {BtnSelect, 1}, {BtnStart, 1}};
+            {BtnUp, 6},    {BtnDown, 6},   {BtnLeft, 6},   {BtnRight, 6},    {BtnL, 6},      {BtnR, 8},
+            {BtnCross, 6}, {BtnCircle, 4}, {BtnSquare, 4}, {BtnTriangle, 2}, {BtnSelect, 1}, {BtnStart, 1}};
         static const std::vector<Weighted> LongPlayButtons = {
             {BtnUp, 6},    {BtnDown, 6},   {BtnLeft, 6},   {BtnRight, 6},    {BtnL, 6},     {BtnR, 8},
             {BtnCross, 6}, {BtnCircle, 4}, {BtnSquare, 4}, {BtnTriangle, 1}, {BtnSelect, 1}};
@@ -625,7 +629,9 @@ private:
         long frames = 0;
         while (!done() && screenState == ScreenGame && settings.turnCount == turn) {
             if (paused) {
-                step(chance(0.1) ? static_cast<std::uint32_t>(BtnCircle) : chance(0.5) ? static_cast<std::uint32_t>(BtnStart) : 0u);
+                step(chance(0.1)   ? static_cast<std::uint32_t>(BtnCircle)
+                     : chance(0.5) ? static_cast<std::uint32_t>(BtnStart)
+                                   : 0u);
                 step(0);
                 continue;
             }
@@ -743,11 +749,13 @@ private:
             const int now = players[seat].jokerLetters[joker];
             const int up = ((move.jokerLetter[joker] - now) % 26 + 26) % 26;
             const std::uint32_t button = up <= 13 ? BtnRight : BtnLeft;
-            for (int guard = 0; guard < 27 && players[seat].jokerLetters[joker] != move.jokerLetter[joker] && !done(); ++guard)
+            for (int guard = 0; guard < 27 && players[seat].jokerLetters[joker] != move.jokerLetter[joker] && !done();
+                 ++guard)
                 tap(BtnL, button);
             step(0);
         }
-        for (int guard = 0; guard < 20 && cursorRow != move.row && !done(); ++guard) tap(0, cursorRow < move.row ? BtnDown : BtnUp);
+        for (int guard = 0; guard < 20 && cursorRow != move.row && !done(); ++guard)
+            tap(0, cursorRow < move.row ? BtnDown : BtnUp);
         for (int guard = 0; guard < 20 && cursorCol != move.col && !done(); ++guard)
             tap(0, cursorCol < move.col ? BtnRight : BtnLeft);
         if (done()) return;
@@ -829,7 +837,7 @@ private:
         int across;  // 1: along a row, 0: down a column
         int line, start, tiles;
         std::string_view word;  // in the dictionary's block
-        std::size_t before;  // letters of the word already on the board before the start
+        std::size_t before;     // letters of the word already on the board before the start
     };
 
     static std::uint8_t squareOf(int across, int line, int pos) {
@@ -852,7 +860,7 @@ private:
         const Player& record = players[seatToMove()];
         // Every stored word, straight from the dictionary's block of words.
         std::vector<std::string_view> byFirst[26];
-        for (const char* word = dictionary.words.data(), *end = word + dictionary.words.size(); word < end;) {
+        for (const char *word = dictionary.words.data(), *end = word + dictionary.words.size(); word < end;) {
             const std::string_view stored(word);
             if (!stored.empty() && stored[0] >= 'A' && stored[0] <= 'Z') byFirst[stored[0] - 'A'].push_back(stored);
             word += stored.size() + 1;
@@ -932,7 +940,8 @@ private:
             for (std::size_t i = 0; i <= rest && fits; ++i) {
                 const int at = pos + 1 + static_cast<int>(i);
                 const std::uint8_t square = at < BoardSize ? squareOf(across, line, at) : 0;
-                fits = i < rest ? square == static_cast<std::uint8_t>(word[lead.size() + static_cast<std::size_t>(tiles) + i])
+                fits = i < rest ? square ==
+                                      static_cast<std::uint8_t>(word[lead.size() + static_cast<std::size_t>(tiles) + i])
                                 : square == 0;
             }
             if (!fits) continue;
@@ -961,17 +970,18 @@ private:
 
 std::string describe(const SoakFigures& f) {
     std::ostringstream text;
-    text << "frames soaked " << f.frames << ", invariant checks " << f.checks << ", games " << f.games << " (2/3/4 players: "
-         << f.gamesByPlayers[2] << "/" << f.gamesByPlayers[3] << "/" << f.gamesByPlayers[4] << "), helper moves "
-         << f.helperMoves << ", random moves accepted " << f.randomMoves << ", exchanges " << f.exchanges
-         << ", computer turns " << f.computerTurns << " (moves " << f.computerMoves << ", exchanges " << f.computerExchanges
-         << ", paused " << f.computerPauses << ", longest " << f.longestComputerTurn << " frames), jokers laid "
-         << f.jokersLaid << ", games that emptied the bag " << f.gamesWithEmptyBag << ", moves from thinned racks "
-         << f.movesFromThinRacks << ", pauses " << f.pauses << ", message screens " << f.messageScreens
-         << ", language reloads " << f.reloads << " (ita " << f.reloadsByLanguage[0] << ", eng " << f.reloadsByLanguage[1]
-         << "), worst frame " << f.worstFrameSeconds * 1000.0 << " ms of processor time (seed " << f.worstFrameSeed << ", frame " << f.worstFrame << ": "
-         << f.worstFrameWhat << "); apart from a computer seat thinking " << f.worstOtherFrameSeconds * 1000.0
-         << " ms (seed " << f.worstOtherFrameSeed << ", frame " << f.worstOtherFrame << ": " << f.worstOtherFrameWhat << ")";
+    text << "frames soaked " << f.frames << ", invariant checks " << f.checks << ", games " << f.games
+         << " (2/3/4 players: " << f.gamesByPlayers[2] << "/" << f.gamesByPlayers[3] << "/" << f.gamesByPlayers[4]
+         << "), helper moves " << f.helperMoves << ", random moves accepted " << f.randomMoves << ", exchanges "
+         << f.exchanges << ", computer turns " << f.computerTurns << " (moves " << f.computerMoves << ", exchanges "
+         << f.computerExchanges << ", paused " << f.computerPauses << ", longest " << f.longestComputerTurn
+         << " frames), jokers laid " << f.jokersLaid << ", games that emptied the bag " << f.gamesWithEmptyBag
+         << ", moves from thinned racks " << f.movesFromThinRacks << ", pauses " << f.pauses << ", message screens "
+         << f.messageScreens << ", language reloads " << f.reloads << " (ita " << f.reloadsByLanguage[0] << ", eng "
+         << f.reloadsByLanguage[1] << "), worst frame " << f.worstFrameSeconds * 1000.0
+         << " ms of processor time (seed " << f.worstFrameSeed << ", frame " << f.worstFrame << ": " << f.worstFrameWhat
+         << "); apart from a computer seat thinking " << f.worstOtherFrameSeconds * 1000.0 << " ms (seed "
+         << f.worstOtherFrameSeed << ", frame " << f.worstOtherFrame << ": " << f.worstOtherFrameWhat << ")";
     return text.str();
 }
 
@@ -1070,9 +1080,12 @@ public:
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !read) {
             std::ostringstream text;
             text << "the worker ended abnormally (";
-            if (WIFSIGNALED(status)) text << "signal " << WTERMSIG(status);
-            else text << "status " << WEXITSTATUS(status);
-            text << ") after " << result.figures.frames << " frames" << (result.failure.empty() ? "" : ": ") << result.failure;
+            if (WIFSIGNALED(status))
+                text << "signal " << WTERMSIG(status);
+            else
+                text << "status " << WEXITSTATUS(status);
+            text << ") after " << result.figures.frames << " frames" << (result.failure.empty() ? "" : ": ")
+                 << result.failure;
             result.failure = text.str();
         }
         return result;
@@ -1136,15 +1149,18 @@ TEST_F(SoakRandomPlayTest, LongRandomPlayKeepsEveryTileAndEveryRange) {
     // LEXITURA_SOAK_SEED=random explores a new one.
     const char* seedText = std::getenv("LEXITURA_SOAK_SEED");
     const bool randomSeed = seedText != nullptr && std::string(seedText) == "random";
-    const std::uint64_t seed =
-        randomSeed ? std::random_device{}() : static_cast<std::uint64_t>(envNumber("LEXITURA_SOAK_SEED", DefaultSoakSeed));
+    const std::uint64_t seed = randomSeed
+                                   ? std::random_device{}()
+                                   : static_cast<std::uint64_t>(envNumber("LEXITURA_SOAK_SEED", DefaultSoakSeed));
     const long frames = static_cast<long>(envNumber("LEXITURA_SOAK_FRAMES", DefaultSoakFrames));
-    const int workers = static_cast<int>(std::clamp<long long>(envNumber("LEXITURA_SOAK_WORKERS", DefaultWorkers), 1, 64));
+    const int workers =
+        static_cast<int>(std::clamp<long long>(envNumber("LEXITURA_SOAK_WORKERS", DefaultWorkers), 1, 64));
     const long framesEach = (frames + workers - 1) / workers;
-    std::cout << "soak seed " << seed << ", " << workers << " workers of " << framesEach
-              << " frames (seeds " << seed << ".." << seed + static_cast<std::uint64_t>(workers - 1)
-              << "); one worker replays with LEXITURA_SOAK_SEED=<its seed> LEXITURA_SOAK_WORKERS=1 LEXITURA_SOAK_FRAMES="
-              << framesEach << std::endl;
+    std::cout
+        << "soak seed " << seed << ", " << workers << " workers of " << framesEach << " frames (seeds " << seed << ".."
+        << seed + static_cast<std::uint64_t>(workers - 1)
+        << "); one worker replays with LEXITURA_SOAK_SEED=<its seed> LEXITURA_SOAK_WORKERS=1 LEXITURA_SOAK_FRAMES="
+        << framesEach << std::endl;
     RecordProperty("seed", std::to_string(seed));
 
     SoakFigures total;
@@ -1157,8 +1173,9 @@ TEST_F(SoakRandomPlayTest, LongRandomPlayKeepsEveryTileAndEveryRange) {
         for (Worker& worker : running) {
             const WorkerResult result = worker.finish();
             addUp(total, result.figures);
-            EXPECT_EQ(result.failure, "") << "worker seed " << result.seed << " (replay: LEXITURA_SOAK_SEED=" << result.seed
-                                          << " LEXITURA_SOAK_WORKERS=1 LEXITURA_SOAK_FRAMES=" << framesEach << ")";
+            EXPECT_EQ(result.failure, "")
+                << "worker seed " << result.seed << " (replay: LEXITURA_SOAK_SEED=" << result.seed
+                << " LEXITURA_SOAK_WORKERS=1 LEXITURA_SOAK_FRAMES=" << framesEach << ")";
         }
     }
     std::cout << describe(total) << std::endl;

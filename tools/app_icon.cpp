@@ -22,7 +22,8 @@ Picture drawIcon(const Picture& board, int size) {
             unsigned long sum[4] = {0, 0, 0, 0};
             for (int by = y0; by < y1; ++by)
                 for (int bx = x0; bx < x1; ++bx)
-                    for (int channel = 0; channel < 4; ++channel) sum[channel] += (board.at(bx, by) >> (8 * channel)) & 0xFF;
+                    for (int channel = 0; channel < 4; ++channel)
+                        sum[channel] += (board.at(bx, by) >> (8 * channel)) & 0xFF;
             const unsigned long count = static_cast<unsigned long>(x1 - x0) * (y1 - y0);
             std::uint32_t pixel = 0;
             for (int channel = 0; channel < 4; ++channel)

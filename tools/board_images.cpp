@@ -25,8 +25,8 @@ constexpr std::uint32_t DarkLabel = rgba(0x10, 0x18, 0x30);
 constexpr std::uint32_t LightLabel = rgba(0xFF, 0xFF, 0xFF);
 
 // The cap: a band along the top of the square, and one down each side.
-constexpr int CapHeight = 9;   // rows 1..9, above the letter
-constexpr int CapSide = 2;     // columns 1..2 and 28..29, beside it
+constexpr int CapHeight = 9;  // rows 1..9, above the letter
+constexpr int CapSide = 2;    // columns 1..2 and 28..29, beside it
 
 constexpr std::uint32_t CursorColour = rgba(0xFF, 0xE6, 0x00);
 constexpr std::uint32_t PreviewFrameColour = rgba(0xFF, 0xFF, 0xFF, 0xE0);
@@ -39,12 +39,9 @@ struct Glyph {
     unsigned char rows[5];
 };
 constexpr Glyph Glyphs[] = {
-    {'2', {0b111, 0b001, 0b111, 0b100, 0b111}},
-    {'3', {0b111, 0b001, 0b111, 0b001, 0b111}},
-    {'4', {0b101, 0b101, 0b111, 0b001, 0b001}},
-    {'5', {0b111, 0b100, 0b111, 0b001, 0b111}},
-    {'L', {0b100, 0b100, 0b100, 0b100, 0b111}},
-    {'x', {0b000, 0b101, 0b010, 0b101, 0b000}},
+    {'2', {0b111, 0b001, 0b111, 0b100, 0b111}}, {'3', {0b111, 0b001, 0b111, 0b001, 0b111}},
+    {'4', {0b101, 0b101, 0b111, 0b001, 0b001}}, {'5', {0b111, 0b100, 0b111, 0b001, 0b111}},
+    {'L', {0b100, 0b100, 0b100, 0b100, 0b111}}, {'x', {0b000, 0b101, 0b010, 0b101, 0b000}},
 };
 constexpr int GlyphScale = 1;  // small enough to sit in the cap
 constexpr int GlyphWidth = 3 * GlyphScale;
@@ -121,17 +118,20 @@ void drawLabel(Picture& picture, const char* label, int left, int top, std::uint
 
 const char* premiumLabel(int kind) {
     switch (kind) {
-    case 2: return "2L";
-    case 3: return "3L";
-    case 4: return "x4";
-    case 5: return "x5";
-    default: return nullptr;
+        case 2:
+            return "2L";
+        case 3:
+            return "3L";
+        case 4:
+            return "x4";
+        case 5:
+            return "x5";
+        default:
+            return nullptr;
     }
 }
 
-std::uint32_t labelColour(int kind) {
-    return kind == 2 || kind == 4 ? DarkLabel : LightLabel;
-}
+std::uint32_t labelColour(int kind) { return kind == 2 || kind == 4 ? DarkLabel : LightLabel; }
 
 }  // namespace
 
@@ -140,19 +140,23 @@ PremiumTable parsePremiumTable(std::string_view text) {
     for (int i = 0; i < BoardSquares; ++i)
         for (int j = 0; j < BoardSquares; ++j) {
             const std::size_t position = static_cast<std::size_t>(18 * i + j);
-            if (position < text.size())
-                premiums[i * BoardSquares + j] = static_cast<signed char>(text[position] - '0');
+            if (position < text.size()) premiums[i * BoardSquares + j] = static_cast<signed char>(text[position] - '0');
         }
     return premiums;
 }
 
 std::uint32_t premiumColour(int kind) {
     switch (kind) {
-    case 2: return DoubleLetterColour;
-    case 3: return TripleLetterColour;
-    case 4: return FourWordColour;
-    case 5: return FiveWordColour;
-    default: return BodyColour;
+        case 2:
+            return DoubleLetterColour;
+        case 3:
+            return TripleLetterColour;
+        case 4:
+            return FourWordColour;
+        case 5:
+            return FiveWordColour;
+        default:
+            return BodyColour;
     }
 }
 
@@ -192,8 +196,6 @@ Picture drawPreview() {
     return preview;
 }
 
-Picture drawPlaceholder() {
-    return blankPicture(1, 1, Clear);
-}
+Picture drawPlaceholder() { return blankPicture(1, 1, Clear); }
 
 }  // namespace tools

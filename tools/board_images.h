@@ -9,8 +9,8 @@
 
 namespace tools {
 
-constexpr int BoardSquares = 17;   // squares along each side of the board
-constexpr int SquarePixels = 30;   // the game lays tiles on a 30-pixel grid
+constexpr int BoardSquares = 17;  // squares along each side of the board
+constexpr int SquarePixels = 30;  // the game lays tiles on a 30-pixel grid
 constexpr int BoardPixels = BoardSquares * SquarePixels;
 
 // The premium kind of every square, row-major: 0 or 1 plain, 2 and 3 letter

@@ -35,9 +35,7 @@ char32_t nextCodePoint(std::string_view text, std::size_t& pos) {
     return value;
 }
 
-bool isUpperCase(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
-}
+bool isUpperCase(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
 
 // The plain capital a Latin letter stands for, or 0 when it has none.
 char baseLetter(char32_t c) {
@@ -45,15 +43,43 @@ char baseLetter(char32_t c) {
     if (c >= U'A' && c <= U'Z') return static_cast<char>(c);
     if (c >= 0xC0 && c <= 0xDE) c |= 0x20;  // an accented capital folds like its small letter
     switch (c) {
-    case U'à': case U'á': case U'â': case U'ã': case U'ä': case U'å': return 'A';
-    case U'è': case U'é': case U'ê': case U'ë': return 'E';
-    case U'ì': case U'í': case U'î': case U'ï': return 'I';
-    case U'ò': case U'ó': case U'ô': case U'õ': case U'ö': return 'O';
-    case U'ù': case U'ú': case U'û': case U'ü': return 'U';
-    case U'ç': return 'C';
-    case U'ñ': return 'N';
-    case U'ý': case U'ÿ': return 'Y';
-    default: return 0;
+        case U'à':
+        case U'á':
+        case U'â':
+        case U'ã':
+        case U'ä':
+        case U'å':
+            return 'A';
+        case U'è':
+        case U'é':
+        case U'ê':
+        case U'ë':
+            return 'E';
+        case U'ì':
+        case U'í':
+        case U'î':
+        case U'ï':
+            return 'I';
+        case U'ò':
+        case U'ó':
+        case U'ô':
+        case U'õ':
+        case U'ö':
+            return 'O';
+        case U'ù':
+        case U'ú':
+        case U'û':
+        case U'ü':
+            return 'U';
+        case U'ç':
+            return 'C';
+        case U'ñ':
+            return 'N';
+        case U'ý':
+        case U'ÿ':
+            return 'Y';
+        default:
+            return 0;
     }
 }
 
@@ -94,9 +120,7 @@ std::vector<std::string> buildDictionary(std::string_view wordList) {
     return words;
 }
 
-bool hasVowel(std::string_view foldedWord) {
-    return foldedWord.find_first_of("AEIOU") != std::string_view::npos;
-}
+bool hasVowel(std::string_view foldedWord) { return foldedWord.find_first_of("AEIOU") != std::string_view::npos; }
 
 std::size_t removeWordsWithoutVowel(std::vector<std::string>& words) {
     const std::size_t before = words.size();

@@ -122,9 +122,7 @@ protected:
         screenState = ScreenGame;
     }
 
-    void TearDown() override {
-        resetProgramState();
-    }
+    void TearDown() override { resetProgramState(); }
 
     // The fonts are loaded once for the program and stay reachable.
     static void loadFontsOnce() {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "game/move.h"
-#include "core/state.h"
 #include "core/language_data.h"
+#include "core/state.h"
+#include "game/move.h"
 #include "lang/tile_bag.h"
 #include "opponent/planned_move.h"
 #include "opponent/position.h"
@@ -61,7 +61,8 @@ inline std::string boardKey(int row, int col, int direction, int tileCount, cons
         const bool joker = tile == '0' || tile == '1';
         const char letter = static_cast<char>(joker ? jokerLetters[tile - '0'] : tile);
         char text[16];
-        std::snprintf(text, sizeof text, "%02d,%02d=%c%s", row + k * step.dy, col + k * step.dx, letter, joker ? "*" : "");
+        std::snprintf(text, sizeof text, "%02d,%02d=%c%s", row + k * step.dy, col + k * step.dx, letter,
+                      joker ? "*" : "");
         squares.push_back(text);
     }
     std::sort(squares.begin(), squares.end());
@@ -79,9 +80,15 @@ inline std::string boardKey(const PlannedMove& move) {
 class PositionInGame {
 public:
     explicit PositionInGame(const OpponentPosition& position)
-        : board_(board), settings_(settings), players_(players), currentPlayer_(currentPlayer),
-          firstMovePending_(firstMovePending), cursorRow_(cursorRow), cursorCol_(cursorCol),
-          premiumGrid_(premiumGrid), tileBag_(tileBag) {
+        : board_(board),
+          settings_(settings),
+          players_(players),
+          currentPlayer_(currentPlayer),
+          firstMovePending_(firstMovePending),
+          cursorRow_(cursorRow),
+          cursorCol_(cursorCol),
+          premiumGrid_(premiumGrid),
+          tileBag_(tileBag) {
         position_ = position;
         board = position.board;
         settings.turnCount = position.firstMove ? 0 : 1;
@@ -166,7 +173,7 @@ inline std::set<std::string> tileOrders(const OpponentPosition& position) {
 
 struct OracleMoves {
     std::map<std::string, std::int32_t> scoreByKey;  // every accepted move as it lies on the board
-    bool scoresAgree = true;  // every way of laying one board result scored the same
+    bool scoresAgree = true;                         // every way of laying one board result scored the same
 };
 
 // Every move playMove accepts in the position, with the loaded dictionary.
@@ -190,8 +197,9 @@ inline OracleMoves everyAcceptedMove(const OpponentPosition& position, const std
                                                             static_cast<std::uint8_t>(letter1)};
                             std::int32_t points = 0;
                             if (!game.tryMove(row, col, direction, tiles, jokers, &points)) continue;
-                            const std::string key = boardKey(row, col, direction, static_cast<int>(tiles.size()),
-                                                             reinterpret_cast<const std::uint8_t*>(tiles.data()), jokers);
+                            const std::string key =
+                                boardKey(row, col, direction, static_cast<int>(tiles.size()),
+                                         reinterpret_cast<const std::uint8_t*>(tiles.data()), jokers);
                             auto [at, inserted] = found.scoreByKey.emplace(key, points);
                             if (!inserted && at->second != points) found.scoresAgree = false;
                         }

@@ -81,7 +81,7 @@ inline std::vector<OpponentPosition> selfPlayPositions(const Lexicon& graph, con
     std::vector<OpponentPosition> faced;
     int exchangesInARow = 0;
     for (int turn = 0; turn < turns && exchangesInARow < 4; ++turn) {
-        std::uint8_t (&rack)[RackSize] = racks[turn % 2];
+        std::uint8_t(&rack)[RackSize] = racks[turn % 2];
         std::copy(rack, rack + RackSize, position.rack);
         faced.push_back(position);
         MoveSearch search;
