@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the include check of the layers, the unit and
-# scripted tests in the normal build (warnings as errors) with clang-tidy on
-# its sources, again under AddressSanitizer + UndefinedBehaviorSanitizer,
-# short fuzz runs, and the window test under Xvfb.
+# Builds and runs every test: the include check of the layers, the format
+# check, the unit and scripted tests in the normal build (warnings as errors)
+# with clang-tidy on its sources and the package check, again under
+# AddressSanitizer + UndefinedBehaviorSanitizer, short fuzz runs, the window
+# test under Xvfb and the hardening test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,8 @@ step() { printf '\n==== %s ====\n' "$*"; }
 
 step "layer check"
 scripts/check-layers.sh
+step "format check"
+scripts/check-format.sh
 
 step "normal build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_TESTS=ON -DLEXITURA_WERROR=ON
