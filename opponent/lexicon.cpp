@@ -29,7 +29,6 @@ struct WordKey {
 constexpr int PackedLetters = 12;
 constexpr int LetterBits = 5;
 constexpr int TopShift = 64 - LetterBits;  // where letter 0 sits
-constexpr std::uint32_t MarkMask = 3;
 constexpr int TailLetterShift = 2;
 constexpr int LengthShift = 8;
 
