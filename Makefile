@@ -17,9 +17,10 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_WERROR=OFF
 	cmake --build $(BUILD) -j $(JOBS)
 
-# Only the game and its data; the trace goes to a file, not the terminal.
+# Only the game and its data (the tests' libraries need not be installed);
+# the trace goes to a file, not the terminal.
 play: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_WERROR=OFF
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_WERROR=OFF -DLEXITURA_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target lexitura game_data
 	@echo "lexitura: the game's trace goes to $(TRACE_LOG)" >&2
 	$(BUILD)/game/lexitura $(ARGS) >$(TRACE_LOG)
