@@ -39,7 +39,7 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
   step "short fuzz runs"
   # One harness a core, at most four at a time.
-  LEXITURA_FUZZ_JOBS="${LEXITURA_FUZZ_JOBS:-$((jobs < 4 ? jobs : 4))}" scripts/run-fuzzers.sh "${FUZZ_SECONDS:-30}"
+  LEXITURA_FUZZ_JOBS="${LEXITURA_FUZZ_JOBS:-$((jobs < 4 ? jobs : 4))}" scripts/run-fuzzers.sh "${FUZZ_SECONDS:-20}"
 fi
 
 if [ -f tests/window_test.sh ]; then

@@ -423,6 +423,12 @@ headless_cases() {
 
 window_cases() {
     export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+    # A loaded machine may take a moment before the new display takes
+    # connections; the cases start once it does.
+    for ((i = 0; i < 100; i++)); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        sleep 0.1
+    done
     # window_case NAME SIGNAL STATUS REDIRECTIONS...: the window appears, the
     # signal goes, the game ends promptly with STATUS.
     window_case() {
