@@ -74,6 +74,13 @@ command -v xdotool >/dev/null || { echo "window test: xdotool is missing" >&2; e
 command -v xprop >/dev/null || { echo "window test: xprop is missing" >&2; exit 1; }
 command -v python3 >/dev/null || { echo "window test: python3 is missing" >&2; exit 1; }
 
+# A loaded machine may take a moment before the new display takes
+# connections; the phase starts once it does.
+for ((i = 0; i < 100; i++)); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
 # start_game FOLDER [environment...] -- [options...]: the game in a window,
 # focused; $window is its X window.
 start_game() {
