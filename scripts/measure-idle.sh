@@ -17,8 +17,7 @@ seconds="${2:-10}"
 game="$(cd "$(dirname "$game")" && pwd)/$(basename "$game")"
 
 if [ -z "${LEXITURA_MEASURE_DISPLAY:-}" ]; then
-    command -v xvfb-run >/dev/null || { echo "measure-idle: xvfb-run is missing" >&2; exit 1; }
-    exec xvfb-run -a -s "-screen 0 1920x1200x24" \
+    exec "$(dirname "$0")/with-display.sh" 1920x1200 \
         env LEXITURA_MEASURE_DISPLAY=1 bash "$0" "$game" "$seconds"
 fi
 command -v xdotool >/dev/null || { echo "measure-idle: xdotool is missing" >&2; exit 1; }

@@ -2,7 +2,7 @@
 # Builds the benchmarks in BUILD_DIR (configured with -DLEXITURA_BENCH=ON),
 # runs every one of them and ends with a short summary of the figures:
 # start-up against the dictionary load, the start-up in a window (under
-# xvfb-run when there is no display), the worst move, the busiest frame,
+# a virtual display when there is none), the worst move, the busiest frame,
 # the title screen's frame rate, the dictionary's load, lookups and memory,
 # the computer's word index, move listing and best move.
 # Extra arguments for every benchmark program may be given in BENCH_ARGS
@@ -35,7 +35,7 @@ for name in "${benchmarks[@]}"; do
   run=("$build/bench/$name")
   # The window start-up needs a display: a virtual one unless there is one.
   if [ "$name" = bench_window_startup ] && [ -z "${DISPLAY:-}" ]; then
-    run=(xvfb-run -a -s "-screen 0 1280x800x24" "${run[@]}")
+    run=(scripts/with-display.sh 1280x800 "${run[@]}")
   fi
   output=$("${run[@]}" ${BENCH_ARGS:-} 2>&1 | sed 's/\x1b\[[0-9;]*m//g')
   printf '%s\n' "$output"

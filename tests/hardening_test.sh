@@ -423,12 +423,6 @@ headless_cases() {
 
 window_cases() {
     export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
-    # A loaded machine may take a moment before the new display takes
-    # connections; the cases start once it does.
-    for ((i = 0; i < 100; i++)); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && break
-        sleep 0.1
-    done
     # window_case NAME SIGNAL STATUS REDIRECTIONS...: the window appears, the
     # signal goes, the game ends promptly with STATUS.
     window_case() {
@@ -478,12 +472,12 @@ elif [ -n "${LEXITURA_HARDENING_SKIP_WINDOW:-}" ]; then
     headless_cases
 else
     headless_cases
-    if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+    if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
         # The window cases in a fresh virtual display of their own.
-        LEXITURA_HARDENING_WINDOW=1 timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$game" ||
-            failures=$((failures + 1))
+        LEXITURA_HARDENING_WINDOW=1 timeout 120 "$(dirname "$0")/../scripts/with-display.sh" 1280x800 \
+            bash "$0" "$game" || failures=$((failures + 1))
     else
-        echo "hardening test: skipped the window cases: xvfb-run or xdotool is missing" >&2
+        echo "hardening test: skipped the window cases: Xvfb or xdotool is missing" >&2
     fi
 fi
 

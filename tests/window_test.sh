@@ -61,10 +61,9 @@ if [ -z "$phase" ]; then
         fail "no plain message about the missing display"
     [ ! -s "$work/out.txt" ] || fail "the game wrote a trace before giving up"
 
-    command -v xvfb-run >/dev/null || { echo "window test: xvfb-run is missing" >&2; exit 1; }
-    LEXITURA_WINDOW_TEST_PHASE=main timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" \
+    LEXITURA_WINDOW_TEST_PHASE=main timeout 120 "$here/../scripts/with-display.sh" 1280x800 \
         bash "$0" "$game" || exit 1
-    LEXITURA_WINDOW_TEST_PHASE=small timeout 60 xvfb-run -a -s "-screen 0 1024x600x24" \
+    LEXITURA_WINDOW_TEST_PHASE=small timeout 60 "$here/../scripts/with-display.sh" 1024x600 \
         bash "$0" "$game" || exit 1
     echo "window test: passed"
     exit 0
@@ -73,13 +72,6 @@ fi
 command -v xdotool >/dev/null || { echo "window test: xdotool is missing" >&2; exit 1; }
 command -v xprop >/dev/null || { echo "window test: xprop is missing" >&2; exit 1; }
 command -v python3 >/dev/null || { echo "window test: python3 is missing" >&2; exit 1; }
-
-# A loaded machine may take a moment before the new display takes
-# connections; the phase starts once it does.
-for ((i = 0; i < 100; i++)); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
 
 # start_game FOLDER [environment...] -- [options...]: the game in a window,
 # focused; $window is its X window.
