@@ -7,7 +7,9 @@
 # takes connections, so the command never meets a display that is still
 # starting, nor one whose number a server that is just ending still holds.
 # The server is waited for at the end, so the next display a caller starts
-# never races with this one's shutdown either.
+# never races with this one's shutdown either. And it never resets when its
+# last client leaves: a client that connected while it did would be refused,
+# and the tests start one game after another.
 set -u
 
 size="${1:?usage: with-display.sh WIDTHxHEIGHT COMMAND [ARGUMENT...]}"
@@ -29,7 +31,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/server.log" &
 server=$!
 number=""
 read -r -t 60 number <"$scratch/display"
