@@ -1,16 +1,21 @@
 // Launch to the first title frame in a real window (run under a display,
-// e.g. xvfb-run): the real game with its trace going to a file, asked to
-// quit when frame 4 begins, right after the first title frame is shown (the
-// window's test seam LEXITURA_TEST_QUIT_FRAME). At most 250 ms with SDL's
-// software renderer, the one the game picks without a GPU; SDL's OpenGL
-// renderer is measured beside it for comparison.
+// e.g. scripts/with-display.sh): the real game with its trace going to a
+// file, from just before it is started to the moment its first title frame
+// (frame 3, after the two start-up frames and the plain one) went to the
+// screen, as the game names it on standard error through its test seam
+// LEXITURA_TEST_FRAME_TIMES; it is asked to quit when frame 4 begins
+// (LEXITURA_TEST_QUIT_FRAME), and the whole run to its exit is shown beside.
+// At most 250 ms with SDL's software renderer, the one the game picks
+// without a GPU; SDL's OpenGL renderer is measured beside it for comparison.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,8 +26,31 @@ extern char** environ;
 namespace {
 
 constexpr double WindowStartupLimitMs = 250;
+constexpr long FirstTitleFrame = 3;
 
 std::string tracePath;
+std::string messagesPath;
+
+using Clock = std::chrono::steady_clock;
+
+// When the game's messages say the frame went to the screen; false when they do not.
+bool frameShownAt(long frame, Clock::time_point& shown) {
+    std::ifstream messages(messagesPath);
+    const std::string prefix = "lexitura: test: frame " + std::to_string(frame) + " shown at ";
+    std::string line;
+    while (std::getline(messages, line)) {
+        if (line.compare(0, prefix.size(), prefix) != 0) continue;
+        shown = Clock::time_point(std::chrono::microseconds(std::atoll(line.c_str() + prefix.size())));
+        return true;
+    }
+    return false;
+}
+
+struct WindowRun {
+    bool ok = false;
+    double toTitleFrame = 0;  // seconds from the start to the first title frame on the screen
+    double toExit = 0;        // seconds from the start to the end of the process
+};
 
 // The environment of this process plus `extra`.
 std::vector<std::string> environmentWith(const std::vector<std::string>& extra) {
@@ -32,10 +60,13 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& extra) 
     return variables;
 }
 
-// Runs the game in a window to its first title frame; its exit status, or -1.
-int runWindowToFirstTitleFrame(const std::vector<std::string>& extraEnvironment) {
+// Runs the game in a window to its first title frame.
+WindowRun runWindowToFirstTitleFrame(const std::vector<std::string>& extraEnvironment) {
+    WindowRun run;
     std::string program = std::string(bench_support::GameDir) + "/lexitura";
-    std::vector<std::string> variables = environmentWith({"LEXITURA_TEST_QUIT_FRAME=4", "SDL_AUDIODRIVER=dummy"});
+    std::vector<std::string> variables =
+        environmentWith({"LEXITURA_TEST_QUIT_FRAME=" + std::to_string(FirstTitleFrame + 1),
+                         "LEXITURA_TEST_FRAME_TIMES=1", "SDL_AUDIODRIVER=dummy"});
     variables.insert(variables.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::vector<char*> envp;
     for (std::string& variable : variables) envp.push_back(variable.data());
@@ -44,28 +75,40 @@ int runWindowToFirstTitleFrame(const std::vector<std::string>& extraEnvironment)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, tracePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messagesPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     char* argv[] = {program.data(), nullptr};
     pid_t child = 0;
+    const Clock::time_point started = Clock::now();
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
+    if (spawned != 0) return run;
     int status = 0;
-    if (waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (waitpid(child, &status, 0) != child) return run;
+    const Clock::time_point ended = Clock::now();
+    Clock::time_point shown;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !frameShownAt(FirstTitleFrame, shown)) return run;
+    run.ok = true;
+    run.toTitleFrame = std::chrono::duration<double>(shown - started).count();
+    run.toExit = std::chrono::duration<double>(ended - started).count();
+    return run;
 }
 
 void runWindowBenchmark(benchmark::State& state, const std::vector<std::string>& extraEnvironment) {
     if (std::getenv("DISPLAY") == nullptr) {
-        state.SkipWithError("no display: run it under xvfb-run");
+        state.SkipWithError("no display: run it under scripts/with-display.sh");
         return;
     }
+    double toExit = 0;
     for (auto _ : state) {
-        if (runWindowToFirstTitleFrame(extraEnvironment) != 0) {
+        const WindowRun run = runWindowToFirstTitleFrame(extraEnvironment);
+        if (!run.ok) {
             state.SkipWithError("the game did not run to its first title frame in a window");
             break;
         }
+        state.SetIterationTime(run.toTitleFrame);
+        toExit += run.toExit;
     }
+    if (state.iterations() > 0) state.counters["to_exit_ms"] = toExit / static_cast<double>(state.iterations()) * 1e3;
 }
 
 void WindowStartupToFirstTitleFrame(benchmark::State& state) { runWindowBenchmark(state, {}); }
@@ -76,8 +119,8 @@ void WindowStartupWithOpenGlRenderer(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(WindowStartupToFirstTitleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(WindowStartupWithOpenGlRenderer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(WindowStartupToFirstTitleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(WindowStartupWithOpenGlRenderer)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -89,6 +132,16 @@ int main(int argc, char** argv) {
     }
     close(fd);
     tracePath = name;
+    char messagesName[] = "/tmp/lexitura_window_messages_XXXXXX";
+    const int messagesFd = mkstemp(messagesName);
+    if (messagesFd < 0) {
+        std::fprintf(stderr, "bench_window_startup: cannot make the messages file\n");
+        std::remove(tracePath.c_str());
+        std::remove(messagesPath.c_str());
+        return 1;
+    }
+    close(messagesFd);
+    messagesPath = messagesName;
     bench_support::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
@@ -98,9 +151,9 @@ int main(int argc, char** argv) {
     const double openGl = reporter.seconds("WindowStartupWithOpenGlRenderer");
     if (software > 0)
         std::printf(
-            "window start-up to the first title frame %.0f ms (software renderer; OpenGL %.0f ms), "
-            "limit %.0f ms: %s\n",
-            software * 1e3, openGl * 1e3, WindowStartupLimitMs,
-            software * 1e3 <= WindowStartupLimitMs ? "ok" : "TOO SLOW");
+            "window start-up to the first title frame on the screen %.0f ms (software renderer; OpenGL %.0f ms; "
+            "to the exit after it %.0f ms), limit %.0f ms: %s\n",
+            software * 1e3, openGl * 1e3, reporter.counter("WindowStartupToFirstTitleFrame", "to_exit_ms"),
+            WindowStartupLimitMs, software * 1e3 <= WindowStartupLimitMs ? "ok" : "TOO SLOW");
     return 0;
 }

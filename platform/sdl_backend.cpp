@@ -77,9 +77,22 @@ bool machineHasGpu() {
     return found;
 }
 
-// A test seam: LEXITURA_TEST_QUIT_FRAME=N asks the program to quit when frame
-// N begins, as a headless script's quit line does (the window start-up
-// benchmark); -1 when unset.
+// The game reads keys, never text. Without these, SDL's video start would
+// start a session message bus where the desktop has none (through
+// dbus-launch; the bus then outlives the game as long as the display does)
+// and read the locale's whole compose table for an input method nothing
+// uses (behaviour choice 52).
+void doWithoutTextInput() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
+}
+
+// Test seams of the window start-up benchmark: LEXITURA_TEST_QUIT_FRAME=N asks
+// the program to quit when frame N begins, as a headless script's quit line
+// does (-1 when unset); with LEXITURA_TEST_FRAME_TIMES set, every picture
+// shown is named on standard error with the moment it went to the screen.
+bool testFrameTimes() { return std::getenv("LEXITURA_TEST_FRAME_TIMES") != nullptr; }
+
 long testQuitFrame() {
     const char* text = std::getenv("LEXITURA_TEST_QUIT_FRAME");
     if (text == nullptr || *text == '\0') return -1;
@@ -115,6 +128,7 @@ public:
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         // The program's own handlers make SIGINT and SIGTERM its quit request.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        doWithoutTextInput();
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
             failure = std::string("SDL could not start its video: ") + SDL_GetError();
             return false;
@@ -161,6 +175,7 @@ public:
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
         attachVirtualPad();
         quitFrame_ = testQuitFrame();
+        reportFrameTimes_ = testFrameTimes();
         presented_.clear();
         nextFrame_ = std::chrono::steady_clock::now();
         return true;
@@ -180,7 +195,7 @@ public:
         SDL_Quit();
     }
 
-    bool presentFrame(const std::uint32_t* pixels, long /*frame*/) override {
+    bool presentFrame(const std::uint32_t* pixels, long frame) override {
         if (window_ == nullptr) return pace();
         lastPixels_ = pixels;
         // Only a picture that differs from the one on the screen is shown
@@ -194,6 +209,7 @@ public:
             SDL_RenderClear(renderer_);
             SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
             SDL_RenderPresent(renderer_);
+            if (reportFrameTimes_) reportFrameShown(frame);
         }
         handleEvents(pixels);
         return pace();
@@ -334,6 +350,14 @@ private:
     }
 
     // At most 60 frames a second, whether or not the driver waits for vsync.
+    // The steady clock is the system's monotonic clock, which the benchmark
+    // that started the program reads too.
+    static void reportFrameShown(long frame) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(stderr, "lexitura: test: frame %ld shown at %lld us\n", frame,
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    }
+
     bool pace() {
         const auto now = std::chrono::steady_clock::now();
         nextFrame_ += FramePeriod;
@@ -362,6 +386,7 @@ private:
     std::uint32_t escapeRole_ = 0;
     std::uint32_t reportedHeld_ = 0;
     long quitFrame_ = -1;
+    bool reportFrameTimes_ = false;
     bool fullscreen_ = false;
     bool quit_ = false;
     int shotNumber_ = 0;
