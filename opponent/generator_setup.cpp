@@ -138,6 +138,40 @@ void bestLeaves(GeneratorSetup& setup) {
     }
 }
 
+// What m rack tiles can make from each free square of the line on, going
+// one step at a time (1 along the line, -1 against it).
+void fillBounds(const GeneratorSetup& setup, const BoardLine& line, std::uint32_t layable,
+                const std::int32_t* squareBest, int step, SquareBounds* bounds) {
+    const auto open = [&](int q) {
+        return q >= 0 && q < BoardSize && line.letter[q] == 0 && (line.allowed[q] & layable) != 0;
+    };
+    for (int i = 0; i < BoardSize; ++i) {
+        const int q = step > 0 ? BoardSize - 1 - i : i;
+        bounds[q].freeRun = static_cast<std::int8_t>(open(q) ? 1 + (open(q + step) ? bounds[q + step].freeRun : 0) : 0);
+    }
+    for (int q = 0; q < BoardSize; ++q) {
+        int times[RackSize];
+        std::int32_t wordTimes = 1, eachBest = 0;
+        bounds[q].bestPoints[0] = 0;
+        bounds[q].wordTimesOf[0] = 1;
+        for (int m = 1; m <= RackSize; ++m) {
+            const int last = q + (m - 1) * step;
+            const bool inside = m <= bounds[q].freeRun;
+            if (inside) {
+                insertDescending(times, m - 1, line.letterTimes[last]);
+                wordTimes *= line.wordTimes[last];
+                eachBest += squareBest[last];
+            }
+            // Two bounds, both sound: the best values on the best premiums,
+            // and the best tile allowed on each square.
+            std::int32_t points = 0;
+            for (int i = 0; i < m && inside; ++i) points += setup.values[i] * times[i];
+            bounds[q].bestPoints[m] = inside ? std::min(points, eachBest) : 0;
+            bounds[q].wordTimesOf[m] = inside ? wordTimes : 0;
+        }
+    }
+}
+
 void lineSquare(int line, int i, int& row, int& col) {
     row = line < BoardSize ? line : i;
     col = line < BoardSize ? i : line - BoardSize;
@@ -191,16 +225,46 @@ void prepareLine(GeneratorSetup& setup, const OpponentPosition& position, int li
         out.prefixReads[s] = reads;
         out.prefixNode[s] = first == s ? graph.root : edgeChild(walk(graph, graph.root, out.letter + first, s - first));
     }
+    // The board letters after each free square, walked once from the last.
+    // Only capitals may close a main word: any other byte after the tiles
+    // ends every move there.
+    for (int s = 0; s < BoardSize; ++s) {
+        out.suffixNode[s] = 0;
+        if (out.letter[s] != 0) continue;
+        std::uint8_t backwards[BoardSize];
+        int length = 0;
+        bool capitals = true;
+        for (int i = s + 1; i < BoardSize && out.letter[i] != 0; ++i) {
+            capitals = capitals && out.letter[i] >= 'A' && out.letter[i] <= 'Z';
+            backwards[length++] = out.letter[i];
+        }
+        std::reverse(backwards, backwards + length);
+        if (capitals)
+            out.suffixNode[s] = length == 0 ? graph.root : edgeChild(walk(graph, graph.root, backwards, length));
+    }
     out.suffixReads[BoardSize] = true;
     for (int i = BoardSize - 1; i >= 0; --i)
         out.suffixReads[i] = out.letter[i] == 0 || (out.acrossReads[i] && out.suffixReads[i + 1]);
+    std::int8_t end = BoardSize - 1;
+    for (int i = BoardSize - 1; i >= 0; --i) {
+        if (out.letter[i] != 0) end = static_cast<std::int8_t>(i - 2);
+        out.walkEnd[i] = end;
+    }
     std::int8_t next = BoardSize;
     for (int i = BoardSize - 1; i >= 0; --i) {
         if (out.letter[i] != 0)
             next = BoardSize;
-        else if (out.contact[i])
+        else if (out.contact[i] && i <= out.walkEnd[i])
             next = static_cast<std::int8_t>(i);
         out.nextContact[i] = next;
+    }
+    std::int8_t previous = -1;
+    for (int i = 0; i < BoardSize; ++i) {
+        if (out.letter[i] != 0)
+            previous = -1;
+        else if (out.contact[i])
+            previous = static_cast<std::int8_t>(i);
+        out.previousContact[i] = previous;
     }
     // A free square where no tile of the rack is allowed ends what a move can
     // cover; on each square, the most a tile allowed there can score.
@@ -215,30 +279,8 @@ void prepareLine(GeneratorSetup& setup, const OpponentPosition& position, int li
             if ((out.allowed[q] & rackLetters) >> letter & 1)
                 squareBest[q] = std::max<std::int32_t>(squareBest[q], setup.letterValues[letter] * out.letterTimes[q]);
     }
-    for (int q = BoardSize - 1; q >= 0; --q) {
-        const bool open = out.letter[q] == 0 && (out.allowed[q] & layable) != 0;
-        out.freeRun[q] = static_cast<std::int8_t>(open ? 1 + (q + 1 < BoardSize ? out.freeRun[q + 1] : 0) : 0);
-    }
-    for (int q = 0; q < BoardSize; ++q) {
-        int times[RackSize];
-        std::int32_t wordTimes = 1, eachBest = 0;
-        out.bestPoints[q][0] = 0;
-        out.wordTimesOf[q][0] = 1;
-        for (int m = 1; m <= RackSize; ++m) {
-            const bool inside = q + m - 1 < BoardSize && m <= out.freeRun[q];
-            if (inside) {
-                insertDescending(times, m - 1, out.letterTimes[q + m - 1]);
-                wordTimes *= out.wordTimes[q + m - 1];
-                eachBest += squareBest[q + m - 1];
-            }
-            // Two bounds, both sound: the best values on the best premiums,
-            // and the best tile allowed on each square.
-            std::int32_t points = 0;
-            for (int i = 0; i < m && inside; ++i) points += setup.values[i] * times[i];
-            out.bestPoints[q][m] = inside ? std::min(points, eachBest) : 0;
-            out.wordTimesOf[q][m] = inside ? wordTimes : 0;
-        }
-    }
+    fillBounds(setup, out, layable, squareBest, 1, out.ahead);
+    fillBounds(setup, out, layable, squareBest, -1, out.behind);
 }
 
 }  // namespace
@@ -289,25 +331,37 @@ std::vector<MoveStart> moveStarts(const GeneratorSetup& setup) {
     const std::int32_t* bestLeave = setup.bestLeave[0];
     std::vector<MoveStart> starts;
     if (setup.tileCount == 0) return starts;
+    // The highest score of k tiles from a square: the best values on the
+    // best letter premiums, times every word premium.
+    const auto boundOf = [&](const SquareBounds& bounds, int fewest, int most) {
+        std::int64_t bound = INT32_MIN;
+        for (int k = fewest; k <= most; ++k)
+            bound = std::max(bound,
+                             static_cast<std::int64_t>(bounds.bestPoints[k]) * bounds.wordTimesOf[k] * EquityPerPoint +
+                                 bestLeave[k]);
+        return static_cast<std::int32_t>(std::min<std::int64_t>(bound, INT32_MAX));
+    };
     for (int line = 0; line < LineCount; ++line) {
         const BoardLine& l = setup.lines[line];
         for (int s = 0; s < BoardSize; ++s) {
-            if (l.letter[s] != 0 || l.prefixNode[s] == 0 || !l.prefixReads[s]) continue;
-            int runEnd = s;
-            while (runEnd + 1 < BoardSize && l.letter[runEnd + 1] == 0) ++runEnd;
-            const int most = std::min(runEnd - s + 1, setup.tileCount);
-            const int fewest = std::max(2, l.nextContact[s] - s + 1);
-            if (most < fewest) continue;
-            // The highest score of k tiles here: the best values on the best
-            // letter premiums, times every word premium.
-            std::int64_t bound = INT32_MIN;
-            for (int k = fewest; k <= most; ++k)
-                bound = std::max(bound,
-                                 static_cast<std::int64_t>(l.bestPoints[s][k]) * l.wordTimesOf[s][k] * EquityPerPoint +
-                                     bestLeave[k]);
-            bound = std::min<std::int64_t>(bound, INT32_MAX);
-            starts.push_back({static_cast<std::int16_t>(line), static_cast<std::int16_t>(s), false,
-                              static_cast<std::int32_t>(bound)});
+            if (l.letter[s] != 0) continue;
+            if (l.prefixNode[s] != 0 && l.prefixReads[s]) {
+                const int most = std::min(l.walkEnd[s] - s + 1, setup.tileCount);
+                const int fewest = std::max(2, l.nextContact[s] - s + 1);
+                if (most >= fewest)
+                    starts.push_back({static_cast<std::int16_t>(line), static_cast<std::int16_t>(s), StartKind::Along,
+                                      boundOf(l.ahead[s], fewest, most)});
+            }
+            const bool beforeBoardLetters = s + 1 < BoardSize && l.letter[s + 1] != 0;
+            if (beforeBoardLetters && l.suffixNode[s] != 0 && l.suffixReads[s + 1] && l.previousContact[s] >= 0) {
+                int runStart = s;
+                while (runStart > 0 && l.letter[runStart - 1] == 0) --runStart;
+                const int most = std::min(s - runStart + 1, setup.tileCount);
+                const int fewest = std::max(2, s - l.previousContact[s] + 1);
+                if (most >= fewest)
+                    starts.push_back({static_cast<std::int16_t>(line), static_cast<std::int16_t>(s), StartKind::Against,
+                                      boundOf(l.behind[s], fewest, most)});
+            }
         }
     }
     // One-tile moves, once per square: they are listed with the row.
@@ -317,7 +371,8 @@ std::vector<MoveStart> moveStarts(const GeneratorSetup& setup) {
             if (l.letter[col] != 0 || !l.contact[col]) continue;
             const std::int64_t points = static_cast<std::int64_t>(values[0]) * l.letterTimes[col] * l.wordTimes[col];
             const std::int32_t bound = static_cast<std::int32_t>(points * EquityPerPoint + bestLeave[1]);
-            starts.push_back({static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), true, bound});
+            starts.push_back(
+                {static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), StartKind::OneTile, bound});
         }
     }
     return starts;

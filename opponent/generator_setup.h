@@ -16,6 +16,16 @@ constexpr int LineCount = 2 * BoardSize;
 constexpr std::uint32_t AllLetters = (1u << 26) - 1;
 constexpr int JokerSlot = JokerLeaveSlot;  // the jokers' slot in the rack counts
 
+// Free square q: how many free squares follow from q on (q included) in one
+// direction, and for m of them, the most points m rack tiles can make on
+// their letter premiums and the product of their word premiums. The search
+// bounds what a move can still reach with these.
+struct SquareBounds {
+    std::int8_t freeRun;
+    std::int32_t bestPoints[RackSize + 1];
+    std::int32_t wordTimesOf[RackSize + 1];
+};
+
 // One row (read left to right) or one column (read top to bottom).
 struct BoardLine {
     std::uint8_t letter[BoardSize];            // the board's letter, 0 when free
@@ -33,19 +43,26 @@ struct BoardLine {
     // their words across all read.
     std::uint32_t prefixNode[BoardSize];
     bool prefixReads[BoardSize];
+    // Free square s: the graph node after the board letters just after s
+    // read backwards, from the last one to the first (the root when there
+    // are none; 0 when they lead nowhere).
+    std::uint32_t suffixNode[BoardSize];
     // Occupied square: the letters from here to the end of its run all have
     // words across that read.
     bool suffixReads[BoardSize + 1];
-    // Free square: the first contact square at or after it before the next
-    // occupied square (BoardSize when none).
+    // Free square: the last free square a walk along the line may lay a tile
+    // on (a tile right before a board letter is laid by the walk against the
+    // line from there), and the first contact square at or after the square
+    // up to it (BoardSize when none).
+    std::int8_t walkEnd[BoardSize];
     std::int8_t nextContact[BoardSize];
-    // Free square q: how many free squares follow from q on (q included),
-    // and for m of them, the most points m rack tiles can make on their
-    // letter premiums and the product of their word premiums. The search
-    // bounds what a move can still reach with these.
-    std::int8_t freeRun[BoardSize];
-    std::int32_t bestPoints[BoardSize][RackSize + 1];
-    std::int32_t wordTimesOf[BoardSize][RackSize + 1];
+    // Free square: the last contact square at or before it after the
+    // previous occupied square (-1 when none).
+    std::int8_t previousContact[BoardSize];
+    // Free square q, for the walk along the line (ahead) and the one against
+    // it (behind): what m rack tiles can make from q on.
+    SquareBounds ahead[BoardSize];
+    SquareBounds behind[BoardSize];
 };
 
 struct GeneratorSetup {
@@ -74,12 +91,16 @@ struct GeneratorSetup {
     BoardLine lines[LineCount];
 };
 
-// A place where moves start: a free square of a line for moves of two tiles
-// or more laid along it, or a square for the one-tile moves there.
+// A place where moves start: a free square of a line where moves of two
+// tiles or more laid along it begin (and end before any board letter after
+// them), the free square right before a board letter where such moves end,
+// laid from there against the line (the board letters after them bind the
+// walk from its first step), or a square for the one-tile moves there.
+enum class StartKind : std::uint8_t { Along, Against, OneTile };
 struct MoveStart {
     std::int16_t line;    // 0..33; for one-tile moves the row
     std::int16_t square;  // position along the line; for one-tile moves the column
-    bool oneTile;
+    StartKind kind;
     std::int32_t bound;  // no move from here has a higher equity
 };
 

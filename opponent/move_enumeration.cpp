@@ -60,28 +60,49 @@ void record(const GeneratorSetup& setup, const Found& found, MoveCollector& out)
     }
 }
 
-// Moves of two tiles or more along one line from one free square.
+// Moves of two tiles or more on one line from one start. Along the line
+// (Step 1) the tiles go down the free squares from the start and the main
+// word ends with them; against it (Step -1) they go up the free squares from
+// the one right before board letters, and the walk spells the main word
+// backwards, those board letters first: a run reads exactly when its
+// reversal does, and the graph holds both, so that walk is bound by the
+// board letters from its first step instead of by the last.
+template <int Step>
 struct LineWalk {
+    static constexpr bool Backwards = Step < 0;
     const GeneratorSetup& setup;
     const BoardLine& line;
+    const SquareBounds* bounds;  // the line's bounds in the walk's direction
     MoveCollector& out;
     int lineIndex;
     int start;
-    int reach;  // the last square the rack can reach
+    int last;  // the last square the walk may lay a tile on
     std::uint8_t used[27] = {};
-    std::uint32_t lettersLeft = 0;  // letters of which the rack still holds a tile
-    int partLaid = 0;               // the part of the rack laid so far (see bestLeave)
-    std::uint8_t letters[RackSize] = {};
+    std::uint32_t lettersLeft = 0;        // letters of which the rack still holds a tile
+    int partLaid = 0;                     // the part of the rack laid so far (see bestLeave)
+    std::uint8_t letters[RackSize] = {};  // in the walk's order
     bool joker[RackSize] = {};
 
-    void emit(int tileCount, std::int64_t points, std::int64_t wordTimes, std::int32_t leave, bool forwards) {
+    bool within(int square) const { return Backwards ? square >= last : square <= last; }
+
+    // square: where the walk laid its last tile.
+    void emit(int square, int tileCount, std::int64_t points, std::int64_t wordTimes, std::int32_t leave,
+              bool forwards) {
+        const int first = Backwards ? square : start;
+        std::uint8_t inOrder[RackSize];
+        bool jokerInOrder[RackSize];
+        for (int i = 0; i < tileCount; ++i) {
+            const int from = Backwards ? tileCount - 1 - i : i;
+            inOrder[i] = letters[from];
+            jokerInOrder[i] = joker[from];
+        }
         Found found;
-        found.row = lineIndex < BoardSize ? lineIndex : start;
-        found.col = lineIndex < BoardSize ? start : lineIndex - BoardSize;
+        found.row = lineIndex < BoardSize ? lineIndex : first;
+        found.col = lineIndex < BoardSize ? first : lineIndex - BoardSize;
         found.direction = lineIndex < BoardSize ? DirRight : DirDown;
         found.tileCount = tileCount;
-        found.letters = letters;
-        found.joker = joker;
+        found.letters = inOrder;
+        found.joker = jokerInOrder;
         found.points = points;
         found.wordTimes = wordTimes;
         found.leave = leave;
@@ -89,12 +110,14 @@ struct LineWalk {
         record(setup, found, out);
     }
 
-    // The edge of the main word's last letter once the board letters from
-    // square `from` on are added after edge; 0 when they leave the graph.
-    std::uint32_t withBoardLetters(std::uint32_t edge, int from) const {
-        for (int i = from; i < BoardSize && line.letter[i] != 0; ++i) {
+    // Against the line: the edge of the main word's first letter (the walk's
+    // last) once the board letters before square `from` are added after
+    // edge, from the nearest; 0 when they leave the graph.
+    std::uint32_t withBoardLettersBefore(std::uint32_t edge, int from) const {
+        for (int i = from - 1; i >= 0 && line.letter[i] != 0; --i) {
             const std::uint32_t node = edgeChild(edge);
-            const std::uint8_t byte = line.letter[i];
+            std::uint8_t byte = line.letter[i];
+            if (byte >= 'a' && byte <= 'z') byte = static_cast<std::uint8_t>(byte - 'a' + 'A');
             if (node == 0 || byte < 'A' || byte > 'Z') return 0;
             edge = findEdge(*setup.graph, node, byte - 'A');
             if (edge == 0) return 0;
@@ -107,10 +130,11 @@ struct LineWalk {
     // every word premium ahead, the best leave of a move of that length.
     bool cannotReachTheBest(int square, int depth, std::int64_t points, std::int64_t wordTimes) const {
         if (out.all != nullptr || !out.haveBest) return false;
-        const int most = std::min(setup.tileCount - depth, static_cast<int>(line.freeRun[square]));
+        const SquareBounds& ahead = bounds[square];
+        const int most = std::min(setup.tileCount - depth, static_cast<int>(ahead.freeRun));
         for (int m = 1; m <= most; ++m) {
             const std::int64_t bound =
-                (points + line.bestPoints[square][m]) * wordTimes * line.wordTimesOf[square][m] * EquityPerPoint +
+                (points + ahead.bestPoints[m]) * wordTimes * ahead.wordTimesOf[m] * EquityPerPoint +
                 setup.bestLeave[partLaid][depth + m];
             if (bound >= out.best.equity) return false;
         }
@@ -120,30 +144,31 @@ struct LineWalk {
     void extend(int square, std::uint32_t node, int depth, std::int64_t points, std::int64_t wordTimes,
                 std::int32_t leave, bool touched) {
         if (cannotReachTheBest(square, depth, points, wordTimes)) return;
-        const int next = square + 1;
-        const bool nextFree = next < BoardSize && line.letter[next] == 0;
+        const int next = square + Step;
         const bool touchedHere = touched || line.contact[square];
         const bool mayEnd = depth >= 1 && touchedHere;
         const bool mayGoOn =
-            nextFree && depth + 1 < setup.tileCount && (touchedHere || line.nextContact[next] <= reach);
+            within(next) &&
+            (touchedHere || (Backwards ? line.previousContact[next] >= last : line.nextContact[next] <= last));
         if (!mayEnd && !mayGoOn) return;
-        // The board letters right after the square, if any, close the word.
-        const bool boardLettersAfter = next < BoardSize && !nextFree;
-        if (boardLettersAfter && !line.suffixReads[next] && !mayGoOn) return;
+        // Against the line, the board letters right before the square, if
+        // any, close the word; along it no board letter follows the tiles.
+        const bool boardLettersAfter = Backwards && next >= 0 && line.letter[next] != 0;
+        if (boardLettersAfter && !line.prefixReads[square]) return;
         const bool jokerLeft = used[JokerSlot] < setup.counts[JokerSlot];
         const std::uint32_t allowed = line.allowed[square] & (jokerLeft ? AllLetters : lettersLeft);
         if (allowed == 0) return;
         const std::uint32_t* edges = setup.graph->edges.data();
         const std::int64_t timesAfter = wordTimes * line.wordTimes[square];
+        const std::uint32_t wordMark = Backwards ? EndsBackwards : EndsForwards;
         long steps = 0;
         for (std::uint32_t at = node;; ++at) {
             const std::uint32_t edge = edges[at];
             ++steps;
             const int letter = static_cast<int>(edge & LetterMask);
             if ((allowed >> letter) & 1) {
-                std::uint32_t last = 0;
-                if (mayEnd)
-                    last = !boardLettersAfter ? edge : (line.suffixReads[next] ? withBoardLetters(edge, next) : 0);
+                std::uint32_t end = 0;
+                if (mayEnd) end = boardLettersAfter ? withBoardLettersBefore(edge, square) : edge;
                 const std::uint32_t child = edgeChild(edge);
                 for (int asJoker = 0; asJoker < 2; ++asJoker) {
                     const int slot = asJoker ? JokerSlot : letter;
@@ -160,8 +185,8 @@ struct LineWalk {
                         points +
                         (asJoker ? 0
                                  : static_cast<std::int64_t>(setup.letterValues[letter]) * line.letterTimes[square]);
-                    if (last & EndsWord)
-                        emit(depth + 1, pointsAfter, timesAfter, leaveAfter, (last & EndsForwards) != 0);
+                    if (end & EndsWord)
+                        emit(square, depth + 1, pointsAfter, timesAfter, leaveAfter, (end & wordMark) != 0);
                     if (mayGoOn && child != 0)
                         extend(next, child, depth + 1, pointsAfter, timesAfter, leaveAfter, touchedHere);
                     if (!asJoker && left == 1) lettersLeft |= 1u << letter;
@@ -224,15 +249,27 @@ void collectOneTile(const GeneratorSetup& setup, int row, int col, MoveCollector
 }  // namespace
 
 void collectMovesFrom(const GeneratorSetup& setup, const MoveStart& start, MoveCollector& collector) {
-    if (start.oneTile) {
+    if (start.kind == StartKind::OneTile) {
         collectOneTile(setup, start.line, start.square, collector);
         return;
     }
     const BoardLine& line = setup.lines[start.line];
-    LineWalk walk{setup, line, collector, start.line, start.square, start.square + setup.tileCount - 1};
+    std::uint32_t rackLetters = 0;
     for (int letter = 0; letter < 26; ++letter)
-        if (setup.counts[letter] > 0) walk.lettersLeft |= 1u << letter;
-    walk.extend(start.square, line.prefixNode[start.square], 0, 0, 1, setup.fullLeave, false);
+        if (setup.counts[letter] > 0) rackLetters |= 1u << letter;
+    if (start.kind == StartKind::Along) {
+        const int last = std::min(start.square + setup.tileCount - 1, static_cast<int>(line.walkEnd[start.square]));
+        LineWalk<1> walk{setup, line, line.ahead, collector, start.line, start.square, last};
+        walk.lettersLeft = rackLetters;
+        walk.extend(start.square, line.prefixNode[start.square], 0, 0, 1, setup.fullLeave, false);
+        return;
+    }
+    int runStart = start.square;
+    while (runStart > 0 && line.letter[runStart - 1] == 0) --runStart;
+    const int last = std::max(start.square - setup.tileCount + 1, runStart);
+    LineWalk<-1> walk{setup, line, line.behind, collector, start.line, start.square, last};
+    walk.lettersLeft = rackLetters;
+    walk.extend(start.square, line.suffixNode[start.square], 0, 0, 1, setup.fullLeave, false);
 }
 
 bool betterMove(const PlannedMove& a, const PlannedMove& b) {
