@@ -91,6 +91,13 @@ const std::vector<GeneratorCase> Cases = {
      .board = {{6, 4, DirRight, "AMO"}},
      .rack = "LEI"},
     {.name = "MainWordOnlyBackwardsAndRepeatedLetters", .words = {"CASA", "SAC"}, .rack = "CASA", .firstMove = true},
+    // ORCAS reads SACRO backwards, laid before the S or after OR; SACRO
+    // reads as it stands after the S.
+    {.name = "MainWordOnlyBackwardsBesideBoardLetters",
+     .words = {"SACRO"},
+     .board = {{8, 8, DirRight, "S"}, {2, 4, DirRight, "OR"}},
+     .rack = "ORCAS",
+     .movesAtLeast = 4},
     {.name = "OneTileWhoseOnlyWordIsItsCrossWord",
      .words = {"CASA", "CASAS"},
      .board = {{8, 6, DirRight, "CASA"}},
@@ -173,6 +180,46 @@ TEST_P(MoveGeneratorTest, ListsExactlyTheMovesTheRulesAccept) {
     EXPECT_TRUE(accepted.scoresAgree);
     EXPECT_EQ(generated, accepted.scoreByKey);
     EXPECT_GE(accepted.scoreByKey.size(), c.movesAtLeast);
+}
+
+// The main word of a move of two tiles or more, as it reads on the board
+// once the move is laid.
+std::string mainWordOf(const OpponentPosition& position, const PlannedMove& move) {
+    Board after = position.board;
+    const Step step = DirectionSteps[move.direction];
+    for (int k = 0; k < move.tileCount; ++k) {
+        const std::uint8_t tile = move.tiles[k];
+        const bool joker = tile == '0' || tile == '1';
+        after.square[squareIndex(move.row + k * step.dy, move.col + k * step.dx)] =
+            joker ? move.jokerLetters[tile - '0'] : tile;
+    }
+    const auto occupied = [&](int row, int col) {
+        return row >= 0 && row < BoardSize && col >= 0 && col < BoardSize && after.square[squareIndex(row, col)] != 0;
+    };
+    int row = move.row, col = move.col;
+    while (occupied(row - step.dy, col - step.dx)) {
+        row -= step.dy;
+        col -= step.dx;
+    }
+    std::string word;
+    for (; occupied(row, col); row += step.dy, col += step.dx)
+        word += static_cast<char>(after.square[squareIndex(row, col)]);
+    return word;
+}
+
+// Ties go to the move whose main word is in the list as it reads, so the
+// generator must tell it from one found only read backwards.
+TEST_P(MoveGeneratorTest, TellsAMainWordReadAsItStandsFromOneReadBackwards) {
+    const GeneratorCase& c = GetParam();
+    loadWords(c.words);
+    const Lexicon graph = buildLexiconFromDictionary();
+    const OpponentPosition position = positionOf(c);
+    const std::set<std::string> words(c.words.begin(), c.words.end());
+    for (const PlannedMove& move : listLegalMoves(position, graph, RackLeave{})) {
+        if (move.tileCount < 2) continue;
+        const std::string word = mainWordOf(position, move);
+        EXPECT_EQ(move.mainWordForwards, words.count(word) > 0) << word << " from " << move_oracle::boardKey(move);
+    }
 }
 
 // A leave table that tells the tiles apart, so that equity and score differ.
