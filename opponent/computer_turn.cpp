@@ -7,6 +7,7 @@
 
 #include "core/state.h"
 #include "lang/tile_bag.h"
+#include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
 #include "opponent/move_text.h"
 #include "opponent/turn_pacing.h"
@@ -44,20 +45,6 @@ void begin(std::int16_t seat) {
     } else {
         startMoveSearch(turn.search, position);
     }
-}
-
-// The state holds the move the presses were to set up.
-bool holdsPlannedMove(const Player& player, const PlannedMove& move) {
-    if (move.tileCount < 1 || move.tileCount > RackSize) return false;
-    if (player.lastTile != move.tileCount - 1 || player.direction != move.direction) return false;
-    if (cursorRow != move.row || cursorCol != move.col) return false;
-    for (int k = 0; k < move.tileCount; ++k) {
-        const std::uint8_t code = move.tiles[k];
-        if (player.rack[k] != code) return false;
-        if ((code == '0' || code == '1') && player.jokerLetters[code - '0'] != move.jokerLetters[code - '0'])
-            return false;
-    }
-    return true;
 }
 
 // Our own fault: the move the computer chose is not the one the rules take.

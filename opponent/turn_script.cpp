@@ -195,7 +195,10 @@ TurnStart turnStartOf(const Player& player) {
     return start;
 }
 
-std::vector<SeatButtons> scriptMove(const TurnStart& start, const PlannedMove& move) {
+namespace {
+
+// The presses of a move, panel by panel, and the state they leave.
+Planner planMove(const TurnStart& start, const PlannedMove& move) {
     Planner plan{start, {}, {}, {}};
     plan.toBrowseMode(move.direction);
     plan.arrangeRack(move);
@@ -203,6 +206,13 @@ std::vector<SeatButtons> scriptMove(const TurnStart& start, const PlannedMove& m
     plan.setDirection(move.direction);
     plan.setJokerLetters(move);
     plan.cursorTo(move.row, move.col);
+    return plan;
+}
+
+}  // namespace
+
+std::vector<SeatButtons> scriptMove(const TurnStart& start, const PlannedMove& move) {
+    const Planner plan = planMove(start, move);
 
     const int perPress = framesPerPress(plan.rackPresses.size() + plan.jokerPresses.size() + plan.boardPresses.size());
     std::vector<SeatButtons> frames;
@@ -219,6 +229,8 @@ std::vector<SeatButtons> scriptMove(const TurnStart& start, const PlannedMove& m
     frames.push_back({0, kit::BtnCross});
     return frames;
 }
+
+TurnStart stateBeforeCommit(const TurnStart& start, const PlannedMove& move) { return planMove(start, move).state; }
 
 std::vector<SeatButtons> scriptExchange(const TurnStart& start, bool brief) {
     Planner plan{start, {}, {}, {}};

@@ -36,6 +36,10 @@ TurnStart turnStartOf(const Player& player);
 // preview, and CROSS on the last frame. The move's tiles must be on the
 // rack; where they are not, the frames arrange what they can.
 std::vector<SeatButtons> scriptMove(const TurnStart& start, const PlannedMove& move);
+// The state the frames of that move leave when CROSS comes: the rack as the
+// swaps arranged it, the last tile, the direction, the joker letters, the
+// cursors and the rack panel's mode.
+TurnStart stateBeforeCommit(const TurnStart& start, const PlannedMove& move);
 // The frames of an exchange: the rack panel in browse mode, then TRIANGLE
 // on the last frame. `brief` leaves out the pause that lets a person see it.
 std::vector<SeatButtons> scriptExchange(const TurnStart& start, bool brief);

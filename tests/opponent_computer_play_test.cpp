@@ -20,6 +20,7 @@
 #include "core/state.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"
+#include "opponent/lay_planned_move.h"
 #include "opponent/lexicon.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
@@ -98,10 +99,11 @@ protected:
         ASSERT_EQ(screenState, ScreenGame);
     }
 
-    // The trace of the move laid straight with playMove on the state the
-    // turn started from; the live state is put back afterwards.
-    static std::string rulesTraceOf(const PlannedMove& move, int seat, const Board& boardBefore,
-                                    std::int16_t turnBefore, std::int16_t pendingBefore, const TileBag& bagBefore) {
+    // The trace of the move laid in one go on the state the turn started
+    // from; the live state is put back afterwards.
+    static std::string rulesTraceOf(const PlannedMove& move, int seat, const Player& playerBefore,
+                                    const Board& boardBefore, std::int16_t turnBefore, std::int16_t pendingBefore,
+                                    const TileBag& bagBefore) {
         const Board boardAfter = board;
         const Player playerAfter = players[seat];
         const std::int16_t turnAfter = settings.turnCount, pendingAfter = firstMovePending;
@@ -113,15 +115,9 @@ protected:
         firstMovePending = pendingBefore;
         tileBag = bagBefore;
         Player& player = players[seat];
-        std::copy(move.tiles, move.tiles + move.tileCount, player.rack);
-        player.lastTile = static_cast<std::int16_t>(move.tileCount - 1);
-        player.direction = move.direction;
-        player.jokerLetters[0] = move.jokerLetters[0];
-        player.jokerLetters[1] = move.jokerLetters[1];
-        cursorRow = move.row;
-        cursorCol = move.col;
+        player = playerBefore;
         CapturedStream out(STDOUT_FILENO);
-        player.playMove();
+        layPlannedMove(player, move);
         const std::string trace = out.text();
 
         board = boardAfter;
@@ -139,6 +135,7 @@ protected:
         const std::int16_t turn = settings.turnCount;
         const int seat = seatToMove();
         const Board before = board;
+        const Player playerBefore = players[seat];
         const std::int16_t pendingBefore = firstMovePending;
         const TileBag bagBefore = tileBag;
         const std::int32_t scoreBefore = players[seat].score;
@@ -155,7 +152,9 @@ protected:
         for (int s = 0; s < BoardSquares; ++s) seen.squaresLaid += board.square[s] != before.square[s];
         seen.moved = seen.squaresLaid > 0;
         seen.premiumLines = countOf(seen.trace, "..::|| ");
-        if (seen.moved) seen.rulesTrace = rulesTraceOf(seen.choice.move, seat, before, turn, pendingBefore, bagBefore);
+        if (seen.moved)
+            seen.rulesTrace =
+                rulesTraceOf(seen.choice.move, seat, playerBefore, before, turn, pendingBefore, bagBefore);
         seen.scored = players[seat].score - scoreBefore;
         return seen;
     }

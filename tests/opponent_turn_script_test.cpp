@@ -5,6 +5,7 @@
 // rack tiles; the presses of an exchange reach TRIANGLE in browse mode with
 // the rack as it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -15,9 +16,11 @@
 #include "core/program_state.h"
 #include "core/state.h"
 #include "game/turn_input.h"
+#include "opponent/lay_planned_move.h"
 #include "opponent/turn_pacing.h"
 #include "opponent/turn_script.h"
 #include "platform/kit.h"
+#include "tests/support/captured_stream.h"
 
 namespace {
 
@@ -130,6 +133,73 @@ TEST_F(TurnScriptTest, ThePressesOfAMoveLeaveTheStateHoldingIt) {
             }
         if (HasFailure()) return;
     }
+}
+
+// The state the presses leave, worked out without them, and a move set up
+// in one go from it, are what the handlers made of the presses.
+TEST_F(TurnScriptTest, AMoveSetUpInOneGoLeavesWhatThePressesLeave) {
+    for (int trial = 0; trial < 1000; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        randomStart();
+        const PlannedMove move = randomMove();
+        const Player recordBefore = players[0];
+        const TurnStart start = turnStartOf(players[0]);
+        const TurnStart modelled = stateBeforeCommit(start, move);
+        playAllButLast(scriptMove(start, move));
+        if (HasFatalFailure()) return;
+
+        const TurnStart pressed = turnStartOf(players[0]);
+        EXPECT_EQ(std::string(modelled.rack, modelled.rack + RackSize),
+                  std::string(pressed.rack, pressed.rack + RackSize));
+        EXPECT_EQ(modelled.lastTile, pressed.lastTile);
+        EXPECT_EQ(modelled.direction, pressed.direction);
+        EXPECT_EQ(modelled.jokerLetters[0], pressed.jokerLetters[0]);
+        EXPECT_EQ(modelled.jokerLetters[1], pressed.jokerLetters[1]);
+        EXPECT_EQ(modelled.rackMode, pressed.rackMode);
+        EXPECT_EQ(modelled.rackCursor, pressed.rackCursor);
+        EXPECT_EQ(modelled.jokerCursor, pressed.jokerCursor);
+        EXPECT_EQ(modelled.cursorRow, pressed.cursorRow);
+        EXPECT_EQ(modelled.cursorCol, pressed.cursorCol);
+
+        Player record = recordBefore;
+        cursorRow = start.cursorRow;
+        cursorCol = start.cursorCol;
+        rackMode = start.rackMode;
+        rackCursor = start.rackCursor;
+        swapFrom = start.swapFrom;
+        jokerCursor = start.jokerCursor;
+        setUpPlannedMove(record, move);
+        EXPECT_EQ(std::string(record.rack, record.rack + RackSize), std::string(pressed.rack, pressed.rack + RackSize));
+        EXPECT_EQ(record.lastTile, pressed.lastTile);
+        EXPECT_EQ(record.direction, pressed.direction);
+        EXPECT_EQ(record.jokerLetters[0], pressed.jokerLetters[0]);
+        EXPECT_EQ(record.jokerLetters[1], pressed.jokerLetters[1]);
+        EXPECT_EQ(cursorRow, pressed.cursorRow);
+        EXPECT_EQ(cursorCol, pressed.cursorCol);
+        EXPECT_TRUE(holdsPlannedMove(record, move));
+        if (HasFailure()) return;
+    }
+}
+
+// A move whose tiles are not all on the rack is not handed to the rules at
+// all (they would write the board they tried).
+TEST_F(TurnScriptTest, AMoveTheRackCannotHoldIsNotLaid) {
+    Player& player = players[0];
+    std::copy_n("ABCDEFGH", RackSize, player.rack);
+    player.rackCount = RackSize;
+    PlannedMove move;
+    move.row = CentreRow;
+    move.col = CentreCol;
+    move.direction = DirRight;
+    move.tileCount = 2;
+    move.tiles[0] = 'A';
+    move.tiles[1] = 'Z';
+    const std::int16_t turnBefore = settings.turnCount;
+    testing_support::CapturedStream out(STDOUT_FILENO);
+    EXPECT_FALSE(layPlannedMove(player, move));
+    EXPECT_EQ(out.text(), "");
+    EXPECT_FALSE(holdsPlannedMove(player, move));
+    EXPECT_EQ(settings.turnCount, turnBefore);
 }
 
 TEST_F(TurnScriptTest, ThePressesOfAnExchangeReachTriangleInBrowseMode) {

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "game/new_game.h"
 #include "lang/tile_bag.h"
+#include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
 #include "platform/host.h"
 
@@ -36,10 +37,13 @@ OpponentChoice searchFully(const OpponentPosition& position, const Lexicon& grap
     return moveSearchResult(search);
 }
 
-// Sets the move up as a person would (its tiles first on the rack in laying
-// order, the last tile, the direction, the joker letters, the cursor) and
-// commits it through the move rules. True when the rules accepted it with
-// the score the search gave it.
+// The move's tiles first on the rack in laying order, the rest in the order
+// they were in. The turn's own swaps would order the rest otherwise; an
+// exchange later returns the rack to the bag in its order, so this order is
+// part of the games the fitted leave tables and the figures in the README
+// come from. Then the move is laid as the computer's turn lays it (with the
+// tiles already in place it swaps none). True when the rules accepted it
+// with the score the search gave it.
 bool layThroughMoveRules(Player& player, const PlannedMove& move) {
     std::uint8_t arranged[RackSize] = {};
     bool used[RackSize] = {};
@@ -56,16 +60,8 @@ bool layThroughMoveRules(Player& player, const PlannedMove& move) {
         if (!used[j]) arranged[at++] = player.rack[j];
     std::copy(arranged, arranged + RackSize, player.rack);
 
-    player.lastTile = static_cast<std::int16_t>(move.tileCount - 1);
-    player.direction = move.direction;
-    player.jokerLetters[0] = move.jokerLetters[0];
-    player.jokerLetters[1] = move.jokerLetters[1];
-    cursorRow = move.row;
-    cursorCol = move.col;
-    const std::int16_t turnBefore = settings.turnCount;
     const std::int32_t scoreBefore = player.score;
-    player.playMove();
-    return settings.turnCount != turnBefore && player.score - scoreBefore == move.score;
+    return layPlannedMove(player, move) && player.score - scoreBefore == move.score;
 }
 
 }  // namespace
