@@ -15,18 +15,12 @@
 #include "lang/dictionary.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
+#include "tests/support/board_layout.h"
 
 namespace {
 
-struct Placement {
-    int row, col;
-    Direction direction;
-    const char* letters;
-};
-
-struct Premium {
-    int row, col, kind;
-};
+using testing_support::Placement;
+using testing_support::Premium;
 
 const std::string FullBag = "ABCDEFGHIJKLMNOPQRST";  // 20 tiles; the top is "QRST"
 const std::string Zero4(4, '\0');
@@ -383,12 +377,6 @@ std::uint8_t letterOfTile(const MoveCase& c, char tile) {
     return static_cast<std::uint8_t>(tile);
 }
 
-void place(Board& grid, int row, int col, Direction direction, const char* letters) {
-    const Step step = DirectionSteps[direction];
-    for (int k = 0; letters[k]; ++k)
-        grid.square[squareIndex(row + k * step.dy, col + k * step.dx)] = static_cast<std::uint8_t>(letters[k]);
-}
-
 // The board with the move laid, as the test expects it.
 Board boardWithMove(const Board& before, const MoveCase& c) {
     Board grid = before;
@@ -424,11 +412,11 @@ TEST_P(PlayMoveTest, CommitsOrRefusesWithItsTrace) {
     const MoveCase& c = GetParam();
     ASSERT_EQ(c.rack.size(), 8u);
 
-    for (const Placement& p : c.before) place(board, p.row, p.col, p.direction, p.letters);
+    testing_support::placeWords(board, c.before);
     const Board before = board;
     for (const std::string& word : c.words)
         appendDictionaryWord(dictionary, static_cast<int>(word.size()) - 2, word[0] - 'A', word);
-    for (const Premium& p : c.premiums) premiumGrid.kind[squareIndex(p.row, p.col)] = static_cast<std::int8_t>(p.kind);
+    testing_support::setPremiums(premiumGrid, c.premiums);
     tileBag.bagTiles.assign(c.bag.begin(), c.bag.end());
     tileBag.bagCount = static_cast<std::int16_t>(c.bag.size());
 

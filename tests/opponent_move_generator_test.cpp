@@ -18,6 +18,7 @@
 #include "opponent/lexicon.h"
 #include "opponent/move_generator.h"
 #include "opponent/move_search.h"
+#include "tests/support/board_layout.h"
 #include "tests/support/move_oracle.h"
 #include "tests/support/test_support.h"
 
@@ -26,15 +27,8 @@ namespace {
 using testing_support::QuietStdout;
 using testing_support::ScratchDir;
 
-struct Placement {
-    int row, col;
-    Direction direction;
-    const char* letters;
-};
-
-struct Premium {
-    int row, col, kind;
-};
+using testing_support::Placement;
+using testing_support::Premium;
 
 struct GeneratorCase {
     const char* name;
@@ -134,14 +128,8 @@ void loadWords(std::vector<std::string> words) {
 
 OpponentPosition positionOf(const GeneratorCase& c) {
     OpponentPosition position;
-    for (const Placement& placement : c.board) {
-        const Step step = DirectionSteps[placement.direction];
-        for (int k = 0; placement.letters[k] != '\0'; ++k)
-            position.board.square[squareIndex(placement.row + k * step.dy, placement.col + k * step.dx)] =
-                static_cast<std::uint8_t>(placement.letters[k]);
-    }
-    for (const Premium& premium : c.premiums)
-        position.premiums.kind[squareIndex(premium.row, premium.col)] = static_cast<std::int8_t>(premium.kind);
+    testing_support::placeWords(position.board, c.board);
+    testing_support::setPremiums(position.premiums, c.premiums);
     std::copy(c.rack.begin(), c.rack.end(), position.rack);
     position.firstMove = c.firstMove;
     std::copy(std::begin(LetterValues), std::end(LetterValues), position.letterValues);
