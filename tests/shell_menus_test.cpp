@@ -82,17 +82,6 @@ TEST_F(MenusTest, HeaderIsDrawn) {
 
 // ---- Game-mode menu ------------------------------------------------------------
 
-TEST_F(MenusTest, ModeMenuCursorWrapsAndMarks) {
-    menuPage = 1;
-    tap(kit::BtnUp);
-    EXPECT_EQ(modeMenuCursor, 1);
-    EXPECT_TRUE(markerAt(30, 100));
-    EXPECT_FALSE(markerAt(30, 70));
-    tap(kit::BtnDown);
-    EXPECT_EQ(modeMenuCursor, 0);
-    EXPECT_TRUE(markerAt(30, 70));
-}
-
 TEST_F(MenusTest, CrossStartsTheChosenMode) {
     menuPage = 1;
     modeMenuCursor = 1;
@@ -139,18 +128,41 @@ TEST_F(MenusTest, ModeOneAndBackFindsTheMarkerOnModeOne) {
     EXPECT_TRUE(markerAt(30, 100));
 }
 
-// ---- Options screen ------------------------------------------------------------
+// ---- The cursors of the game-mode menu and the options screen -------------------
 
-TEST_F(MenusTest, OptionsCursorWrapsAndMarks) {
-    menuPage = 3;
+struct CursorCase {
+    const char* name;
+    int page;
+    int entries;
+    int firstMarkerY;  // the ">" of entry k is at (30, firstMarkerY + 30 k)
+};
+
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuCursorTest : public MenusTest, public ::testing::WithParamInterface<CursorCase> {};
+
+// UP from the first entry goes round to the last, DOWN from it back to the
+// first, and the marker goes with the cursor.
+TEST_P(MenuCursorTest, WrapsAndMarks) {
+    const CursorCase& c = GetParam();
+    std::int16_t& cursor = c.page == 1 ? modeMenuCursor : optionsCursor;
+    const int firstY = c.firstMarkerY, lastY = c.firstMarkerY + 30 * (c.entries - 1);
+    menuPage = static_cast<std::int16_t>(c.page);
     tap(kit::BtnUp);
-    EXPECT_EQ(optionsCursor, 5);
-    EXPECT_TRUE(markerAt(30, 190));
+    EXPECT_EQ(cursor, c.entries - 1);
+    EXPECT_TRUE(markerAt(30, lastY));
+    EXPECT_FALSE(markerAt(30, firstY));
     tap(kit::BtnDown);
-    EXPECT_EQ(optionsCursor, 0);
-    EXPECT_TRUE(markerAt(30, 40));
-    EXPECT_FALSE(markerAt(30, 190));
+    EXPECT_EQ(cursor, 0);
+    EXPECT_TRUE(markerAt(30, firstY));
+    EXPECT_FALSE(markerAt(30, lastY));
 }
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuCursorTest,
+                         ::testing::Values(CursorCase{"ModeMenu", 1, 2, 70}, CursorCase{"Options", 3, 6, 40}),
+                         [](const ::testing::TestParamInfo<CursorCase>& info) { return std::string(info.param.name); });
+
+// ---- Options screen ------------------------------------------------------------
 
 struct SettingCase {
     const char* name;
