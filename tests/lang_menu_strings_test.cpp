@@ -12,8 +12,12 @@
 #include "lang/menu_strings.h"
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/refused_file.h"
 #include "tests/support/test_support.h"
 
+using testing_support::expectRefused;
+using testing_support::RefusedFile;
+using testing_support::refusedFileName;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
@@ -93,31 +97,22 @@ TEST_F(MenuStringsTest, EmptyLinesBeyondTheUsedEntriesAreHarmless) {
 
 using MenuStringsDeathTest = MenuStringsTest;
 
-struct RefusedCase {
-    const char* name;
-    std::string text;
-    const char* why;  // what the box and standard error say after the file's name
-    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class MenuStringsRefusedTest : public MenuStringsTest, public ::testing::WithParamInterface<RefusedCase> {};
+class MenuStringsRefusedTest : public MenuStringsTest, public ::testing::WithParamInterface<RefusedFile> {};
 
 TEST_P(MenuStringsRefusedTest, EndsThroughTheLoadFailureBox) {
-    writeFile("sys/lang/mnu.ita", GetParam().text);
-    EXPECT_EXIT(loadMenuStrings(), ::testing::ExitedWithCode(1),
-                std::string("Fatal error: sys/lang/mnu\\.ita: ") + GetParam().why);
+    expectRefused("sys/lang/mnu.ita", loadMenuStrings, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MenuStringsRefusedTest,
-    ::testing::Values(RefusedCase{"empty", "", "0 of the 16 lines"},
+    ::testing::Values(RefusedFile{"empty", "", "0 of the 16 lines"},
                       // Three one-letter lines, the last without a line feed: two entries only.
-                      RefusedCase{"twoEntries", "a\nb\nc", "2 of the 16 lines"},
-                      RefusedCase{"fifteenLines", numberedLines(15), "15 of the 16 lines"},
-                      RefusedCase{"sixteenWithoutLastLineFeed", numberedLines(15) + "L15", "15 of the 16 lines"},
+                      RefusedFile{"twoEntries", "a\nb\nc", "2 of the 16 lines"},
+                      RefusedFile{"fifteenLines", numberedLines(15), "15 of the 16 lines"},
+                      RefusedFile{"sixteenWithoutLastLineFeed", numberedLines(15) + "L15", "15 of the 16 lines"},
                       // 16 line feeds but an empty line: only 15 pieces.
-                      RefusedCase{"emptyLine", numberedLines(8) + "\n" + numberedLines(7), "15 of the 16 lines"}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+                      RefusedFile{"emptyLine", numberedLines(8) + "\n" + numberedLines(7), "15 of the 16 lines"}),
+    refusedFileName);
 
 TEST_F(MenuStringsDeathTest, MissingFileEndsThroughTheLoadFailureBox) {
     settings.language = 1;
@@ -127,23 +122,18 @@ TEST_F(MenuStringsDeathTest, MissingFileEndsThroughTheLoadFailureBox) {
 TEST_F(MenuStringsDeathTest, RefusedFileStillWritesTheProgressLinesUpToTheEntries) {
     // The progress lines come as the load goes; the refusal comes where the
     // entries are taken, after the third.
-    writeFile("sys/lang/mnu.ita", "a\nb\nc");
-    // The child's standard output goes to a file, to see it.
-    EXPECT_EXIT(
-        {
-            if (!std::freopen("out.txt", "w", stdout)) std::abort();
-            loadMenuStrings();
-        },
-        ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(testing_support::readFile("out.txt"), "1\n1\n1\n");
-    writeFile("sys/lang/mnu.ita", "");
-    EXPECT_EXIT(
-        {
-            if (!std::freopen("out.txt", "w", stdout)) std::abort();
-            loadMenuStrings();
-        },
-        ::testing::ExitedWithCode(1), "");
-    EXPECT_EQ(testing_support::readFile("out.txt"), "1\n1\n1\n");
+    for (const char* text : {"a\nb\nc", ""}) {
+        SCOPED_TRACE(std::string("file \"") + text + "\"");
+        writeFile("sys/lang/mnu.ita", text);
+        // The child's standard output goes to a file, to see it.
+        EXPECT_EXIT(
+            {
+                if (!std::freopen("out.txt", "w", stdout)) std::abort();
+                loadMenuStrings();
+            },
+            ::testing::ExitedWithCode(1), "");
+        EXPECT_EQ(testing_support::readFile("out.txt"), "1\n1\n1\n");
+    }
 }
 
 }  // namespace

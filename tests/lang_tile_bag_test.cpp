@@ -16,9 +16,13 @@
 #include "lang/tile_bag.h"
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/refused_file.h"
 #include "tests/support/test_support.h"
 
+using testing_support::expectRefused;
 using testing_support::readFile;
+using testing_support::RefusedFile;
+using testing_support::refusedFileName;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
@@ -117,33 +121,24 @@ TEST_F(TileBagTest, LineFeedAtTheEndIsOneMoreTile) {
     EXPECT_EQ(tileBag.bagTiles.size(), 32u);
 }
 
-struct RefusedLetterSet {
-    const char* name;
-    std::string text;
-    const char* why;  // what the box and standard error say after the file's name
-    friend void PrintTo(const RefusedLetterSet& c, std::ostream* os) { *os << c.name; }
-};
-
-class LetterSetRefusedTest : public TileBagTest, public ::testing::WithParamInterface<RefusedLetterSet> {};
+class LetterSetRefusedTest : public TileBagTest, public ::testing::WithParamInterface<RefusedFile> {};
 
 TEST_P(LetterSetRefusedTest, EndsThroughTheLoadFailureBox) {
-    writeFile("sys/lang/let.ita", GetParam().text);
-    EXPECT_EXIT(loadLetterSet(), ::testing::ExitedWithCode(1),
-                std::string("Fatal error: sys/lang/let\\.ita: ") + GetParam().why);
+    expectRefused("sys/lang/let.ita", loadLetterSet, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LetterSetRefusedTest,
-    ::testing::Values(RefusedLetterSet{"fourTiles", "ab01", "4 tiles, at least 32 needed"},
-                      RefusedLetterSet{"thirtyOne", std::string(31, 'A'), "31 tiles, at least 32 needed"},
-                      RefusedLetterSet{"empty", "", "0 tiles, at least 32 needed"},
+    ::testing::Values(RefusedFile{"fourTiles", "ab01", "4 tiles, at least 32 needed"},
+                      RefusedFile{"thirtyOne", std::string(31, 'A'), "31 tiles, at least 32 needed"},
+                      RefusedFile{"empty", "", "0 tiles, at least 32 needed"},
                       // A zero byte ends the text: only 31 tiles are left.
-                      RefusedLetterSet{"zeroByte", std::string(31, 'A') + std::string(1, '\0') + "AAAA",
-                                       "31 tiles, at least 32 needed"},
-                      RefusedLetterSet{"noLetter", "01" + std::string(40, '\n'), "no tile is a letter A to Z"},
-                      RefusedLetterSet{"tooMany", std::string(32768, 'A'), "32768 tiles, at most 32767"},
-                      RefusedLetterSet{"overTheLimit", std::string(1024 * 1024 + 1, 'A'), "is larger than 1 MiB"}),
-    [](const ::testing::TestParamInfo<RefusedLetterSet>& info) { return std::string(info.param.name); });
+                      RefusedFile{"zeroByte", std::string(31, 'A') + std::string(1, '\0') + "AAAA",
+                                  "31 tiles, at least 32 needed"},
+                      RefusedFile{"noLetter", "01" + std::string(40, '\n'), "no tile is a letter A to Z"},
+                      RefusedFile{"tooMany", std::string(32768, 'A'), "32768 tiles, at most 32767"},
+                      RefusedFile{"overTheLimit", std::string(1024 * 1024 + 1, 'A'), "is larger than 1 MiB"}),
+    refusedFileName);
 
 TEST_F(TileBagTest, LargestLetterSetIsTaken) {
     writeFile("sys/lang/let.ita", std::string(32767, 'a'));
