@@ -22,14 +22,8 @@ if [ -z "${LEXITURA_MEASURE_DISPLAY:-}" ]; then
 fi
 command -v xdotool >/dev/null || { echo "measure-idle: xdotool is missing" >&2; exit 1; }
 
-work="$(mktemp -d)"
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-cp -r "$(dirname "$game")" "$work/game"
+# shellcheck source=lib/game_scratch_copy.sh
+. "$(cd "$(dirname "$0")" && pwd)/lib/game_scratch_copy.sh"
 ticks_per_second=$(getconf CLK_TCK)
 over=0
 

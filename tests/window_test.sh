@@ -20,14 +20,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 phase="${LEXITURA_WINDOW_TEST_PHASE:-}"
 
 # A copy of the game folder, so screenshots and settings stay out of the build.
-work="$(mktemp -d)"
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-cp -r "$(dirname "$game")" "$work/game"
+# shellcheck source=../scripts/lib/game_scratch_copy.sh
+. "$here/../scripts/lib/game_scratch_copy.sh"
 
 fail() {
     echo "window test ($phase): $*" >&2
