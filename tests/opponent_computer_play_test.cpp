@@ -25,6 +25,7 @@
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/captured_stream.h"
+#include "tests/support/kept_move_state.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
 #include "tests/support/test_support.h"
@@ -104,30 +105,15 @@ protected:
     static std::string rulesTraceOf(const PlannedMove& move, int seat, const Player& playerBefore,
                                     const Board& boardBefore, std::int16_t turnBefore, std::int16_t pendingBefore,
                                     const TileBag& bagBefore) {
-        const Board boardAfter = board;
-        const Player playerAfter = players[seat];
-        const std::int16_t turnAfter = settings.turnCount, pendingAfter = firstMovePending;
-        const std::int16_t rowAfter = cursorRow, colAfter = cursorCol;
-        const TileBag bagAfter = tileBag;
-
+        const testing_support::KeptMoveState after(seat);
         board = boardBefore;
         settings.turnCount = turnBefore;
         firstMovePending = pendingBefore;
         tileBag = bagBefore;
-        Player& player = players[seat];
-        player = playerBefore;
+        players[seat] = playerBefore;
         CapturedStream out(STDOUT_FILENO);
-        layPlannedMove(player, move);
-        const std::string trace = out.text();
-
-        board = boardAfter;
-        players[seat] = playerAfter;
-        settings.turnCount = turnAfter;
-        firstMovePending = pendingAfter;
-        cursorRow = rowAfter;
-        cursorCol = colAfter;
-        tileBag = bagAfter;
-        return trace;
+        layPlannedMove(players[seat], move);
+        return out.text();
     }
 
     ComputerTurnSeen playComputerTurn() {

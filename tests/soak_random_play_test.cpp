@@ -35,6 +35,7 @@
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
+#include "tests/support/kept_move_state.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
 #include "tests/support/test_support.h"
@@ -773,12 +774,9 @@ private:
     // Lays the move on the real state with playMove and puts back everything
     // an accepted move writes.
     bool moveIsAccepted(const PlannedMove& move) {
+        const testing_support::KeptMoveState kept(seatToMove());
         Player& record = players[seatToMove()];
-        const Player savedRecord = record;
-        const Board savedBoard = board;
-        const std::int16_t savedTurn = settings.turnCount, savedPending = firstMovePending;
-        const std::int16_t savedRow = cursorRow, savedCol = cursorCol;
-        const TileBag savedBag = tileBag;
+        const std::int16_t turnBefore = settings.turnCount;
 
         std::vector<std::uint8_t> rest(record.rack, record.rack + RackSize);
         for (std::uint8_t code : move.codes) rest.erase(std::find(rest.begin(), rest.end(), code));
@@ -792,16 +790,7 @@ private:
         cursorCol = static_cast<std::int16_t>(move.col);
 
         record.playMove();
-        const bool accepted = settings.turnCount != savedTurn;
-
-        record = savedRecord;
-        board = savedBoard;
-        settings.turnCount = savedTurn;
-        firstMovePending = savedPending;
-        cursorRow = savedRow;
-        cursorCol = savedCol;
-        tileBag = savedBag;
-        return accepted;
+        return settings.turnCount != turnBefore;
     }
 
     // The rack tiles that spell `letters`: a letter tile where there is one,
