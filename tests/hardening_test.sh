@@ -104,6 +104,23 @@ begin() {
     checked=$((checked + 1))
 }
 
+# expect_end_after_signal PID SIGNAL STATUS: the game just sent SIGNAL must
+# end within 3 s (else it is killed and the case fails) with STATUS.
+expect_end_after_signal() {
+    local pid="$1" signal="$2" expected="$3"
+    for ((i = 0; i < 60; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+        fail "still running 3 s after $signal"
+        kill -KILL "$pid"
+    fi
+    wait "$pid"
+    status=$?
+    expect_status "$expected"
+}
+
 # Presses a button on one frame and lets it go on the next, from frame 3 on.
 script_of() {
     local frame=3
@@ -265,23 +282,13 @@ headless_cases() {
         pids+=("$pid")
         for ((i = 0; i < 200; i++)); do
             # The start-up's last line, or the box's message.
-        grep -q '^ciao ' "$work/out.txt" 2>/dev/null && break
-        grep -q '^Fatal error' "$work/err.txt" 2>/dev/null && break
+            grep -q '^ciao ' "$work/out.txt" 2>/dev/null && break
+            grep -q '^Fatal error' "$work/err.txt" 2>/dev/null && break
             sleep 0.05
         done
         sleep 0.2
         kill -s "$2" "$pid"
-        for ((i = 0; i < 60; i++)); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        if kill -0 "$pid" 2>/dev/null; then
-            fail "still running 3 s after $2"
-            kill -KILL "$pid"
-        fi
-        wait "$pid"
-        status=$?
-        expect_status "$3"
+        expect_end_after_signal "$pid" "$2" "$3"
     }
 
     # Runs that would last for ever: a quit far away.
@@ -444,17 +451,7 @@ window_cases() {
         [ -n "$shown" ] || fail "no window appeared"
         sleep 0.5
         kill -s "$signal" "$pid" 2>/dev/null
-        for ((i = 0; i < 60; i++)); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.05
-        done
-        if kill -0 "$pid" 2>/dev/null; then
-            fail "still running 3 s after $signal"
-            kill -KILL "$pid"
-        fi
-        wait "$pid"
-        status=$?
-        expect_status "$expected"
+        expect_end_after_signal "$pid" "$signal" "$expected"
     }
     fresh
     window_case "window, standard output closed, SIGTERM in the frame loop" TERM 0 '>&- 2>"$work/err.txt"'
