@@ -345,12 +345,29 @@ std::vector<MoveStart> moveStarts(const GeneratorSetup& setup) {
         const BoardLine& l = setup.lines[line];
         for (int s = 0; s < BoardSize; ++s) {
             if (l.letter[s] != 0) continue;
-            if (l.prefixNode[s] != 0 && l.prefixReads[s]) {
+            const bool walkable = l.prefixNode[s] != 0 && l.prefixReads[s];
+            const bool walkedWithContact = l.nextContact[s] < BoardSize && s >= approachStart(l, l.nextContact[s]);
+            if (walkable && !walkedWithContact) {
                 const int most = std::min(l.walkEnd[s] - s + 1, setup.tileCount);
                 const int fewest = std::max(2, l.nextContact[s] - s + 1);
                 if (most >= fewest)
                     starts.push_back({static_cast<std::int16_t>(line), static_cast<std::int16_t>(s), StartKind::Along,
                                       boundOf(l.ahead[s], fewest, most)});
+            }
+            if (walkable && l.nextContact[s] == s) {
+                // The moves from s and from the free squares before it.
+                std::int32_t bound = INT32_MIN;
+                bool anyMove = false;
+                for (int from = approachStart(l, s); from <= s; ++from) {
+                    const int most = std::min(l.walkEnd[s] - from + 1, setup.tileCount);
+                    const int fewest = std::max(2, s - from + 1);
+                    if (most < fewest) continue;
+                    anyMove = true;
+                    bound = std::max(bound, boundOf(l.ahead[from], fewest, most));
+                }
+                if (anyMove)
+                    starts.push_back(
+                        {static_cast<std::int16_t>(line), static_cast<std::int16_t>(s), StartKind::Along, bound});
             }
             const bool beforeBoardLetters = s + 1 < BoardSize && l.letter[s + 1] != 0;
             if (beforeBoardLetters && l.suffixNode[s] != 0 && l.suffixReads[s + 1] && l.previousContact[s] >= 0) {

@@ -93,9 +93,11 @@ struct GeneratorSetup {
 
 // A place where moves start: a free square of a line where moves of two
 // tiles or more laid along it begin (and end before any board letter after
-// them), the free square right before a board letter where such moves end,
-// laid from there against the line (the board letters after them bind the
-// walk from its first step), or a square for the one-tile moves there.
+// them; from a contact square, also the ones that begin on the free squares
+// before it up to its approachStart),
+// the free square right before a board letter where such moves end, laid
+// from there against the line (the board letters after them bind the walk
+// from its first step), or a square for the one-tile moves there.
 enum class StartKind : std::uint8_t { Along, Against, OneTile };
 struct MoveStart {
     std::int16_t line;    // 0..33; for one-tile moves the row
@@ -103,6 +105,21 @@ struct MoveStart {
     StartKind kind;
     std::int32_t bound;  // no move from here has a higher equity
 };
+
+// The first of the free squares right before a contact square that can
+// begin a main word there, with no contact square, board letter or word
+// across between (the square itself when there are none): the moves along
+// the line that first meet the placement rule there and start on one of
+// them are walked together.
+inline int approachStart(const BoardLine& line, int contact) {
+    const auto joins = [&](int square) {
+        return square >= 0 && line.letter[square] == 0 && !line.contact[square] && !line.crossWord[square] &&
+               (square == 0 || line.letter[square - 1] == 0);
+    };
+    int first = contact;
+    while (joins(first - 1)) --first;
+    return first;
+}
 
 void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, const Lexicon& graph,
                       const RackLeave& leave);

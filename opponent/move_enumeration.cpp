@@ -83,6 +83,12 @@ struct LineWalk {
     std::uint8_t letters[RackSize] = {};  // in the walk's order
     bool joker[RackSize] = {};
 
+    // Along the line from a contact square: for the tiles before it, at
+    // least d of them, the highest score m tiles can make (NoScore when no
+    // move has that shape).
+    static constexpr std::int64_t NoScore = INT64_MIN;
+    std::int64_t scoreBefore[RackSize][RackSize + 1] = {};
+
     bool within(int square) const { return Backwards ? square >= last : square <= last; }
 
     // square: where the walk laid its last tile.
@@ -137,6 +143,73 @@ struct LineWalk {
                 (points + ahead.bestPoints[m]) * wordTimes * ahead.wordTimesOf[m] * EquityPerPoint +
                 setup.bestLeave[partLaid][depth + m];
             if (bound >= out.best.equity) return false;
+        }
+        return true;
+    }
+
+    // Along the line, from a contact square and the free squares before it
+    // (as far back as `most` tiles): every part of the main word before the
+    // contact square (no word crosses those squares, so they allow every
+    // letter) is walked once, as a prefix from the root, and each is placed
+    // right before the contact square, where the walk goes on. Walked from
+    // each of those squares in turn, every shorter prefix would be spelt
+    // again for each.
+    void leftParts(int contact, int most, std::uint32_t node, int depth, std::int32_t leave) {
+        handOff(contact, node, depth, leave);
+        if (depth == most || cannotReachTheBestBefore(depth)) return;
+        const bool jokerLeft = used[JokerSlot] < setup.counts[JokerSlot];
+        const std::uint32_t allowed = jokerLeft ? AllLetters : lettersLeft;
+        const std::uint32_t* edges = setup.graph->edges.data();
+        long steps = 0;
+        for (std::uint32_t at = node;; ++at) {
+            const std::uint32_t edge = edges[at];
+            ++steps;
+            const int letter = static_cast<int>(edge & LetterMask);
+            const std::uint32_t child = edgeChild(edge);
+            if (((allowed >> letter) & 1) && child != 0) {
+                for (int asJoker = 0; asJoker < 2; ++asJoker) {
+                    const int slot = asJoker ? JokerSlot : letter;
+                    const int left = setup.counts[slot] - used[slot];
+                    if (left <= 0) continue;
+                    ++used[slot];
+                    partLaid += setup.partPlace[slot];
+                    if (!asJoker && left == 1) lettersLeft &= ~(1u << letter);
+                    letters[depth] = static_cast<std::uint8_t>(letter);
+                    joker[depth] = asJoker != 0;
+                    leftParts(contact, most, child, depth + 1,
+                              leave + setup.leaveOfCount[slot][left - 1] - setup.leaveOfCount[slot][left]);
+                    if (!asJoker && left == 1) lettersLeft |= 1u << letter;
+                    partLaid -= setup.partPlace[slot];
+                    --used[slot];
+                }
+            }
+            if (edge & LastEdge) break;
+        }
+        out.work += steps;
+    }
+
+    // The tiles laid so far, placed right before the contact square: the
+    // move starts there, and the walk goes on from the contact square.
+    void handOff(int contact, std::uint32_t node, int tiles, std::int32_t leave) {
+        start = contact - tiles;
+        last = std::min(start + setup.tileCount - 1, static_cast<int>(line.walkEnd[contact]));
+        std::int64_t points = 0, wordTimes = 1;
+        for (int i = 0; i < tiles; ++i) {
+            if (!joker[i])
+                points += static_cast<std::int64_t>(setup.letterValues[letters[i]]) * line.letterTimes[start + i];
+            wordTimes *= line.wordTimes[start + i];
+        }
+        extend(contact, node, tiles, points, wordTimes, leave, false);
+    }
+
+    // No move that lays more tiles before the contact square than the depth
+    // laid so far can reach the best move found.
+    bool cannotReachTheBestBefore(int depth) const {
+        if (out.all != nullptr || !out.haveBest) return false;
+        for (int m = depth + 1; m <= setup.tileCount; ++m) {
+            const std::int64_t score = scoreBefore[depth + 1][m];
+            if (score != NoScore && score * EquityPerPoint + setup.bestLeave[partLaid][m] >= out.best.equity)
+                return false;
         }
         return true;
     }
@@ -257,11 +330,29 @@ void collectMovesFrom(const GeneratorSetup& setup, const MoveStart& start, MoveC
     std::uint32_t rackLetters = 0;
     for (int letter = 0; letter < 26; ++letter)
         if (setup.counts[letter] > 0) rackLetters |= 1u << letter;
-    if (start.kind == StartKind::Along) {
+    if (start.kind == StartKind::Along && line.nextContact[start.square] != start.square) {
         const int last = std::min(start.square + setup.tileCount - 1, static_cast<int>(line.walkEnd[start.square]));
         LineWalk<1> walk{setup, line, line.ahead, collector, start.line, start.square, last};
         walk.lettersLeft = rackLetters;
         walk.extend(start.square, line.prefixNode[start.square], 0, 0, 1, setup.fullLeave, false);
+        return;
+    }
+    if (start.kind == StartKind::Along) {
+        const int contact = start.square;
+        const int most = std::min(contact - approachStart(line, contact), setup.tileCount - 1);
+        LineWalk<1> walk{setup, line, line.ahead, collector, start.line, contact, contact};
+        walk.lettersLeft = rackLetters;
+        for (int before = most; before >= 0; --before) {
+            const SquareBounds& from = line.ahead[contact - before];
+            const int longest = std::min(line.walkEnd[contact] - (contact - before) + 1, setup.tileCount);
+            for (int m = 0; m <= RackSize; ++m) {
+                const bool shape = m >= std::max(2, before + 1) && m <= longest;
+                const std::int64_t score =
+                    shape ? static_cast<std::int64_t>(from.bestPoints[m]) * from.wordTimesOf[m] : LineWalk<1>::NoScore;
+                walk.scoreBefore[before][m] = before == most ? score : std::max(score, walk.scoreBefore[before + 1][m]);
+            }
+        }
+        walk.leftParts(contact, most, line.prefixNode[contact], 0, setup.fullLeave);
         return;
     }
     int runStart = start.square;

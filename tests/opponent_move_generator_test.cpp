@@ -84,6 +84,13 @@ const std::vector<GeneratorCase> Cases = {
      .words = {"AMO", "LA", "ME", "LE", "LEI", "OI"},
      .board = {{6, 4, DirRight, "AMO"}},
      .rack = "LEI"},
+    // A letter off the centre before the first move (a position the fuzz
+    // harness makes): a main word through the centre must take it in.
+    {.name = "FirstMoveBesideAStrayBoardLetter",
+     .words = {"AL", "LA"},
+     .board = {{8, 6, DirRight, "C"}},
+     .rack = "AL",
+     .firstMove = true},
     {.name = "MainWordOnlyBackwardsAndRepeatedLetters", .words = {"CASA", "SAC"}, .rack = "CASA", .firstMove = true},
     // ORCAS reads SACRO backwards, laid before the S or after OR; SACRO
     // reads as it stands after the S.
