@@ -75,17 +75,17 @@ struct LineWalk {
     const SquareBounds* bounds;  // the line's bounds in the walk's direction
     MoveCollector& out;
     int lineIndex;
-    int start;
-    int last;  // the last square the walk may lay a tile on
+    int start;  // where the walk laid its first tile (along the line: where the move starts)
+    int last;   // the last square the walk may lay a tile on
     std::uint8_t used[27] = {};
     std::uint32_t lettersLeft = 0;        // letters of which the rack still holds a tile
     int partLaid = 0;                     // the part of the rack laid so far (see bestLeave)
     std::uint8_t letters[RackSize] = {};  // in the walk's order
     bool joker[RackSize] = {};
 
-    // Along the line from a contact square: for the tiles before it, at
-    // least d of them, the highest score m tiles can make (NoScore when no
-    // move has that shape).
+    // Along the line from a contact square: scoreBefore[d][m] is the highest
+    // score of a move of m tiles that lays d or more of them before the
+    // contact square (NoScore when no move has that shape).
     static constexpr std::int64_t NoScore = INT64_MIN;
     std::int64_t scoreBefore[RackSize][RackSize + 1] = {};
 
@@ -123,6 +123,7 @@ struct LineWalk {
         for (int i = from - 1; i >= 0 && line.letter[i] != 0; --i) {
             const std::uint32_t node = edgeChild(edge);
             std::uint8_t byte = line.letter[i];
+            // Read as its capital, as the board letters before a start are.
             if (byte >= 'a' && byte <= 'z') byte = static_cast<std::uint8_t>(byte - 'a' + 'A');
             if (node == 0 || byte < 'A' || byte > 'Z') return 0;
             edge = findEdge(*setup.graph, node, byte - 'A');
