@@ -1,13 +1,16 @@
 // The word index against the dictionary's own lookups: the real word lists
 // of both languages (every findable word as read and reversed, the whole
 // language of the graph, lookups on a sample and on near-words), and a
-// dictionary file out of its order, where the filing rule hides words.
+// dictionary file out of its order, where the filing rule hides words. And
+// the graph itself, edge for edge, against a plain build of the same words.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -56,6 +59,58 @@ std::vector<std::string> nearWords(const std::string& word, int seed) {
     return {changed, longer, shorter};
 }
 
+// The minimal graph of the words and their reversals as plainly as it can be
+// built: the spellings sorted with their marks, each node made after its
+// children (in letter order) and kept only when no node made before has the
+// same edges. The index must hold exactly this graph, node for node in the
+// same places, as the move generator reads its edges.
+Lexicon plainMinimalGraph(const std::vector<std::string>& words) {
+    std::map<std::string, std::uint32_t> marks;
+    Lexicon graph;
+    graph.edges = {0};
+    for (const std::string& word : words) {
+        if (word.size() < 2 || word.size() > 13) continue;
+        if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) continue;
+        ++graph.wordCount;
+        marks[word] |= lexicon_edge::EndsForwards;
+        marks[reversed(word)] |= lexicon_edge::EndsBackwards;
+    }
+    const std::vector<std::pair<std::string, std::uint32_t>> spellings(marks.begin(), marks.end());
+    std::map<std::vector<std::uint32_t>, std::uint32_t> made;
+    // The node after `depth` letters shared by spellings[begin, end), all longer.
+    auto nodeOf = [&](auto& self, std::size_t begin, std::size_t end, std::size_t depth) -> std::uint32_t {
+        std::vector<std::uint32_t> edges;
+        for (std::size_t at = begin; at < end;) {
+            const char letter = spellings[at].first[depth];
+            std::size_t after = at;
+            while (after < end && spellings[after].first[depth] == letter) ++after;
+            std::uint32_t edge = static_cast<std::uint32_t>(letter - 'A');
+            std::size_t below = at;
+            if (spellings[at].first.size() == depth + 1) edge |= spellings[below++].second;
+            edge |= self(self, below, after, depth + 1) << lexicon_edge::ChildShift;
+            edges.push_back(edge);
+            at = after;
+        }
+        if (edges.empty()) return 0;
+        const auto [found, isNew] = made.emplace(edges, static_cast<std::uint32_t>(graph.edges.size()));
+        if (isNew) {
+            edges.back() |= lexicon_edge::LastEdge;
+            graph.edges.insert(graph.edges.end(), edges.begin(), edges.end());
+        }
+        return found->second;
+    };
+    graph.root = nodeOf(nodeOf, 0, spellings.size(), 0);
+    return graph;
+}
+
+void expectSameGraph(const Lexicon& built, const Lexicon& plain) {
+    EXPECT_EQ(built.root, plain.root);
+    EXPECT_EQ(built.wordCount, plain.wordCount);
+    ASSERT_EQ(built.edges.size(), plain.edges.size());
+    for (std::size_t at = 0; at < built.edges.size(); ++at)
+        ASSERT_EQ(built.edges[at], plain.edges[at]) << "edge " << at;
+}
+
 class RealDictionaryTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(RealDictionaryTest, IndexHoldsExactlyTheFindableWordsBothWays) {
@@ -77,6 +132,9 @@ TEST_P(RealDictionaryTest, IndexHoldsExactlyTheFindableWordsBothWays) {
     ASSERT_GT(words.size(), 50000u);
     EXPECT_EQ(graph.wordCount, words.size());
     EXPECT_LE(lexiconBytes(graph), 1u << 20);
+    // The plain build of a whole language takes seconds under the
+    // sanitizers; there the word lists of GraphIsThePlainMinimalGraph do.
+    if (!testing_support::UnderAddressSanitizer) expectSameGraph(graph, plainMinimalGraph(words));
 
     // Each word reads forwards; reversed it reads forwards exactly when the
     // reversal is a word itself, else backwards.
@@ -153,6 +211,41 @@ TEST(LexiconTest, OutOfOrderFileGivesTheLookupsAnswers) {
     EXPECT_GT(hidden, 5);  // the file does hide words
     // Lines with other bytes are not in the index, whatever the lookups say.
     EXPECT_FALSE(acceptsRun(graph, "BC\r", 3));
+}
+
+// Words of a few letters, so that they share starts and ends everywhere:
+// nodes of one edge and of many, words that are each other's reversal or
+// their own, words of 12 and 13 letters that start alike.
+std::vector<std::string> crowdedWords(std::uint32_t seed, const std::string& letters, int count) {
+    std::vector<std::string> words;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::size_t length = 2 + (seed >> 8) % 12;
+        std::string word;
+        for (std::size_t k = 0; k < length; ++k) {
+            seed = seed * 1664525u + 1013904223u;
+            word += letters[(seed >> 16) % letters.size()];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+TEST(LexiconTest, GraphIsThePlainMinimalGraphEdgeForEdge) {
+    const std::vector<std::vector<std::string>> lists = {
+        {},
+        {"AB", "BA", "ABA", "ABBA", "AA"},
+        {"AB", "AB", "A", "TOOLONGFORTHEGAME", "a1", "BA", "ABC", "CBA", "ABCD"},
+        {"ABCDEFGHIJKL", "ABCDEFGHIJKLM", "ABCDEFGHIJKLZ", "MLKJIHGFEDCBA", "ZLKJIHGFEDCBA", "LKJIHGFEDCBA"},
+        {"CASA", "CASE", "CASO", "COSA", "ASAC", "RADAR", "ZZ", "AZ", "ZA"},
+        crowdedWords(1, "AEST", 3000),
+        crowdedWords(2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 3000),
+        crowdedWords(3, "AAAAB", 2000),
+    };
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        SCOPED_TRACE("list " + std::to_string(i));
+        expectSameGraph(buildLexicon(lists[i]), plainMinimalGraph(lists[i]));
+    }
 }
 
 TEST(LexiconTest, EmptyAndTinyListsWalkSafely) {
