@@ -91,6 +91,24 @@ struct LineWalk {
 
     bool within(int square) const { return Backwards ? square >= last : square <= last; }
 
+    // Lays a tile of `slot` (a letter's, or the jokers') showing `letter` as
+    // the walk's tile `depth`, with `left` tiles of the slot still on the
+    // rack before it; returns what the leave changes by.
+    std::int32_t lay(int slot, int letter, int depth, int left) {
+        ++used[slot];
+        partLaid += setup.partPlace[slot];
+        if (slot != JokerSlot && left == 1) lettersLeft &= ~(1u << letter);
+        letters[depth] = static_cast<std::uint8_t>(letter);
+        joker[depth] = slot == JokerSlot;
+        return setup.leaveOfCount[slot][left - 1] - setup.leaveOfCount[slot][left];
+    }
+    // Puts back the tile lay() took.
+    void takeBack(int slot, int letter, int left) {
+        if (slot != JokerSlot && left == 1) lettersLeft |= 1u << letter;
+        partLaid -= setup.partPlace[slot];
+        --used[slot];
+    }
+
     // square: where the walk laid its last tile.
     void emit(int square, int tileCount, std::int64_t points, std::int64_t wordTimes, std::int32_t leave,
               bool forwards) {
@@ -172,16 +190,9 @@ struct LineWalk {
                     const int slot = asJoker ? JokerSlot : letter;
                     const int left = setup.counts[slot] - used[slot];
                     if (left <= 0) continue;
-                    ++used[slot];
-                    partLaid += setup.partPlace[slot];
-                    if (!asJoker && left == 1) lettersLeft &= ~(1u << letter);
-                    letters[depth] = static_cast<std::uint8_t>(letter);
-                    joker[depth] = asJoker != 0;
-                    leftParts(contact, most, child, depth + 1,
-                              leave + setup.leaveOfCount[slot][left - 1] - setup.leaveOfCount[slot][left]);
-                    if (!asJoker && left == 1) lettersLeft |= 1u << letter;
-                    partLaid -= setup.partPlace[slot];
-                    --used[slot];
+                    const std::int32_t leaveAfter = leave + lay(slot, letter, depth, left);
+                    leftParts(contact, most, child, depth + 1, leaveAfter);
+                    takeBack(slot, letter, left);
                 }
             }
             if (edge & LastEdge) break;
@@ -248,13 +259,7 @@ struct LineWalk {
                     const int slot = asJoker ? JokerSlot : letter;
                     const int left = setup.counts[slot] - used[slot];
                     if (left <= 0) continue;
-                    ++used[slot];
-                    partLaid += setup.partPlace[slot];
-                    if (!asJoker && left == 1) lettersLeft &= ~(1u << letter);
-                    letters[depth] = static_cast<std::uint8_t>(letter);
-                    joker[depth] = asJoker != 0;
-                    const std::int32_t leaveAfter =
-                        leave + setup.leaveOfCount[slot][left - 1] - setup.leaveOfCount[slot][left];
+                    const std::int32_t leaveAfter = leave + lay(slot, letter, depth, left);
                     const std::int64_t pointsAfter =
                         points +
                         (asJoker ? 0
@@ -263,9 +268,7 @@ struct LineWalk {
                         emit(square, depth + 1, pointsAfter, timesAfter, leaveAfter, (end & wordMark) != 0);
                     if (mayGoOn && child != 0)
                         extend(next, child, depth + 1, pointsAfter, timesAfter, leaveAfter, touchedHere);
-                    if (!asJoker && left == 1) lettersLeft |= 1u << letter;
-                    partLaid -= setup.partPlace[slot];
-                    --used[slot];
+                    takeBack(slot, letter, left);
                 }
             }
             if (edge & LastEdge) break;
