@@ -156,21 +156,6 @@ int lookupWord(char* word) {
     return found;
 }
 
-void forEachFindableWord(const std::function<void(const char* word, int length)>& visit) {
-    for (int r = 0; r < DictionaryLengths; ++r)
-        for (int j = 0; j < DictionaryLetters; ++j) {
-            // Straight from the block: each word up to its zero.
-            const DictionaryList& list = dictionary.lists[r][j];
-            const std::size_t length = static_cast<std::size_t>(r + DictionaryMinLength);
-            const char* w = list.count > 0 ? dictionary.words.data() + list.begin : nullptr;
-            for (std::size_t i = 0; i < list.count; ++i) {
-                const std::size_t wLength = std::strlen(w);
-                if (wLength == length && w[0] == 'A' + j) visit(w, static_cast<int>(wLength));
-                w += wLength + 1;
-            }
-        }
-}
-
 std::vector<std::string> dictionaryListWords(const Dictionary& held, int r, int j) {
     const DictionaryList& list = held.lists[r][j];
     std::vector<std::string> words;

@@ -1,7 +1,7 @@
 // The word list of the current language: 12 x 26 lists by length and first letter.
 #pragma once
 
-#include <functional>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +18,23 @@ int lookupWord(char* word);
 // order: the words of list (r, j) that have r + 2 bytes and start with
 // "A" + j (the filing rule stores others that no lookup ever reaches). word
 // points into the block, with its zero after it, until the next load. Writes
-// nothing on standard output.
-void forEachFindableWord(const std::function<void(const char* word, int length)>& visit);
+// nothing on standard output. A template, so the visit is inlined: the
+// computer's word index takes every word through it after each load.
+template <class Visit>
+void forEachFindableWord(Visit&& visit) {
+    for (int r = 0; r < DictionaryLengths; ++r)
+        for (int j = 0; j < DictionaryLetters; ++j) {
+            // Straight from the block: each word up to its zero.
+            const DictionaryList& list = dictionary.lists[r][j];
+            const std::size_t length = static_cast<std::size_t>(r + DictionaryMinLength);
+            const char* w = list.count > 0 ? dictionary.words.data() + list.begin : nullptr;
+            for (std::size_t i = 0; i < list.count; ++i) {
+                const std::size_t wLength = std::strlen(w);
+                if (wLength == length && w[0] == 'A' + j) visit(w, static_cast<int>(wLength));
+                w += wLength + 1;
+            }
+        }
+}
 
 // The words of list (r, j), in list order, as copies.
 std::vector<std::string> dictionaryListWords(const Dictionary& held, int r, int j);

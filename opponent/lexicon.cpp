@@ -289,6 +289,15 @@ struct GraphBuilder {
         return first;
     }
 
+    // The same for a node of one edge or more whose last edge gets its
+    // child now (a node of one edge need not be written first).
+    std::uint32_t closeWithLastChild(OpenNode& node, std::uint32_t child) {
+        const std::uint32_t last = node.edges[node.count - 1] | child << ChildShift;
+        if (node.count == 1) return closeSingle(last);
+        node.edges[node.count - 1] = last;
+        return closeMany(node);
+    }
+
     // The built node equal to this one, built now if there is none yet.
     std::uint32_t close(const OpenNode& node) {
         if (node.count == 0) return 0;
@@ -376,9 +385,7 @@ Lexicon buildFromKeys(WordKeys& words) {
         if (openLength > shared) {
             std::uint32_t child = 0;
             for (int depth = openLength - 1; depth > shared; --depth) {
-                OpenNode& node = open[depth];
-                node.edges[node.count - 1] |= child << ChildShift;
-                child = builder.close(node);
+                child = builder.closeWithLastChild(open[depth], child);
             }
             OpenNode& parent = open[shared];
             parent.edges[parent.count - 1] |= child << ChildShift;
@@ -395,9 +402,7 @@ Lexicon buildFromKeys(WordKeys& words) {
     if (openLength > 0) {
         std::uint32_t child = 0;
         for (int depth = openLength - 1; depth > 0; --depth) {
-            OpenNode& node = open[depth];
-            node.edges[node.count - 1] |= child << ChildShift;
-            child = builder.close(node);
+            child = builder.closeWithLastChild(open[depth], child);
         }
         open[0].edges[open[0].count - 1] |= child << ChildShift;
     }
