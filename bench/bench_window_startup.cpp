@@ -117,6 +117,15 @@ void WindowStartupWithOpenGlRenderer(benchmark::State& state) {
     runWindowBenchmark(state, {"SDL_RENDER_DRIVER=opengl"});
 }
 
+// A new empty file in /tmp named after `stem`; empty when none can be made.
+std::string scratchFile(const std::string& stem) {
+    std::string name = "/tmp/" + stem + "_XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return std::string();
+    close(fd);
+    return name;
+}
+
 }  // namespace
 
 BENCHMARK(WindowStartupToFirstTitleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
@@ -124,28 +133,19 @@ BENCHMARK(WindowStartupWithOpenGlRenderer)->Unit(benchmark::kMillisecond)->UseMa
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    char name[] = "/tmp/lexitura_window_trace_XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd < 0) {
-        std::fprintf(stderr, "bench_window_startup: cannot make the trace file\n");
+    tracePath = scratchFile("lexitura_window_trace");
+    messagesPath = scratchFile("lexitura_window_messages");
+    if (tracePath.empty() || messagesPath.empty()) {
+        std::fprintf(stderr, "bench_window_startup: cannot make its scratch files in /tmp\n");
+        if (!tracePath.empty()) std::remove(tracePath.c_str());
+        if (!messagesPath.empty()) std::remove(messagesPath.c_str());
         return 1;
     }
-    close(fd);
-    tracePath = name;
-    char messagesName[] = "/tmp/lexitura_window_messages_XXXXXX";
-    const int messagesFd = mkstemp(messagesName);
-    if (messagesFd < 0) {
-        std::fprintf(stderr, "bench_window_startup: cannot make the messages file\n");
-        std::remove(tracePath.c_str());
-        std::remove(messagesPath.c_str());
-        return 1;
-    }
-    close(messagesFd);
-    messagesPath = messagesName;
     bench_support::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::remove(tracePath.c_str());
+    std::remove(messagesPath.c_str());
 
     const double software = reporter.seconds("WindowStartupToFirstTitleFrame");
     const double openGl = reporter.seconds("WindowStartupWithOpenGlRenderer");
