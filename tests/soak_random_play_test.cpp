@@ -35,6 +35,7 @@
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
+#include "tests/support/captured_stream.h"
 #include "tests/support/kept_move_state.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
@@ -111,39 +112,6 @@ private:
 
 bool isJokerCode(std::uint8_t tile) { return tile == '0' || tile == '1'; }
 
-// Standard error goes to a scratch file while it lives: the game writes
-// there only when the computer's move was refused, which must not happen.
-class StandardErrorLog {
-public:
-    StandardErrorLog() {
-        std::fflush(stderr);
-        file_ = std::tmpfile();
-        saved_ = dup(STDERR_FILENO);
-        if (file_ != nullptr) dup2(fileno(file_), STDERR_FILENO);
-    }
-    ~StandardErrorLog() {
-        std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-        if (file_ != nullptr) std::fclose(file_);
-    }
-    StandardErrorLog(const StandardErrorLog&) = delete;
-    StandardErrorLog& operator=(const StandardErrorLog&) = delete;
-    std::string text() {
-        std::fflush(stderr);
-        std::string written;
-        if (file_ == nullptr) return written;
-        std::rewind(file_);
-        char buffer[512];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) written.append(buffer, got);
-        return written;
-    }
-
-private:
-    std::FILE* file_ = nullptr;
-    int saved_ = -1;
-};
-
 struct SoakFigures {
     long frames = 0;
     long checks = 0;
@@ -206,7 +174,9 @@ public:
     }
 
     void run() {
-        StandardErrorLog errors;
+        // The game writes on standard error only when the computer's move
+        // was refused, which must not happen.
+        testing_support::CapturedStream errors(STDERR_FILENO);
         runFrames();
         const std::string written = errors.text();
         if (!written.empty()) fail("standard error received: " + written.substr(0, 400));
