@@ -349,7 +349,6 @@ private:
         saveScreenshot(options_.screenshotDir, pixels, shotNumber_, options_.announceScreenshots);
     }
 
-    // At most 60 frames a second, whether or not the driver waits for vsync.
     // The steady clock is the system's monotonic clock, which the benchmark
     // that started the program reads too.
     static void reportFrameShown(long frame) {
@@ -358,6 +357,7 @@ private:
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
     }
 
+    // At most 60 frames a second, whether or not the driver waits for vsync.
     bool pace() {
         const auto now = std::chrono::steady_clock::now();
         nextFrame_ += FramePeriod;
