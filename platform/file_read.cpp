@@ -78,15 +78,16 @@ std::string readInto(const char* path, std::size_t maxBytes, Block& block, std::
     if (S_ISFIFO(info.st_mode)) return "is a named pipe";
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "is a device";
     if (!S_ISREG(info.st_mode)) return "is not a regular file";
-    const std::string tooLarge = "is larger than " + describeLimit(maxBytes);
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes) return tooLarge;
+    // Written out only for a refusal, not on every read.
+    const auto tooLarge = [maxBytes] { return "is larger than " + describeLimit(maxBytes); };
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) return tooLarge();
 
     block.resize(static_cast<std::size_t>(info.st_size) + 1);
     length = 0;
     for (;;) {
         if (length == block.size()) {
             // The file grew since fstat: read on, but never past the limit.
-            if (block.size() > maxBytes) return tooLarge;
+            if (block.size() > maxBytes) return tooLarge();
             block.resize(block.size() * 2 > maxBytes + 1 ? maxBytes + 1 : block.size() * 2);
         }
         const ssize_t got = ::read(fd, block.bytes() + length, block.size() - length);
@@ -97,7 +98,7 @@ std::string readInto(const char* path, std::size_t maxBytes, Block& block, std::
         if (got == 0) break;
         length += static_cast<std::size_t>(got);
     }
-    if (length > maxBytes) return tooLarge;
+    if (length > maxBytes) return tooLarge();
     return std::string();
 }
 
