@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct Glyph {
 };
 
 struct Font {
-    std::string file;  // the face's bytes, which FreeType reads from while the face lives
+    std::string path;                         // the file the face was opened from
+    std::shared_ptr<const std::string> file;  // its bytes, which FreeType reads from while the face lives
     FT_Face face = nullptr;
     int pixelSize = 0;
     std::uint32_t colour = 0xffffffff;
@@ -108,14 +110,26 @@ std::string fontDir() {
 
 Font* openFontFile(const std::string& file, int pixelSize) {
     if (!startFreetype()) return nullptr;
-    // Read whole first, so that only a regular file of a font's size is opened.
-    std::string bytes;
-    if (!readRegularFile(file.c_str(), MaxFontFileBytes, bytes).empty()) return nullptr;
+    // Faces of one file share its bytes: the game's two fonts are one file
+    // at two sizes, read once.
+    std::shared_ptr<const std::string> bytes;
+    for (const Font* opened : *openedFonts)
+        if (opened->path == file) {
+            bytes = opened->file;
+            break;
+        }
+    if (bytes == nullptr) {
+        // Read whole first, so that only a regular file of a font's size is opened.
+        std::string read;
+        if (!readRegularFile(file.c_str(), MaxFontFileBytes, read).empty()) return nullptr;
+        bytes = std::make_shared<const std::string>(std::move(read));
+    }
     auto* font = new Font;
+    font->path = file;
     font->file = std::move(bytes);
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(freetype, reinterpret_cast<const FT_Byte*>(font->file.data()),
-                           static_cast<FT_Long>(font->file.size()), 0, &face) != 0 ||
+    if (FT_New_Memory_Face(freetype, reinterpret_cast<const FT_Byte*>(font->file->data()),
+                           static_cast<FT_Long>(font->file->size()), 0, &face) != 0 ||
         !FT_IS_SCALABLE(face)) {
         if (face != nullptr) FT_Done_Face(face);
         delete font;
