@@ -12,7 +12,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -93,34 +92,19 @@ bool replayMatchesLoad() {
     return replayed == loadTrace.text + ClosingText;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void DictionaryLoadOverTraceFloor(benchmark::State& state) {
     if (!captureLoadTrace() || !replayMatchesLoad()) {
         state.SkipWithError("the load's trace could not be captured and replayed");
         return;
     }
-    double loadSeconds = 0, floorSeconds = 0;
+    bench_support::InTurnSeconds total;
     {
         bench_support::TraceToNull trace;
-        for (auto _ : state) {
-            const auto loadBegins = std::chrono::steady_clock::now();
-            loadDictionary();
-            const double load = secondsSince(loadBegins);
-            const auto floorBegins = std::chrono::steady_clock::now();
-            writeLoadTraceOnly();
-            const double floor = secondsSince(floorBegins);
-            loadSeconds += load;
-            floorSeconds += floor;
-            state.SetIterationTime(load + floor);
-        }
+        total = bench_support::timeInTurn(
+            state, [] { loadDictionary(); }, [] { writeLoadTraceOnly(); });
     }
-    const double pairs = static_cast<double>(state.iterations());
-    state.counters["load_ms"] = loadSeconds / pairs * 1e3;
-    state.counters["floor_ms"] = floorSeconds / pairs * 1e3;
-    state.counters["ratio"] = loadSeconds / floorSeconds;
+    bench_support::setInTurnCounters(state, total, "load_ms", "floor_ms");
+    state.counters["ratio"] = total.first / total.second;
     state.counters["trace_lines"] = static_cast<double>(loadTrace.ends.size() + 3);
 }
 

@@ -49,10 +49,6 @@ constexpr LimitsOfSearch BothJokersLimits{25.0, 50.0};
 
 const char* const LanguageNames[] = {"ita", "eng"};
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The processor time of this thread, in seconds: what a search costs, not
 // counting the time the system gives to other programs meanwhile.
 double threadSeconds() {
@@ -109,26 +105,15 @@ void IndexBuildBesideLoad(benchmark::State& state) {
     const int language = static_cast<int>(state.range(0));
     settings.language = static_cast<std::int16_t>(language);
     setUp.language = -1;  // the dictionary is reloaded here
-    double loadSeconds = 0, buildSeconds = 0;
     Lexicon graph;
+    bench_support::InTurnSeconds total;
     {
         bench_support::TraceToNull trace;
-        for (auto _ : state) {
-            const auto loadBegins = std::chrono::steady_clock::now();
-            loadDictionary();
-            const double load = secondsSince(loadBegins);
-            const auto buildBegins = std::chrono::steady_clock::now();
-            graph = buildLexiconFromDictionary();
-            const double build = secondsSince(buildBegins);
-            loadSeconds += load;
-            buildSeconds += build;
-            state.SetIterationTime(load + build);
-        }
+        total = bench_support::timeInTurn(
+            state, [] { loadDictionary(); }, [&graph] { graph = buildLexiconFromDictionary(); });
     }
-    const double pairs = static_cast<double>(state.iterations());
-    state.counters["load_ms"] = loadSeconds / pairs * 1e3;
-    state.counters["build_ms"] = buildSeconds / pairs * 1e3;
-    state.counters["ratio"] = buildSeconds / loadSeconds;
+    bench_support::setInTurnCounters(state, total, "load_ms", "build_ms");
+    state.counters["ratio"] = total.second / total.first;
     state.counters["index_bytes"] = static_cast<double>(lexiconBytes(graph));
     state.counters["words"] = static_cast<double>(graph.wordCount);
 }
@@ -200,7 +185,7 @@ void BestMove(benchmark::State& state, bool bothJokers) {
     for (auto _ : state) {
         const auto begins = std::chrono::steady_clock::now();
         figures = searchFigures(set, bothJokers);
-        state.SetIterationTime(secondsSince(begins));
+        state.SetIterationTime(bench_support::secondsSince(begins));
     }
     state.counters["positions"] = static_cast<double>(figures.positions);
     state.counters["p50_ms"] = figures.p50Ms;

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -71,37 +70,26 @@ void DictionaryLoadAlone(benchmark::State& state) {
     for (auto _ : state) loadDictionary();
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // The two in turn, a start-up and then a dictionary load, so both meet the
 // same load of the machine: the ratio of their sums is the figure to judge.
 void StartupOverDictionaryLoad(benchmark::State& state) {
     settings.language = 0;
-    double startupSeconds = 0, dictionarySeconds = 0;
-    for (auto _ : state) {
-        const auto startupBegins = std::chrono::steady_clock::now();
-        if (runGameToFirstTitleFrame() != 0) {
-            state.SkipWithError("the game did not run to its first title frame");
-            return;
-        }
-        const double startup = secondsSince(startupBegins);
-        double dictionary = 0;
-        {
-            bench_support::TraceToNull trace;
-            const auto loadBegins = std::chrono::steady_clock::now();
-            loadDictionary();
-            dictionary = secondsSince(loadBegins);
-        }
-        startupSeconds += startup;
-        dictionarySeconds += dictionary;
-        state.SetIterationTime(startup + dictionary);
+    bench_support::InTurnSeconds total;
+    {
+        // The game's own trace goes to /dev/null by its spawn; this is the load's.
+        bench_support::TraceToNull trace;
+        total = bench_support::timeInTurn(
+            state,
+            [&state] {
+                if (runGameToFirstTitleFrame() == 0) return true;
+                state.SkipWithError("the game did not run to its first title frame");
+                return false;
+            },
+            [] { loadDictionary(); });
     }
-    const double pairs = static_cast<double>(state.iterations());
-    state.counters["startup_ms"] = startupSeconds / pairs * 1e3;
-    state.counters["dictionary_ms"] = dictionarySeconds / pairs * 1e3;
-    state.counters["ratio"] = startupSeconds / dictionarySeconds;
+    if (state.error_occurred()) return;
+    bench_support::setInTurnCounters(state, total, "startup_ms", "dictionary_ms");
+    state.counters["ratio"] = total.first / total.second;
 }
 
 }  // namespace

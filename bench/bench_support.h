@@ -7,9 +7,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace bench_support {
@@ -53,6 +55,50 @@ private:
     }
     int saved_ = -1;
 };
+
+// Seconds by the steady clock since `start`.
+inline double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What two steps measured in turn took, all pairs together, in seconds.
+struct InTurnSeconds {
+    double first = 0, second = 0;
+};
+
+// Runs `first` and then `second` once an iteration, each timed alone, so
+// both meet the same load of the machine; the pair's sum is the iteration's
+// manual time. A `first` that returns a bool ends the run on false, having
+// said why with SkipWithError.
+template <typename First, typename Second>
+InTurnSeconds timeInTurn(benchmark::State& state, First&& first, Second&& second) {
+    InTurnSeconds total;
+    for (auto _ : state) {
+        const auto firstBegins = std::chrono::steady_clock::now();
+        if constexpr (std::is_same_v<decltype(first()), bool>) {
+            if (!first()) break;
+        } else {
+            first();
+        }
+        const double firstSeconds = secondsSince(firstBegins);
+        const auto secondBegins = std::chrono::steady_clock::now();
+        second();
+        const double secondSeconds = secondsSince(secondBegins);
+        total.first += firstSeconds;
+        total.second += secondSeconds;
+        state.SetIterationTime(firstSeconds + secondSeconds);
+    }
+    return total;
+}
+
+// The milliseconds a pair of each step as the counters `firstKey` and
+// `secondKey` (their ratio, whichever way round, is the caller's).
+inline void setInTurnCounters(benchmark::State& state, const InTurnSeconds& total, const char* firstKey,
+                              const char* secondKey) {
+    const double pairs = static_cast<double>(state.iterations());
+    state.counters[firstKey] = total.first / pairs * 1e3;
+    state.counters[secondKey] = total.second / pairs * 1e3;
+}
 
 // The console report, plus the real time per iteration of every benchmark
 // by name (the median when there are repetitions), in seconds.
