@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -36,12 +35,6 @@ constexpr Limits TwoJokersLimits{25.0, 50.0};
 struct Latencies {
     double p50Ms = 0, p99Ms = 0, worstMs = 0;
 };
-
-double threadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 Latencies percentiles(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
@@ -103,13 +96,13 @@ void timeSearches(const std::vector<OpponentPosition>& positions, Latencies& pro
     moves = 0;
     for (const OpponentPosition& position : positions) {
         const auto start = std::chrono::steady_clock::now();
-        const double startMs = threadMs();
+        const double startSeconds = bench_support::threadSeconds();
         MoveSearch search;
         startMoveSearch(search, position, lexicon, rackLeave);
         while (!continueMoveSearch(search, 1L << 40)) {
         }
         const OpponentChoice choice = moveSearchResult(search);
-        processorMs.push_back(threadMs() - startMs);
+        processorMs.push_back((bench_support::threadSeconds() - startSeconds) * 1e3);
         realMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         benchmark::DoNotOptimize(choice);
         moves += choice.exchange ? 0 : 1;

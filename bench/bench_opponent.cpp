@@ -14,8 +14,6 @@
 //
 // The positions come from games the engine plays against itself, seeded, so
 // every run measures the same ones.
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,14 +46,6 @@ constexpr LimitsOfSearch AsDealtLimits{5.0, 15.0};
 constexpr LimitsOfSearch BothJokersLimits{25.0, 50.0};
 
 const char* const LanguageNames[] = {"ita", "eng"};
-
-// The processor time of this thread, in seconds: what a search costs, not
-// counting the time the system gives to other programs meanwhile.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // ---- One language at a time: its dictionary, index, leave table, positions --
 
@@ -156,13 +146,13 @@ SearchFigures searchFigures(const LanguageSetUp& set, bool bothJokers) {
         const OpponentPosition position = bothJokers ? opponent_games::withBothJokers(dealt) : dealt;
         double best = 1e9;
         for (int run = 0; run < 3; ++run) {
-            const double begins = threadSeconds();
+            const double begins = bench_support::threadSeconds();
             startMoveSearch(search, position, set.graph, set.leave);
             while (!continueMoveSearch(search, 1L << 40)) {
             }
             const OpponentChoice choice = moveSearchResult(search);
             benchmark::DoNotOptimize(choice);
-            best = std::min(best, (threadSeconds() - begins) * 1e3);
+            best = std::min(best, (bench_support::threadSeconds() - begins) * 1e3);
         }
         times.push_back(best);
         totalMs += best;
