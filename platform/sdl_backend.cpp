@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/integer_text.h"
 #include "platform/virtual_pad.h"
 #include "platform/window_scale.h"
 
@@ -95,10 +96,9 @@ bool testFrameTimes() { return std::getenv("LEXITURA_TEST_FRAME_TIMES") != nullp
 
 long testQuitFrame() {
     const char* text = std::getenv("LEXITURA_TEST_QUIT_FRAME");
-    if (text == nullptr || *text == '\0') return -1;
-    char* end = nullptr;
-    const long frame = std::strtol(text, &end, 10);
-    return *end == '\0' && frame >= 0 ? frame : -1;
+    long long frame = -1;
+    if (text == nullptr || !parseInteger(text, frame) || frame < 0) return -1;
+    return static_cast<long>(frame);
 }
 
 // Free memory the system could still give us, from /proc/meminfo.
