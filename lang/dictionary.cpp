@@ -10,7 +10,6 @@
 #include "core/trace.h"
 #include "lang/language.h"
 #include "lang/text_file.h"
-#include "platform/kit.h"
 
 namespace {
 
@@ -58,9 +57,7 @@ void traceStoredWord(int r, int j, std::size_t k, const char* word, std::size_t 
 void loadDictionary() {
     char path[64];
     std::snprintf(path, sizeof path, "sys/lang/dic.%s", currentLanguageCode());
-    std::string problem;
-    std::unique_ptr<char[]> text = readTextFile(path, MaxDictionaryBytes, problem);
-    if (!text) kit::failDataFile(path, problem);
+    std::unique_ptr<char[]> text = readRequiredTextFile(path, MaxDictionaryBytes);
     // The file is in: the previous lists go now, so a reload never holds two
     // (behaviour choice 13).
     dictionary = Dictionary{};

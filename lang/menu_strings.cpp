@@ -22,9 +22,7 @@ void loadMenuStrings() {
     std::snprintf(path, sizeof path, "sys/lang/mnu.%s", currentLanguageCode());
 
     writeProgressMark();
-    std::string problem;
-    std::unique_ptr<char[]> text = readTextFile(path, MaxDataFileBytes, problem);
-    if (!text) kit::failDataFile(path, problem);
+    std::unique_ptr<char[]> text = readRequiredTextFile(path);
 
     std::vector<std::string> entries;
     if (text[0] != '\0') {

@@ -6,7 +6,6 @@
 
 #include "core/trace.h"
 #include "lang/text_file.h"
-#include "platform/kit.h"
 
 namespace {
 constexpr std::size_t TableRowBytes = BoardSize + 1;  // 17 squares and the line feed
@@ -14,9 +13,7 @@ constexpr int KindDigits = 4;                         // "-128" at the most
 }  // namespace
 
 void loadPremiumGrid() {
-    std::string problem;
-    std::unique_ptr<char[]> text = readTextFile(PremiumTablePath, MaxDataFileBytes, problem);
-    if (!text) kit::failDataFile(PremiumTablePath, problem);
+    std::unique_ptr<char[]> text = readRequiredTextFile(PremiumTablePath);
     // The text ends at its first zero byte; squares at or past it are plain.
     const std::size_t length = std::strlen(text.get());
 

@@ -21,6 +21,9 @@ constexpr std::size_t MaxDataFileBytes = 1 * kit::MiB;
 std::unique_ptr<char[]> readTextFile(const char* path, std::size_t maxBytes, std::string& problem);
 // The same within MaxDataFileBytes, the reason dropped.
 std::unique_ptr<char[]> readTextFile(const char* path);
+// The text of a file the game cannot go on without: never null, since a file
+// that can't be used ends the program through kit::failDataFile, saying why.
+std::unique_ptr<char[]> readRequiredTextFile(const char* path, std::size_t maxBytes = MaxDataFileBytes);
 
 // Lines of the text, as a tokenizer with the one delimiter "\n" gives them:
 // a run of line feeds counts as one, so empty lines yield nothing; the text

@@ -46,9 +46,7 @@ void returnShuffleDraw(Player& player) {
 void loadLetterSet() {
     char path[64];
     std::snprintf(path, sizeof path, "sys/lang/let.%s", currentLanguageCode());
-    std::string problem;
-    std::unique_ptr<char[]> text = readTextFile(path, MaxDataFileBytes, problem);
-    if (!text) kit::failDataFile(path, problem);
+    std::unique_ptr<char[]> text = readRequiredTextFile(path);
 
     std::string letters(text.get());
     bool hasLetter = false;
