@@ -125,7 +125,7 @@ int lookupWord(char* word) {
     int found = 0;
     // The words lie one after the other, each up to its zero; an empty list
     // has nothing to read.
-    const char* w = list.count > 0 ? dictionary.words.data() + list.begin : nullptr;
+    const char* w = firstWordOf(dictionary, list);
     for (std::size_t i = 0; i < list.count; ++i) {
         // Up to the first zero byte, as "%s" would write it. The filing rule
         // keeps every stored word within 13 bytes, so a line is short.
@@ -157,7 +157,7 @@ std::vector<std::string> dictionaryListWords(const Dictionary& held, int r, int 
     const DictionaryList& list = held.lists[r][j];
     std::vector<std::string> words;
     words.reserve(list.count);
-    const char* w = list.count > 0 ? held.words.data() + list.begin : nullptr;
+    const char* w = firstWordOf(held, list);
     for (std::size_t i = 0; i < list.count; ++i) {
         words.emplace_back(w);
         w += words.back().size() + 1;

@@ -14,6 +14,12 @@ void loadDictionary();
 // Upper-cases word in place and returns 1 if it is in the dictionary, else 0.
 // Every comparison writes a trace line.
 int lookupWord(char* word);
+// The first word of a list in the block, null for an empty list: each word
+// runs up to its zero, with the next right after it.
+inline const char* firstWordOf(const Dictionary& held, const DictionaryList& list) {
+    return list.count > 0 ? held.words.data() + list.begin : nullptr;
+}
+
 // Calls visit(word, length) for every word a lookup can find, in list
 // order: the words of list (r, j) that have r + 2 bytes and start with
 // "A" + j (the filing rule stores others that no lookup ever reaches). word
@@ -27,7 +33,7 @@ void forEachFindableWord(Visit&& visit) {
             // Straight from the block: each word up to its zero.
             const DictionaryList& list = dictionary.lists[r][j];
             const std::size_t length = static_cast<std::size_t>(r + DictionaryMinLength);
-            const char* w = list.count > 0 ? dictionary.words.data() + list.begin : nullptr;
+            const char* w = firstWordOf(dictionary, list);
             for (std::size_t i = 0; i < list.count; ++i) {
                 const std::size_t wLength = std::strlen(w);
                 if (wLength == length && w[0] == 'A' + j) visit(w, static_cast<int>(wLength));
