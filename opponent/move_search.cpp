@@ -52,10 +52,14 @@ OpponentChoice moveSearchResult(const MoveSearch& search) {
     return choice;
 }
 
-OpponentChoice chooseMove(const OpponentPosition& position) {
+OpponentChoice chooseMove(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave) {
     MoveSearch search;
-    startMoveSearch(search, position);
+    startMoveSearch(search, position, graph, leave);
     while (!continueMoveSearch(search, MoveSearchWorkPerFrame)) {
     }
     return moveSearchResult(search);
+}
+
+OpponentChoice chooseMove(const OpponentPosition& position) {
+    return chooseMove(position, currentLexicon(), rackLeave);
 }

@@ -42,5 +42,7 @@ bool continueMoveSearch(MoveSearch& search, long workBudget);
 // The choice of a finished search: the best move, or an exchange when there
 // is no legal move or no move is worth more than exchanging.
 OpponentChoice moveSearchResult(const MoveSearch& search);
-// The whole search in one call.
+// The whole search in one call, with the given index and leave table (as
+// for startMoveSearch) or with the current language's.
+OpponentChoice chooseMove(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave);
 OpponentChoice chooseMove(const OpponentPosition& position);

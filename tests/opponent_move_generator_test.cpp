@@ -263,11 +263,7 @@ TEST_P(MoveGeneratorTest, SearchFindsTheBestListedMoveInAnySlices) {
                              [](const PlannedMove& a, const PlannedMove& b) { return a.equity < b.equity; })
                 ->equity +
             1;
-        MoveSearch search;
-        startMoveSearch(search, position, graph, leave);
-        while (!continueMoveSearch(search, MoveSearchWorkPerFrame)) {
-        }
-        EXPECT_TRUE(moveSearchResult(search).exchange);
+        EXPECT_TRUE(chooseMove(position, graph, leave).exchange);
     }
 }
 

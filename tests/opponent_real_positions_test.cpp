@@ -95,11 +95,7 @@ TEST_P(RealPositionsTest, SearchChoosesTheBestListedMoveAndTheRulesAcceptTheMove
         // Every other position also with both jokers, where moves are most numerous.
         const OpponentPosition position = i % 2 ? opponent_games::withBothJokers(positions[i]) : positions[i];
         const std::vector<PlannedMove> listed = listLegalMoves(position, graph, leave);
-        MoveSearch search;
-        startMoveSearch(search, position, graph, leave);
-        while (!continueMoveSearch(search, MoveSearchWorkPerFrame)) {
-        }
-        const OpponentChoice choice = moveSearchResult(search);
+        const OpponentChoice choice = chooseMove(position, graph, leave);
         if (listed.empty()) {
             EXPECT_TRUE(choice.exchange);
             continue;

@@ -29,14 +29,6 @@ void countRack(const std::uint8_t* rack, std::uint8_t (&counts)[27]) {
     }
 }
 
-OpponentChoice searchFully(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave) {
-    MoveSearch search;
-    startMoveSearch(search, position, graph, leave);
-    while (!continueMoveSearch(search, 1L << 40)) {
-    }
-    return moveSearchResult(search);
-}
-
 // The move's tiles first on the rack in laying order, the rest in the order
 // they were in. The turn's own swaps would order the rest otherwise; an
 // exchange later returns the rack to the bag in its order, so this order is
@@ -97,7 +89,7 @@ SelfPlayGame playSelfPlayGame(const SelfPlayOptions& options, std::uint32_t deal
 
         const OpponentPosition position = seatPosition(player);
         if (options.keepPositions) game.faced.push_back(position);
-        const OpponentChoice choice = searchFully(position, *options.graph, options.players[who]->leave);
+        const OpponentChoice choice = chooseMove(position, *options.graph, options.players[who]->leave);
 
         SelfPlayTurn record;
         record.player = static_cast<std::uint8_t>(who);

@@ -84,11 +84,7 @@ inline std::vector<OpponentPosition> selfPlayPositions(const Lexicon& graph, con
         std::uint8_t(&rack)[RackSize] = racks[turn % 2];
         std::copy(rack, rack + RackSize, position.rack);
         faced.push_back(position);
-        MoveSearch search;
-        startMoveSearch(search, position, graph, leave);
-        while (!continueMoveSearch(search, 1L << 30)) {
-        }
-        const OpponentChoice choice = moveSearchResult(search);
+        const OpponentChoice choice = chooseMove(position, graph, leave);
         if (choice.exchange) {
             ++exchangesInARow;
             for (std::uint8_t& held : rack)
