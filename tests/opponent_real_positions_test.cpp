@@ -4,8 +4,6 @@
 // neither the index build nor the search writes on standard output.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "opponent/move_search.h"
 #include "opponent/opponent_language.h"
 #include "opponent/rack_leave.h"
+#include "tests/support/captured_stream.h"
 #include "tests/support/move_oracle.h"
 #include "tests/support/opponent_games.h"
 #include "tests/support/test_support.h"
@@ -51,12 +50,7 @@ private:
 
 // Standard output is a file while the engine works; nothing may reach it.
 TEST_P(RealPositionsTest, IndexAndSearchWriteNothing) {
-    char name[] = "/tmp/lexitura-engine-stdout-XXXXXX";
-    const int file = mkstemp(name);
-    ASSERT_GE(file, 0);
-    std::fflush(stdout);
-    const int saved = dup(STDOUT_FILENO);
-    dup2(file, STDOUT_FILENO);
+    testing_support::CapturedStream written(STDOUT_FILENO);
     rebuildLexicon();
     const std::vector<OpponentPosition> positions = opponent_games::selfPlayPositions(
         currentLexicon(), rackLeave, letterSet_, premiums_, 1, testing_support::UnderAddressSanitizer ? 3 : 6);
@@ -64,14 +58,7 @@ TEST_P(RealPositionsTest, IndexAndSearchWriteNothing) {
         chooseMove(position);
         listLegalMoves(opponent_games::withBothJokers(position));
     }
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-    struct stat written {};
-    fstat(file, &written);
-    close(file);
-    std::remove(name);
-    EXPECT_EQ(written.st_size, 0);
+    EXPECT_EQ(written.text().size(), 0u);
     EXPECT_GT(currentLexicon().wordCount, 50000u);
     EXPECT_NE(rackLeave.exchange, 0);  // the shipped table was read
 }
