@@ -20,7 +20,7 @@ void computerNewGame() {
 
 }  // namespace
 
-bool isComputerSeat(std::int16_t seat) {                                     // behaviour choice 14
+bool isComputerSeat(std::int16_t seat) {
     return seat >= 0 && seat < SeatCount && settings.playerKind[seat] == 0;  // behaviour choice 14
 }
 
