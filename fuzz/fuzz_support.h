@@ -105,7 +105,6 @@ inline void makePathArgumentsAbsolute(int* argc, char*** argv) {
     *argv = pointers.data();
 }
 
-// The common start of every harness: call from LLVMFuzzerInitialize.
 // Takes every byte written to it and keeps none.
 inline ssize_t dropBytes(void* /*cookie*/, const char* /*bytes*/, std::size_t count) {
     return static_cast<ssize_t>(count);
@@ -123,6 +122,7 @@ inline void dropTrace() {
     stdout = dropped;
 }
 
+// The common start of every harness: call from LLVMFuzzerInitialize.
 inline void initialise(int* argc, char*** argv) {
     makePathArgumentsAbsolute(argc, argv);
     dropTrace();
