@@ -36,8 +36,8 @@ bool isMissingFileReason(const std::string& reason) {
 
 namespace {
 
-// A zero-terminated block that grows by copying, for readers that want the
-// text in one allocation of the file's size.
+// A block that grows by copying, for readers that want the text in one
+// allocation of the file's size (readRegularText writes the zero after it).
 struct TextBlock {
     std::unique_ptr<char[]> data;
     std::size_t capacity = 0;
