@@ -306,10 +306,6 @@ struct GraphBuilder {
     }
 };
 
-}  // namespace
-
-namespace {
-
 // Every word once as read and once reversed, with its mark.
 struct WordKeys {
     std::vector<std::uint64_t> keys;
