@@ -35,6 +35,15 @@ std::string configHome(const EnvironmentLookup& env) {
     return std::string();
 }
 
+// $XDG_STATE_HOME, else ~/.local/state, as configHome.
+std::string stateHome(const EnvironmentLookup& env) {
+    const std::string xdg = variable(env, "XDG_STATE_HOME");
+    if (isAbsolute(xdg)) return xdg;
+    const std::string home = variable(env, "HOME");
+    if (isAbsolute(home)) return home + "/.local/state";
+    return std::string();
+}
+
 // XDG_PICTURES_DIR="$HOME/Pictures" as user-dirs.dirs writes it: a quoted
 // value that is absolute or starts with $HOME/.
 std::string picturesFromUserDirs(const std::string& configFolder, const std::string& home) {
@@ -77,6 +86,11 @@ std::string userConfigFolder(const EnvironmentLookup& env) {  // behaviour choic
     return home.empty() ? std::string() : home + "/" + GameName;
 }
 
+std::string userStateFolder(const EnvironmentLookup& env) {  // behaviour choice 100
+    const std::string home = stateHome(env);
+    return home.empty() ? std::string() : home + "/" + GameName;
+}
+
 // behaviour choice 26
 std::string userPicturesFolder(const EnvironmentLookup& env) {
     const std::string home = variable(env, "HOME");
@@ -113,6 +127,7 @@ WriteLocations chooseWriteLocations(bool settingsFolderWritable, bool gameFolder
             locations.screenshotFolder = pictures;
             locations.announceScreenshots = true;
         }
+        locations.stateFolder = userStateFolder(env);
     }
     return locations;
 }

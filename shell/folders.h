@@ -22,6 +22,9 @@ std::string defaultGameFolder(const std::string& executableFolder, const std::st
 // is set (a relative XDG_CONFIG_HOME is ignored, as the base directory rules
 // ask).
 std::string userConfigFolder(const EnvironmentLookup& env);
+// $XDG_STATE_HOME/lexitura, else $HOME/.local/state/lexitura: where the
+// kept game and the game records live; empty when neither is set.
+std::string userStateFolder(const EnvironmentLookup& env);
 // The player's pictures folder: $XDG_PICTURES_DIR, else the one named in
 // user-dirs.dirs, else ~/Pictures, the first that is an existing folder;
 // else the user's configuration folder (empty when there is none).
@@ -36,8 +39,13 @@ struct WriteLocations {
     LanguageSettingFiles language;
     std::string screenshotFolder = ".";
     bool announceScreenshots = false;
+    // The kept game and the records: "state" in a writable game folder (a
+    // portable game keeps everything beside it), else the user's state
+    // folder; empty when there is none. Created when first written.
+    std::string stateFolder = "state";
 };
 // With the game folder writable, everything stays in it; otherwise the
-// setting goes to the user's configuration folder and screenshots to the
-// pictures folder, each picture named on standard error.
+// setting goes to the user's configuration folder, screenshots to the
+// pictures folder, each picture named on standard error, and the kept game
+// to the user's state folder.
 WriteLocations chooseWriteLocations(bool settingsFolderWritable, bool gameFolderWritable, const EnvironmentLookup& env);

@@ -82,6 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfigCase{"nothing", {}, ""}, ConfigCase{"relativeHome", {{"HOME", "home"}}, ""}),
     [](const ::testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
 
+class StateFolder : public FoldersTest, public ::testing::WithParamInterface<ConfigCase> {};
+
+TEST_P(StateFolder, FollowsTheBaseDirectoryRules) {
+    const ConfigCase& c = GetParam();
+    const FakeEnvironment env(c.env, scratch.path());
+    const std::string expected = c.expected[0] == '@' ? at(c.expected + 1) : c.expected;
+    EXPECT_EQ(userStateFolder(env.lookup()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environments, StateFolder,
+    ::testing::Values(
+        ConfigCase{"xdg", {{"XDG_STATE_HOME", "@/xdg"}, {"HOME", "@/home"}}, "@/xdg/lexitura"},
+        ConfigCase{"home", {{"HOME", "@/home"}}, "@/home/.local/state/lexitura"},
+        ConfigCase{"emptyXdg", {{"XDG_STATE_HOME", ""}, {"HOME", "@/home"}}, "@/home/.local/state/lexitura"},
+        ConfigCase{"relativeXdg", {{"XDG_STATE_HOME", "xdg"}, {"HOME", "@/home"}}, "@/home/.local/state/lexitura"},
+        ConfigCase{
+            "configIsNotState", {{"XDG_CONFIG_HOME", "@/cfg"}, {"HOME", "@/home"}}, "@/home/.local/state/lexitura"},
+        ConfigCase{"nothing", {}, ""}, ConfigCase{"relativeHome", {{"HOME", "home"}}, ""}),
+    [](const ::testing::TestParamInfo<ConfigCase>& info) { return std::string(info.param.name); });
+
 struct PicturesCase {
     const char* name;
     std::map<std::string, std::string> env;
@@ -135,6 +156,7 @@ TEST_F(FoldersTest, AWritableGameFolderKeepsEverythingInIt) {
     EXPECT_EQ(locations.language.folderFile, "sys/lang.cfg");
     EXPECT_EQ(locations.screenshotFolder, ".");
     EXPECT_FALSE(locations.announceScreenshots);
+    EXPECT_EQ(locations.stateFolder, "state");
 }
 
 TEST_F(FoldersTest, AReadOnlyGameFolderSendsEverythingToTheUsersFolders) {
@@ -145,12 +167,19 @@ TEST_F(FoldersTest, AReadOnlyGameFolderSendsEverythingToTheUsersFolders) {
     EXPECT_EQ(locations.language.folderFile, "sys/lang.cfg");
     EXPECT_EQ(locations.screenshotFolder, at("/home/Pictures"));
     EXPECT_TRUE(locations.announceScreenshots);
+    EXPECT_EQ(locations.stateFolder, at("/home/.local/state/lexitura"));
+
+    // A read-only sys/ in a writable folder moves only the setting.
+    const WriteLocations settingOnly = chooseWriteLocations(false, true, env.lookup());
+    EXPECT_EQ(settingOnly.language.userFile, at("/home/.config/lexitura/lang.cfg"));
+    EXPECT_EQ(settingOnly.stateFolder, "state");
 
     // With no home at all there is nowhere else: the folder's own paths stay.
     const FakeEnvironment none({}, scratch.path());
     const WriteLocations stranded = chooseWriteLocations(false, false, none.lookup());
     EXPECT_EQ(stranded.language.userFile, "");
     EXPECT_EQ(stranded.screenshotFolder, ".");
+    EXPECT_EQ(stranded.stateFolder, "");
 }
 
 // F12 in an installed game: the picture lands in the folder chosen above,
