@@ -49,12 +49,36 @@ void writeAll(int fd, const std::string& bytes, int& error) {
     }
 }
 
+// What stands at `path` when it is something a rename must never replace: a
+// named pipe or a device (the system's /dev/null among them) is a place the
+// user means, not a file of ours. Empty for a regular file, a link (the link
+// itself is replaced, never its target) or nothing at all; a directory is
+// left to the rename, which refuses it (behaviour choice 63).
+std::string unreplaceableTarget(const std::string& path) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0) return std::string();
+    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode) || S_ISDIR(info.st_mode)) return std::string();
+    if (S_ISFIFO(info.st_mode)) return "is a named pipe, not a regular file";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "is a device, not a regular file";
+    return "is not a regular file";
+}
+
+// The rename is made to last: the folder's entry is flushed too. Some file
+// systems cannot flush a folder; the file itself is already on the disk.
+void syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 std::string writeFileAtomically(const std::string& path, const std::string& bytes) {
     std::string folder, name;
     splitPath(path, folder, name);
     if (name.empty()) return std::strerror(EISDIR);
+    if (std::string refusal = unreplaceableTarget(path); !refusal.empty()) return refusal;
 
     // A hidden name beside the target, so the rename never crosses a disk.
     std::string pattern = (folder == "/" ? std::string() : folder) + "/." + name + ".XXXXXX";
@@ -74,11 +98,14 @@ std::string writeFileAtomically(const std::string& path, const std::string& byte
     // or the new ones, never an empty file.
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.data(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
+    // Looked at again just before the rename: a pipe made meanwhile is kept too.
+    std::string refusal = error == 0 ? unreplaceableTarget(path) : std::string();
+    if (error == 0 && refusal.empty() && ::rename(temporary.data(), path.c_str()) != 0) error = errno;
+    if (error != 0 || !refusal.empty()) {
         ::unlink(temporary.data());
-        return std::strerror(error);
+        return refusal.empty() ? std::strerror(error) : refusal;
     }
+    syncFolder(folder);
     return std::string();
 }
 

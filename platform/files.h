@@ -29,9 +29,12 @@ bool isMissingFileReason(const std::string& reason);
 
 // Replaces the file at `path` with `bytes`: written to a temporary file in
 // the same folder, flushed to the disk, then renamed over `path`. A symbolic
-// link at `path` is itself replaced, never its target. Returns an empty
-// string on success, else the system's reason; on failure the old file is
-// left as it was and no temporary file remains.
+// link at `path` is itself replaced, never its target; a named pipe or a
+// device there is never replaced ("is a named pipe, not a regular file",
+// "is a device, not a regular file"). The folder is flushed after the
+// rename. Returns an empty string on success, else the system's reason or
+// that phrase; on failure the old file is left as it was and no temporary
+// file remains.
 std::string writeFileAtomically(const std::string& path, const std::string& bytes);
 
 // "1 MiB", "64 MiB": the limits as the messages show them.

@@ -366,6 +366,44 @@ headless_cases() {
     [ "$(cat "$work/elsewhere.cfg")" = "0" ] || fail "the link's target was written"
     [ ! -L "$G/sys/lang.cfg" ] && [ "$(cat "$G/sys/lang.cfg")" = "1" ] || fail "the link was not replaced by the setting"
 
+    # A pipe or a device where a picture or the setting goes is refused with
+    # one line and left as it is; the nodes are the test's own (a device with
+    # the null device's numbers, made as root), never the system's.
+    make_node() {  # make_node KIND PATH
+        rm -f "$2"
+        case "$1" in
+            pipe) mkfifo "$2" ;;
+            device) mknod "$2" c 1 3 2>/dev/null ;;
+        esac
+    }
+    for kind in pipe device; do
+        case "$kind" in
+            pipe) reason="is a named pipe, not a regular file" test_type=-p ;;
+            device) reason="is a device, not a regular file" test_type=-c ;;
+        esac
+        begin "a picture onto a $kind"
+        fresh
+        if ! make_node "$kind" "$work/target"; then
+            echo "hardening test: skipped \"$case_name\": no device node can be made here (not root)" >&2
+            continue
+        fi
+        run -- --headless --shot "1=$work/target"
+        expect_status 4
+        expect_message "lexitura: cannot write the picture $work/target: $reason"
+        test "$test_type" "$work/target" || fail "the $kind was replaced"
+        [ -z "$(find "$work" -maxdepth 1 -name '.target.*')" ] || fail "a temporary file was left"
+
+        begin "the setting onto a $kind"
+        fresh
+        make_node "$kind" "$G/sys/lang.cfg"
+        run -- --headless --script "$work/to-english.txt"
+        expect_status 0
+        expect_message "lexitura: ignoring sys/lang.cfg: ${reason%%, *}"
+        grep -qxF "lexitura: cannot save the language setting in sys/lang.cfg: $reason" "$work/err.txt" ||
+            fail "no line about the setting that could not be saved"
+        test "$test_type" "$G/sys/lang.cfg" || fail "the $kind was replaced"
+    done
+
     begin "a language that cannot load, then a clean start"
     fresh
     printf 0 >"$G/sys/lang.cfg"

@@ -1,7 +1,10 @@
 // Whole-file reads that take only bounded regular files, and writes that
 // replace a file whole or leave it as it was.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -130,6 +133,47 @@ TEST(WriteFileAtomically, AFailureLeavesTheOldFileAndNoTemporary) {
     expectOnly(".", 1);
     EXPECT_EQ(kit::writeFileAtomically("no/such/folder/cfg", "1"), std::strerror(ENOENT));
     EXPECT_EQ(kit::writeFileAtomically("cfg/", "1"), std::strerror(EISDIR));
+}
+
+// A pipe, a device or a socket at the name is a place the user means: it is
+// never replaced by a file, and no temporary file is left.
+TEST(WriteFileAtomically, NeverReplacesAPipeADeviceOrASocket) {
+    struct Target {
+        const char* what;
+        bool (*make)();
+        mode_t type;
+        const char* reason;
+    };
+    const Target targets[] = {
+        {"named pipe", [] { return mkfifo("target", 0600) == 0; }, S_IFIFO, "is a named pipe, not a regular file"},
+        // The null device's numbers, made here (as root) rather than the system's own.
+        {"device", [] { return mknod("target", S_IFCHR | 0600, makedev(1, 3)) == 0; }, S_IFCHR,
+         "is a device, not a regular file"},
+        {"socket",
+         [] {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::strcpy(address.sun_path, "target");
+             const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             close(fd);
+             return bound;
+         },
+         S_IFSOCK, "is not a regular file"},
+    };
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.what);
+        ScratchDir scratch;
+        if (!target.make()) {
+            EXPECT_EQ(target.type, static_cast<mode_t>(S_IFCHR)) << "could not make the " << target.what;
+            continue;  // a device node needs root
+        }
+        EXPECT_EQ(kit::writeFileAtomically("target", "1"), target.reason);
+        struct stat info;
+        ASSERT_EQ(lstat("target", &info), 0);
+        EXPECT_EQ(info.st_mode & S_IFMT, target.type);
+        expectOnly(".", 1);
+    }
 }
 
 }  // namespace
