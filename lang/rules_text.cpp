@@ -57,12 +57,21 @@ void loadRulesPages() {
     char path[64];
     std::snprintf(path, sizeof path, "sys/lang/rul.%s", currentLanguageCode());
     std::unique_ptr<char[]> text = readTextFile(path);
-    if (text) {
-        RulesPages = parseRulesText(text.get());
-        if (!RulesPages.empty()) return;
-    }
     const int language = settings.language >= 0 && settings.language < LanguageCount ? settings.language : 0;
     char line[160];
+    if (text) {
+        RulesPages = parseRulesText(text.get());
+        // Past the last page a 16-bit page number can name, the file is
+        // refused as a whole, saying so on the page and on standard error
+        // (behaviour choice 65).
+        if (RulesPages.size() > MaxRulesPages) {
+            std::snprintf(line, sizeof line, "%s: %zu pages, at most %zu", path, RulesPages.size(), MaxRulesPages);
+            std::fprintf(stderr, "lexitura: %s\n", line);
+            RulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
+            return;
+        }
+        if (!RulesPages.empty()) return;
+    }
     std::snprintf(line, sizeof line, MissingRulesTexts[language].line, path);
     RulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
 }

@@ -1,6 +1,7 @@
 // The rules page's text in the current language, from sys/lang/rul.<code>.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,12 @@ inline constexpr std::string_view RulesPageBreak = "---";
 // are dropped, and a page without a title or lines is no page.
 std::vector<RulesPage> parseRulesText(std::string_view text);
 
+// The most pages a rules file may have: the page shown is a 16-bit number.
+inline constexpr std::size_t MaxRulesPages = 32767;
+
 // Loads RulesPages from the current language's rules file. A missing file is
 // not fatal: the pages then say, in the current language, that the rules are
-// not available. Writes nothing on standard output.
+// not available; a file of more than MaxRulesPages pages gives one page that
+// says so, and the same line on standard error. Writes nothing on standard
+// output.
 void loadRulesPages();

@@ -45,6 +45,8 @@ constexpr const char* SystemFontPrefix = "flash0:/font/";
 // A Latin face is well under a MiB; the limit leaves room for large ones
 // (behaviour choice 31).
 constexpr std::size_t MaxFontFileBytes = 32 * MiB;
+// How far left of its pen a glyph may draw at the game's sizes, with room to spare.
+constexpr int GlyphReachBack = 64;
 FT_Library freetype = nullptr;
 Font* selectedFont = nullptr;
 // Every face ever opened: fonts are loaded once and kept until the program ends.
@@ -144,12 +146,25 @@ Font* openFontFile(const std::string& file, int pixelSize) {
 void drawPlainText(Font* font, int x, int y, const char* text, std::uint32_t colour) {
     if (font == nullptr || text == nullptr) return;
     const int lineStep = lineHeight(font);
-    int penX = x, baseline = y + ascender(*font);
+    const int top = ascender(*font);
+    int penX = x, baseline = y + top;
     for (const char* p = text; *p != '\0'; ++p) {
         const auto byte = static_cast<unsigned char>(*p);
         if (byte == '\n') {
             penX = x;
             baseline += lineStep;
+            // Every later line starts below the screen.
+            if (lineStep > 0 && baseline - top - lineStep > ScreenHeight) return;
+            continue;
+        }
+        // Past the right edge nothing of the line shows: on to its end, so a
+        // line of any length costs what a screen's width of it does
+        // (behaviour choice 64). The margin covers a glyph that reaches back
+        // left of its pen.
+        if (penX >= ScreenWidth + GlyphReachBack) {
+            const char* end = std::strchr(p, '\n');
+            if (end == nullptr) return;
+            p = end - 1;
             continue;
         }
         const Glyph& glyph = glyphOf(*font, byte);
@@ -202,6 +217,8 @@ void drawText(int x, int y, const char* text) {
     detail::drawPlainText(font, x + 1, y + 1, text, font->shadowColour);
     detail::drawPlainText(font, x, y, text, font->colour);
 }
+
+int measureText(const char* text) { return detail::textWidth(selectedFont, text); }
 
 void drawChar(int x, int y, char c) {
     const char text[2] = {c, '\0'};

@@ -140,6 +140,8 @@ Font* currentFont();
 // Text with its top-left at (x, y); "\n" starts a line below. Bytes are Latin-1.
 void drawText(int x, int y, const char* text);
 void drawChar(int x, int y, char c);
+// The width in pixels of the widest line of the text in the current font.
+int measureText(const char* text);
 
 // The text console: monospace lines from the top-left of the screen.
 void consolePrint(const char* text);

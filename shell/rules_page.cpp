@@ -2,6 +2,7 @@
 // screen's background. Behaviour choice 15.
 #include "shell/rules_page.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/state.h"
@@ -27,7 +28,10 @@ void runRulesPage(std::uint32_t pressed) {    // behaviour choice 15
     if (last > 0) {
         char footer[24];  // two ints of up to 11 characters and the slash
         std::snprintf(footer, sizeof footer, "%i/%i", rulesPage + 1, last + 1);
-        kit::drawText(RulesFooterLeft, RulesFooterTop, footer);
+        // A long footer ("32767/32767") moves left so it ends inside the screen.
+        const int left =
+            std::min(RulesFooterLeft, kit::ScreenWidth - RulesFooterRightMargin - kit::measureText(footer));
+        kit::drawText(left, RulesFooterTop, footer);
     }
     kit::setCurrentFont(largeFont);
 

@@ -10,6 +10,7 @@ inline constexpr int RulesBodyTop = 62;   // the first body line, in the small f
 inline constexpr int RulesLineStep = 14;
 inline constexpr int RulesFooterTop = 252;  // "2/5" when there is more than one page
 inline constexpr int RulesFooterLeft = 430;
+inline constexpr int RulesFooterRightMargin = 4;  // the least room right of the footer
 
 // Loads the current language's rules and shows their first page.
 void openRulesPage();

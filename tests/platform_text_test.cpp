@@ -2,7 +2,10 @@
 // pixels differ between machines, so only "text is drawn here" is asserted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/kit.h"
@@ -94,6 +97,21 @@ TEST_F(Text, DrawCharAndLatin1BytesAndClipping) {
     // Text past the edges is clipped, never written outside the canvas.
     drawText(-5, -5, "clipped");
     drawText(470, 265, "clipped");
+}
+
+// A line of any length draws what a screen's width of it does, and the line
+// after it still shows; lines below the screen draw nothing.
+TEST_F(Text, AnOverlongLineDrawsItsPartOnTheScreenAndTheNextLine) {
+    Font* font = loadFont(SystemFont);
+    setFontStyle(font, 0.7f, 0xffffffff, 0xff000000, 0);
+    setCurrentFont(font);
+    const std::string screenful(120, 'W');
+    drawText(-3, 10, (screenful + "\nAAAA").c_str());
+    const std::vector<std::uint32_t> expected(canvasPixels(), canvasPixels() + ScreenWidth * ScreenHeight);
+    clearScreen(Green);
+    drawText(-3, 10, (screenful + std::string(1000000, 'W') + "\nAAAA\n" + std::string(300, '\n') + "BBBB").c_str());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), canvasPixels()));
+    EXPECT_GT(countIn(0, 24, 40, 40, 0xffffffff), 10);  // the line after the long one
 }
 
 TEST_F(Text, NoCurrentFontDrawsNothing) {

@@ -129,6 +129,39 @@ TEST_F(RulesPageTest, ShowsTheRulesOfTheCurrentLanguage) {
     EXPECT_EQ(shownTitle(), "Page two");
 }
 
+// The most pages a page number can name are all reached, the last with a
+// footer inside the screen; one more page and the file is refused with one
+// line, on the page and on standard error.
+std::string pagesOfRules(std::size_t count) {
+    std::string text;
+    for (std::size_t page = 1; page <= count; ++page) text += "P" + std::to_string(page) + "\nx\n---\n";
+    return text;
+}
+
+TEST_F(RulesPageTest, TheLastOfThePagesANumberCanNameIsReachedWithItsFooterInside) {
+    writeFile("sys/lang/rul.ita", pagesOfRules(MaxRulesPages));
+    openFromTheMainMenu();
+    ASSERT_EQ(RulesPages.size(), MaxRulesPages);
+    rulesPage = static_cast<std::int16_t>(MaxRulesPages - 2);
+    tap(kit::BtnDown);
+    EXPECT_EQ(shownTitle(), "P32767");
+    tap(kit::BtnDown);  // the last page stays
+    EXPECT_EQ(shownTitle(), "P32767");
+    // "32767/32767" ends before the screen's last columns.
+    EXPECT_TRUE(inkIn(380, RulesFooterTop, 470, 272));
+    EXPECT_FALSE(inkIn(kit::ScreenWidth - RulesFooterRightMargin + 1, RulesFooterTop, kit::ScreenWidth, 272));
+}
+
+TEST_F(RulesPageTest, MorePagesThanANumberCanNameAreRefusedWithOneLine) {
+    writeFile("sys/lang/rul.ita", pagesOfRules(MaxRulesPages + 1));
+    testing::internal::CaptureStderr();
+    openFromTheMainMenu();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "lexitura: sys/lang/rul.ita: 32768 pages, at most 32767\n");
+    ASSERT_EQ(RulesPages.size(), 1u);
+    EXPECT_EQ(RulesPages[0].title, "Regole");
+    EXPECT_EQ(RulesPages[0].lines, std::vector<std::string>{"sys/lang/rul.ita: 32768 pages, at most 32767"});
+}
+
 struct MissingCase {
     int language;
     const char* path;
