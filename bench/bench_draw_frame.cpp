@@ -44,8 +44,8 @@ void prepareScreen() {
 
     largeFont = kit::loadFont(SystemFontPath);
     smallFont = kit::loadFont(SystemFontPath);
-    kit::setFontStyle(largeFont, 0.95f, 0xffffffff, 0xff000000, 0);
-    kit::setFontStyle(smallFont, 0.7f, 0xffffffff, 0xff000000, 0);
+    kit::setFontStyle(largeFont, 0.95f, 0xffffffff, 0xff000000);
+    kit::setFontStyle(smallFont, 0.7f, 0xffffffff, 0xff000000);
     kit::setCurrentFont(largeFont);
     zeroImage = kit::loadImage("img/0.png");
     tableImage = kit::loadImage("img/table.png");
@@ -79,10 +79,8 @@ void DrawBusiestGameFrame(benchmark::State& state) {
     prepareScreen();
     for (auto _ : state) {
         kit::readKeys();
-        kit::startDrawing();
         kit::clearScreen(0xff00ff00);
         runGameScreen();
-        kit::endDrawing();
         benchmark::DoNotOptimize(kit::canvasPixels()[0]);
     }
 }
@@ -96,10 +94,8 @@ BENCHMARK(DrawBusiestGameFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->M
 int writeOnePicture(const char* path) {
     prepareScreen();
     kit::readKeys();
-    kit::startDrawing();
     kit::clearScreen(0xff00ff00);
     runGameScreen();
-    kit::endDrawing();
     std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr) return 1;
     const std::size_t pixels = static_cast<std::size_t>(kit::ScreenWidth) * kit::ScreenHeight;

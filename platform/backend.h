@@ -20,8 +20,8 @@ public:
     virtual bool openScreen(std::string& failure) = 0;
     virtual void closeScreen() = 0;
     // Shows the canvas as the picture of frame `frame`, handles the system's
-    // events and waits for the next frame. True when this frame came late.
-    virtual bool presentFrame(const std::uint32_t* pixels, long frame) = 0;
+    // events and waits for the next frame.
+    virtual void presentFrame(const std::uint32_t* pixels, long frame) = 0;
     // The buttons down for a read in frame `frame`, HOME included.
     virtual std::uint32_t rawHeld(long frame) = 0;
     virtual bool quitRequested(long frame) = 0;

@@ -200,7 +200,7 @@ Font* loadFont(const char* path) {
     return font;
 }
 
-void setFontStyle(Font* font, float size, std::uint32_t colour, std::uint32_t shadowColour, int /*options*/) {
+void setFontStyle(Font* font, float size, std::uint32_t colour, std::uint32_t shadowColour) {
     if (font == nullptr) return;
     setPixelSize(*font, pixelSizeFor(size));
     font->colour = colour;

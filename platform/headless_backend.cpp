@@ -21,14 +21,13 @@ public:
     bool openScreen(std::string& /*failure*/) override { return true; }
     void closeScreen() override {}
 
-    bool presentFrame(const std::uint32_t* pixels, long frame) override {
+    void presentFrame(const std::uint32_t* pixels, long frame) override {
         for (const Shot& shot : options_.shots) {
             if (shot.frame != frame) continue;
             const std::string reason = writePngFile(shot.path.c_str(), pixels, ScreenWidth, ScreenHeight);
             if (!reason.empty())
                 std::fprintf(stderr, "lexitura: cannot write the picture %s: %s\n", shot.path.c_str(), reason.c_str());
         }
-        return false;
     }
 
     std::uint32_t rawHeld(long frame) override { return options_.heldAt ? options_.heldAt(frame) : 0; }

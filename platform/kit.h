@@ -66,8 +66,6 @@ std::uint32_t escapeButton();
 
 void initKit();
 void initGraphics();
-void initAudio(int voices);
-void initSystemFont(int options);
 void setQuitOnLoadFailure(bool on);
 void shutdownGraphics();
 
@@ -98,20 +96,13 @@ constexpr int ExitInternalError = 5;   // an unexpected internal error
 
 // ---- Frames -----------------------------------------------------------------
 
-void startDrawing();
-void endDrawing();
+// Drawing goes straight onto the canvas: a frame needs no opening or closing.
 void clearScreen(std::uint32_t colour);
-void serviceAudio();
-// Presents the frame just drawn and waits for the next frame. Returns true
-// when the next frame should be skipped (never, with frameSkip 0).
-bool syncFrame(int frameSkip, int maxFrameSkip, int vsyncMode);
+// Presents the frame just drawn and waits for the next one (60 a second in
+// a window; a headless run writes the pictures asked for).
+void syncFrame();
 // Frame syncs done so far.
 long frameCount();
-
-// The frame-pacing values the kit starts with; the game passes them to every sync.
-constexpr int DefaultFrameSkip = 0;
-constexpr int DefaultMaxFrameSkip = 5;
-constexpr int DefaultVsyncMode = 4;
 
 // ---- Drawing ----------------------------------------------------------------
 
@@ -134,7 +125,7 @@ void drawImage(const Image& image);
 struct Font;
 // The console's system font path is resolved to the desktop's Latin face.
 Font* loadFont(const char* path);
-void setFontStyle(Font* font, float size, std::uint32_t colour, std::uint32_t shadowColour, int options);
+void setFontStyle(Font* font, float size, std::uint32_t colour, std::uint32_t shadowColour);
 void setCurrentFont(Font* font);
 Font* currentFont();
 // Text with its top-left at (x, y); "\n" starts a line below. Bytes are Latin-1.

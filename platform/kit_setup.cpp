@@ -70,12 +70,6 @@ void initGraphics() {
     detail::resetCanvas();
 }
 
-// The game loads and plays no sound: there is nothing to set up.
-void initAudio(int /*voices*/) {}
-
-// Faces are opened when a font is loaded; nothing to prepare here.
-void initSystemFont(int /*options*/) {}
-
 void setQuitOnLoadFailure(bool on) { quitOnFailure = on; }
 
 void shutdownGraphics() {

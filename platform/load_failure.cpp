@@ -128,7 +128,7 @@ constexpr const char* ReinstallAdvice = "Please reinstall the application and re
     for (;;) {
         const KeyState read = readKeys();
         drawBox(message);
-        syncFrame(DefaultFrameSkip, DefaultMaxFrameSkip, DefaultVsyncMode);
+        syncFrame();
         if ((read.pressed & BtnCross) != 0 || quitRequested()) break;
     }
     exitProgram(ExitLoadFailure);

@@ -195,8 +195,11 @@ public:
         SDL_Quit();
     }
 
-    bool presentFrame(const std::uint32_t* pixels, long frame) override {
-        if (window_ == nullptr) return pace();
+    void presentFrame(const std::uint32_t* pixels, long frame) override {
+        if (window_ == nullptr) {
+            pace();
+            return;
+        }
         lastPixels_ = pixels;
         // Only a picture that differs from the one on the screen is shown
         // again (behaviour choice 22): an idle screen costs next to nothing.
@@ -212,7 +215,7 @@ public:
             if (reportFrameTimes_) reportFrameShown(frame);
         }
         handleEvents(pixels);
-        return pace();
+        pace();
     }
 
     std::uint32_t rawHeld(long /*frame*/) override {
@@ -358,16 +361,14 @@ private:
     }
 
     // At most 60 frames a second, whether or not the driver waits for vsync.
-    bool pace() {
+    void pace() {
         const auto now = std::chrono::steady_clock::now();
         nextFrame_ += FramePeriod;
         if (now < nextFrame_) {
             std::this_thread::sleep_for(nextFrame_ - now);
-            return false;
+            return;
         }
-        const bool late = now - nextFrame_ > FramePeriod;
-        if (late) nextFrame_ = now;  // behind: start counting again from now
-        return late;
+        if (now - nextFrame_ > FramePeriod) nextFrame_ = now;  // behind: start counting again from now
     }
 
     KitOptions options_;

@@ -15,13 +15,6 @@
 
 namespace {
 
-// The previous sync's answer: skip drawing the next frame.
-bool skipNextFrame = false;
-
-bool syncWithDefaults() {
-    return kit::syncFrame(kit::DefaultFrameSkip, kit::DefaultMaxFrameSkip, kit::DefaultVsyncMode);
-}
-
 // L and R together end the program, except during play without the pause overlay.
 bool exitCombinationApplies() {
     if (screenState == ScreenReset || screenState == ScreenTitle || screenState == ScreenStarting) return true;
@@ -61,22 +54,16 @@ void dispatchScreen() {
 int initPlatform() {
     kit::initKit();
     kit::initGraphics();
-    kit::initAudio(8);
     kit::setKeyAutoRepeat(kit::RepeatButtons, kit::RepeatFirstDelay, kit::RepeatInterval);
     kit::setQuitOnLoadFailure(true);
-    kit::initSystemFont(0);
     return 0;
 }
 
 void runStartupSequence() {
     // The title line on the console stays up while loading runs.
-    if (!syncWithDefaults()) {
-        kit::startDrawing();
-        kit::consolePrint("Lexitura    ---by Morvand\n");
-        kit::endDrawing();
-    }
-    kit::serviceAudio();
-    syncWithDefaults();
+    kit::syncFrame();
+    kit::consolePrint("Lexitura    ---by Morvand\n");
+    kit::syncFrame();
 
     installComputerOpponent();
     loadStartupResources();
@@ -84,8 +71,6 @@ void runStartupSequence() {
     char word[] = "PROBLEMI";
     int found = lookupWord(word);
     traceFormatted("ciao %i\n", found);
-
-    skipNextFrame = false;  // the loop's first iteration draws
 }
 
 void runFrame() {
@@ -93,17 +78,12 @@ void runFrame() {
     // leaves a game from the pause overlay (behaviour choice 20).
     kit::setEscapeButton(screenState == ScreenGame ? kit::BtnStart : kit::BtnCircle);
     const std::uint32_t held = kit::readKeys().held;
-    if (!skipNextFrame) {
-        kit::startDrawing();
-        kit::clearScreen(0xff00ff00);
-        dispatchScreen();
-        kit::endDrawing();
-    }
+    kit::clearScreen(0xff00ff00);
+    dispatchScreen();
     // Tested after the dispatch, so a state the dispatch just entered counts.
     const std::uint32_t exitButtons = kit::BtnL | kit::BtnR;
     if ((held & exitButtons) == exitButtons && exitCombinationApplies()) kit::exitProgram(0);
-    kit::serviceAudio();
-    skipNextFrame = syncWithDefaults();
+    kit::syncFrame();
 }
 
 void runFrameLoop() {

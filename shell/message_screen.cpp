@@ -8,17 +8,11 @@
 #include "platform/kit.h"
 
 void showMessageScreen(const char* text) {
-    bool skipNextFrame = false;
     for (;;) {
         const std::uint32_t pressed = kit::readKeys().pressed;
-        if (!skipNextFrame) {
-            kit::startDrawing();
-            kit::clearScreen(0xff0000ff);
-            kit::drawText(10, 30, text);
-            kit::endDrawing();
-        }
-        kit::serviceAudio();
-        skipNextFrame = kit::syncFrame(kit::DefaultFrameSkip, kit::DefaultMaxFrameSkip, kit::DefaultVsyncMode);
+        kit::clearScreen(0xff0000ff);
+        kit::drawText(10, 30, text);
+        kit::syncFrame();
         if (pressed & kit::BtnCross) break;
         // The system's quit must not be held up by a page waiting for CROSS.
         if (kit::quitRequested()) break;  // behaviour choice 36

@@ -49,8 +49,8 @@ int loadStartupResources() {
     traceFlushed("Charging fonts...");
     largeFont = kit::loadFont(SystemFontPath);
     smallFont = kit::loadFont(SystemFontPath);
-    kit::setFontStyle(largeFont, LargeFontSize, TextColour, ShadowColour, 0);
-    kit::setFontStyle(smallFont, SmallFontSize, TextColour, ShadowColour, 0);
+    kit::setFontStyle(largeFont, LargeFontSize, TextColour, ShadowColour);
+    kit::setFontStyle(smallFont, SmallFontSize, TextColour, ShadowColour);
     kit::setCurrentFont(largeFont);
     traceFlushed("\t\tDone.\n");
 

@@ -11,7 +11,7 @@ namespace {
 using namespace kit;
 using testing_support::ScratchDir;
 
-void sync() { syncFrame(DefaultFrameSkip, DefaultMaxFrameSkip, DefaultVsyncMode); }
+void sync() { syncFrame(); }
 
 KitOptions headless() {
     KitOptions options;
@@ -19,10 +19,10 @@ KitOptions headless() {
     return options;
 }
 
-TEST(HeadlessRun, FramesCountSyncsAndNeverSkip) {
+TEST(HeadlessRun, FramesCountSyncs) {
     configure(headless());
     EXPECT_EQ(frameCount(), 0);
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(syncFrame(DefaultFrameSkip, DefaultMaxFrameSkip, DefaultVsyncMode));
+    for (int i = 0; i < 5; ++i) syncFrame();
     EXPECT_EQ(frameCount(), 5);
     configure(headless());
     EXPECT_EQ(frameCount(), 0);

@@ -110,7 +110,7 @@ TEST(ReadKeys, HeadlessReadsTheFramesMaskAndKeepsTheLatest) {
     configure(options);
     initKit();
     EXPECT_EQ(readKeys().held, 0u);
-    syncFrame(DefaultFrameSkip, DefaultMaxFrameSkip, DefaultVsyncMode);
+    syncFrame();
     EXPECT_EQ(readKeys().pressed, static_cast<std::uint32_t>(BtnDown));
     EXPECT_EQ(keys().held, static_cast<std::uint32_t>(BtnDown));
     // A second read in the same frame sees no new press.

@@ -51,7 +51,7 @@ protected:
 TEST_F(Text, WhiteTextWithABlackShadowFromItsTopLeft) {
     Font* font = loadFont(SystemFont);
     ASSERT_NE(font, nullptr);
-    setFontStyle(font, 0.95f, 0xffffffff, 0xff000000, 0);
+    setFontStyle(font, 0.95f, 0xffffffff, 0xff000000);
     setCurrentFont(font);
     EXPECT_EQ(currentFont(), font);
     drawText(100, 50, "Hello Wg");
@@ -63,7 +63,7 @@ TEST_F(Text, WhiteTextWithABlackShadowFromItsTopLeft) {
 
 TEST_F(Text, LineBreakStartsALineBelow) {
     Font* font = loadFont(SystemFont);
-    setFontStyle(font, 0.7f, 0xffffffff, 0xff000000, 0);
+    setFontStyle(font, 0.7f, 0xffffffff, 0xff000000);
     setCurrentFont(font);
     drawText(10, 10, "AAAA\nBBBB");
     EXPECT_GT(countIn(10, 10, 60, 22, 0xffffffff), 10);  // first line
@@ -74,8 +74,8 @@ TEST_F(Text, LineBreakStartsALineBelow) {
 TEST_F(Text, SmallSizeIsSmallerThanLarge) {
     Font* large = loadFont(SystemFont);
     Font* small = loadFont(SystemFont);
-    setFontStyle(large, 0.95f, 0xffffffff, 0xff000000, 0);
-    setFontStyle(small, 0.7f, 0xffffffff, 0xff000000, 0);
+    setFontStyle(large, 0.95f, 0xffffffff, 0xff000000);
+    setFontStyle(small, 0.7f, 0xffffffff, 0xff000000);
     setCurrentFont(large);
     drawText(0, 0, "MMMM");
     const int largeInk = countIn(0, 0, 200, 40, 0xffffffff);
@@ -87,7 +87,7 @@ TEST_F(Text, SmallSizeIsSmallerThanLarge) {
 
 TEST_F(Text, DrawCharAndLatin1BytesAndClipping) {
     Font* font = loadFont(SystemFont);
-    setFontStyle(font, 0.95f, 0xffffffff, 0xff000000, 0);
+    setFontStyle(font, 0.95f, 0xffffffff, 0xff000000);
     setCurrentFont(font);
     drawChar(20, 20, 'W');
     EXPECT_GT(countIn(20, 20, 40, 40, 0xffffffff), 5);

@@ -31,10 +31,8 @@ TEST_F(FrameLoopTest, ResetFrameLeadsToTheTitle) {
 }
 
 TEST_F(FrameLoopTest, ResetFrameIsPlainGreen) {
-    kit::startDrawing();
     kit::clearScreen(0xff00ff00);
     EXPECT_FALSE(boxHasOtherThan(kit::canvasPixels(), 0, 0, kit::ScreenWidth, kit::ScreenHeight, 0xff00ff00));
-    kit::endDrawing();
 }
 
 TEST_F(FrameLoopTest, ModeZeroStartsAGameWithTheEditedSettings) {
@@ -136,7 +134,7 @@ TEST_F(FrameLoopTest, PlayClockAddsAtMostOneSecondPerTick) {
     EXPECT_EQ(playClock.nowSecond, now);
     tickPlayClock();  // the same second again
     EXPECT_EQ(playClock.playSeconds, 8);
-    for (int frame = 0; frame < 60; ++frame) kit::syncFrame(0, 5, 4);
+    for (int frame = 0; frame < 60; ++frame) kit::syncFrame();
     tickPlayClock();
     EXPECT_EQ(playClock.playSeconds, 9);
     EXPECT_EQ(playClock.nowSecond, now + 1);

@@ -30,11 +30,9 @@ protected:
 
     // Draws one title frame and returns whether the ">" box at (x, y) holds ink.
     bool markerAt(int x, int y) {
-        kit::startDrawing();
         kit::clearScreen(Green);
         runMenus();
         const bool drawn = boxHasOtherThan(kit::canvasPixels(), x, y + 2, x + 10, y + 14, Green);
-        kit::endDrawing();
         return drawn;
     }
 };
@@ -72,12 +70,10 @@ TEST_F(MenusTest, MarkerFollowsTheMainMenuCursor) {
 }
 
 TEST_F(MenusTest, HeaderIsDrawn) {
-    kit::startDrawing();
     kit::clearScreen(Green);
     runMenus();
     EXPECT_TRUE(boxHasOtherThan(kit::canvasPixels(), 20, 10, 200, 28, Green));
     EXPECT_TRUE(boxHasOtherThan(kit::canvasPixels(), 340, 10, 470, 28, Green));
-    kit::endDrawing();
 }
 
 // ---- Game-mode menu ------------------------------------------------------------
@@ -243,10 +239,8 @@ TEST_F(MenusTest, OverlongMenuLinesAreCutNotOverrun) {
     menuPage = 3;
     MenuStrings.at(5) = std::string(5000, 'W');
     MenuStrings.at(9) = std::string(5000, 'W');
-    kit::startDrawing();
     kit::clearScreen(Green);
     runMenus();
-    kit::endDrawing();
     SUCCEED();
 }
 

@@ -50,11 +50,9 @@ protected:
 
     // Draws one title frame; true when the box holds anything but the background.
     bool inkIn(int x0, int y0, int x1, int y1) {
-        kit::startDrawing();
         kit::clearScreen(Green);
         runMenus();
         const bool drawn = boxHasOtherThan(kit::canvasPixels(), x0, y0, x1, y1, Green);
-        kit::endDrawing();
         return drawn;
     }
 

@@ -131,8 +131,8 @@ protected:
         if (large == nullptr) {
             large = kit::loadFont(SystemFontPath);
             small = kit::loadFont(SystemFontPath);
-            kit::setFontStyle(large, 0.95f, 0xffffffff, 0xff000000, 0);
-            kit::setFontStyle(small, 0.7f, 0xffffffff, 0xff000000, 0);
+            kit::setFontStyle(large, 0.95f, 0xffffffff, 0xff000000);
+            kit::setFontStyle(small, 0.7f, 0xffffffff, 0xff000000);
         }
         largeFont = large;
         smallFont = small;
@@ -150,11 +150,9 @@ protected:
     // One frame as the frame loop runs it on the game screen.
     void runFrame() {
         kit::readKeys();
-        kit::startDrawing();
         kit::clearScreen(Green);
         runGameScreen();
-        kit::endDrawing();
-        kit::syncFrame(kit::DefaultFrameSkip, kit::DefaultMaxFrameSkip, kit::DefaultVsyncMode);
+        kit::syncFrame();
     }
 
     // The buttons held for the next frame only, then that frame.
