@@ -103,7 +103,7 @@ TEST_F(Text, DrawCharAndLatin1BytesAndClipping) {
 // after it still shows; lines below the screen draw nothing.
 TEST_F(Text, AnOverlongLineDrawsItsPartOnTheScreenAndTheNextLine) {
     Font* font = loadFont(SystemFont);
-    setFontStyle(font, 0.7f, 0xffffffff, 0xff000000, 0);
+    setFontStyle(font, 0.7f, 0xffffffff, 0xff000000);
     setCurrentFont(font);
     const std::string screenful(120, 'W');
     drawText(-3, 10, (screenful + "\nAAAA").c_str());
