@@ -8,7 +8,7 @@ ARGS ?=
 # Where `make play` keeps the game's running trace (its standard output).
 TRACE_LOG ?= $(BUILD)/lexitura-trace.log
 
-.PHONY: play build test bench package clean deps
+.PHONY: play build test bench package clean deps web web-serve
 
 deps:
 	scripts/install-deps.sh
@@ -46,5 +46,16 @@ package:
 	cmake --build build-package -j $(JOBS)
 	scripts/check-package.sh build-package
 
+# The game in a browser: the page in build-web/site/, and a server for it on
+# this machine only (WEB_PORT, 8080 unless given).
+WEB_PORT ?= 8080
+web:
+	scripts/build-web.sh
+
+web-serve: web
+	node scripts/web-serve.js build-web/site $(WEB_PORT)
+
+# The libraries built for the browser (build-web-libs/) are kept: they are
+# the same for every build.
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-bench build-package
+	rm -rf $(BUILD) build-asan build-fuzz build-bench build-package build-web

@@ -1,0 +1,237 @@
+// The game in a browser page: the canvas is the page's picture, the
+// keyboard and the page's touch buttons are the buttons, and each frame
+// waits for the browser (the page's code runs while the game sleeps).
+// web/lexitura.js is the page's side: it keeps the buttons held, draws the
+// pictures it is given and offers F12's pictures as downloads.
+#include <emscripten.h>
+#include <emscripten/heap.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace kit::detail {
+
+namespace {
+
+constexpr double FrameMilliseconds = 1000.0 / 60.0;
+// A recorded run's clocks and memory are a headless run's.
+constexpr long long HeadlessFrameMicroseconds = 16667;
+constexpr int FramesPerSecond = 60;
+constexpr std::int64_t HeadlessMemory = 25165824;
+
+// The desktop's keys, by the name a browser gives a key (KeyboardEvent.key,
+// letters in lower case). Enter confirms like CROSS on every screen
+// (behaviour choice 20); Escape stands for the shell's button of the moment.
+struct KeyBinding {
+    const char* key;
+    std::uint32_t button;
+};
+constexpr KeyBinding KeyBindings[] = {
+    {"ArrowUp", BtnUp},
+    {"ArrowRight", BtnRight},
+    {"ArrowDown", BtnDown},
+    {"ArrowLeft", BtnLeft},
+    {"z", BtnCross},
+    {"x", BtnCircle},
+    {"a", BtnSquare},
+    {"s", BtnTriangle},
+    {"q", BtnL},
+    {"w", BtnR},
+    {" ", BtnStart},
+    {"v", BtnSelect},
+    {"Home", BtnHome},
+    {"Enter", BtnCross},
+};
+
+// The page's touch buttons, by the names the page gives them.
+struct ButtonName {
+    const char* name;
+    std::uint32_t button;
+};
+constexpr ButtonName ButtonNames[] = {
+    {"UP", BtnUp},         {"RIGHT", BtnRight},   {"DOWN", BtnDown},         {"LEFT", BtnLeft}, {"CROSS", BtnCross},
+    {"CIRCLE", BtnCircle}, {"SQUARE", BtnSquare}, {"TRIANGLE", BtnTriangle}, {"L", BtnL},       {"R", BtnR},
+    {"START", BtnStart},   {"SELECT", BtnSelect}, {"HOME", BtnHome},
+};
+
+// The bindings as "key NAME=mask" and "button NAME=mask" lines, for the page
+// to listen with and to show as its key table.
+std::string bindingText() {
+    std::string text;
+    for (const ButtonName& button : ButtonNames)
+        text += std::string("button ") + button.name + "=" + std::to_string(button.button) + "\n";
+    for (const KeyBinding& binding : KeyBindings)
+        text += std::string("key ") + binding.key + "=" + std::to_string(binding.button) + "\n";
+    return text;
+}
+
+// clang-format off
+EM_JS(void, webOpenScreen, (const char* bindings), {
+    Lexitura.openScreen(UTF8ToString(bindings));
+});
+// A new picture for the page, or none (0) when the frame shows the last one again.
+EM_JS(void, webPresent, (const std::uint32_t* pixels, long frame), {
+    Lexitura.present(pixels ? HEAPU8.subarray(pixels, pixels + 480 * 272 * 4) : null, frame);
+});
+// The buttons held since the last read (a tap between two reads counts once),
+// with Escape's state in bits 30 (down now) and 31 (went down since the read).
+EM_JS(std::uint32_t, webTakeHeld, (), {
+    return Lexitura.takeHeld() >>> 0;
+});
+// A recorded run (the page's "record" parameter, for the tests and the
+// benchmark): the clocks of a headless run, and every change of the buttons
+// handed to the page, so the run can be replayed headless frame for frame.
+EM_JS(int, webRecordedRun, (), {
+    return Lexitura.recordedRun() ? 1 : 0;
+});
+EM_JS(void, webHeldChanged, (long frame, std::uint32_t held), {
+    Lexitura.heldChanged(frame, held);
+});
+EM_JS(int, webTakeScreenshotRequest, (), {
+    return Lexitura.takeScreenshotRequest() ? 1 : 0;
+});
+EM_JS(void, webOfferDownload, (const char* name, const unsigned char* bytes, int count), {
+    Lexitura.offerDownload(UTF8ToString(name), HEAPU8.slice(bytes, bytes + count));
+});
+// clang-format on
+
+constexpr std::uint32_t EscapeDownBit = 1u << 30;
+constexpr std::uint32_t EscapeTappedBit = 1u << 31;
+
+class WebBackend final : public Backend {
+public:
+    explicit WebBackend(const KitOptions& options) : options_(options) {}
+
+    bool openScreen(std::string& /*failure*/) override {
+        webOpenScreen(bindingText().c_str());
+        recorded_ = webRecordedRun() != 0;
+        nextFrame_ = emscripten_get_now();
+        presented_.clear();
+        return true;
+    }
+
+    void closeScreen() override {}
+
+    bool presentFrame(const std::uint32_t* pixels, long frame) override {
+        // Only a picture that differs from the one on the page is drawn again.
+        if (presented_.empty() || std::memcmp(presented_.data(), pixels, presented_.size() * sizeof *pixels) != 0) {
+            presented_.assign(pixels, pixels + ScreenWidth * ScreenHeight);
+            webPresent(pixels, frame);
+        } else {
+            webPresent(nullptr, frame);
+        }
+        if (webTakeScreenshotRequest() != 0) offerScreenshot(pixels);
+        return pace();
+    }
+
+    std::uint32_t rawHeld(long frame) override {
+        // A recorded run sees one mask a frame, as a script gives it.
+        if (recorded_ && frame == heldFrame_) return heldOfFrame_;
+        const std::uint32_t held = takeHeld();
+        if (recorded_ && held != heldOfFrame_) webHeldChanged(frame, held);
+        heldFrame_ = frame;
+        heldOfFrame_ = held;
+        return held;
+    }
+
+    // A page is closed, never asked to quit.
+    bool quitRequested(long /*frame*/) override { return false; }
+
+    std::uint32_t processorClock(long frame) override {
+        if (recorded_) {
+            const unsigned long long micros =
+                static_cast<unsigned long long>(frame) * HeadlessFrameMicroseconds + recordedClockReads_;
+            recordedClockReads_ += 1;
+            return static_cast<std::uint32_t>(micros);
+        }
+        return static_cast<std::uint32_t>(static_cast<long long>(emscripten_get_now() * 1000.0));
+    }
+
+    std::int64_t calendarTime(long frame) override {
+        if (recorded_) return options_.startTime + frame / FramesPerSecond;
+        return static_cast<std::int64_t>(std::time(nullptr));
+    }
+
+    // What the heap may still grow to, as the memory a program can obtain.
+    MemoryStatus memoryStatus() override {
+        if (recorded_) return MemoryStatus{HeadlessMemory, HeadlessMemory};
+        const std::int64_t available = static_cast<std::int64_t>(emscripten_get_heap_max()) -
+                                       static_cast<std::int64_t>(emscripten_get_heap_size());
+        return MemoryStatus{available, available};
+    }
+
+private:
+    // The buttons the page holds, with Escape standing for its button.
+    std::uint32_t takeHeld() {
+        const std::uint32_t taken = webTakeHeld();
+        const bool escapeDown = (taken & EscapeDownBit) != 0;
+        const bool escapeTapped = (taken & EscapeTappedBit) != 0;
+        // Escape stands for the button the shell gave it when it went down;
+        // once the role changes under a held Escape it stands for nothing
+        // until let go, so leaving the menus for a game never also pauses it.
+        if (escapeTapped) escapeRole_ = escapeButton();
+        std::uint32_t held = taken & ~(EscapeDownBit | EscapeTappedBit);
+        if ((escapeDown || escapeTapped) && escapeRole_ == escapeButton()) held |= escapeRole_;
+        return held;
+    }
+
+    // F12's picture, as a PNG the page offers to save: the page's files are
+    // the player's nowhere else.
+    void offerScreenshot(const std::uint32_t* pixels) {
+        const std::string scratch = "/tmp/lexitura-screenshot.png";
+        const std::string reason = writePngFile(scratch.c_str(), pixels, ScreenWidth, ScreenHeight);
+        if (!reason.empty()) {
+            std::fprintf(stderr, "lexitura: cannot make the screenshot: %s\n", reason.c_str());
+            return;
+        }
+        std::string bytes;
+        if (std::FILE* file = std::fopen(scratch.c_str(), "rb")) {
+            char block[4096];
+            std::size_t got = 0;
+            while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, got);
+            std::fclose(file);
+        }
+        std::remove(scratch.c_str());
+        shotNumber_ += 1;
+        const std::string name = "lexitura-" + std::to_string(shotNumber_) + ".png";
+        webOfferDownload(name.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                         static_cast<int>(bytes.size()));
+    }
+
+    // At most 60 frames a second: the browser runs the page while the game
+    // sleeps, so every frame sleeps, if only for a moment.
+    bool pace() {
+        nextFrame_ += FrameMilliseconds;
+        const double now = emscripten_get_now();
+        if (now < nextFrame_) {
+            emscripten_sleep(static_cast<unsigned>(nextFrame_ - now));
+            return false;
+        }
+        emscripten_sleep(0);
+        const bool late = now - nextFrame_ > FrameMilliseconds;
+        if (late) nextFrame_ = now;  // behind: start counting again from now
+        return late;
+    }
+
+    KitOptions options_;
+    double nextFrame_ = 0;
+    std::vector<std::uint32_t> presented_;
+    std::uint32_t escapeRole_ = 0;
+    int shotNumber_ = 0;
+    bool recorded_ = false;
+    unsigned long long recordedClockReads_ = 0;
+    long heldFrame_ = -1;
+    std::uint32_t heldOfFrame_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> makeWindowBackend(const KitOptions& options) { return std::make_unique<WebBackend>(options); }
+
+}  // namespace kit::detail

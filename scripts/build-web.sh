@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the game for a browser into build-web/site/ (the page, its code,
+# the packed data, the icon and the manifest), and the same program for node
+# into build-web/wasm/node/ (for the tests). Installs what it needs first.
+#   scripts/build-web.sh
+# LEXITURA_NATIVE_BUILD names a native build folder to take the data from
+# (default build-web/native, configured here); LEXITURA_WEB_LIBS the cache
+# of the three libraries built for WebAssembly (default build-web-libs/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+scripts/install-deps.sh --web
+
+out=build-web
+native=${LEXITURA_NATIVE_BUILD:-$out/native}
+libs=${LEXITURA_WEB_LIBS:-build-web-libs}
+jobs=$(nproc)
+export NODE_PATH=/usr/share/nodejs
+
+# The data (dictionaries, pictures) and the icons come from the native tools.
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_TESTS=OFF >/dev/null
+fi
+cmake --build "$native" -j "$jobs" --target lexitura game_data make_icons
+
+scripts/web-libs.sh "$libs"
+
+emcmake cmake -S . -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DWEB_LIBS="$(realpath "$libs")/prefix" >/dev/null
+cmake --build "$out/wasm" -j "$jobs"
+
+# What the page packs: the game folder's data as /game, the two faces as /fonts.
+stage=$out/stage
+rm -rf "$stage"
+mkdir -p "$stage/game" "$stage/fonts"
+cp -r "$native/game/sys" "$native/game/img" "$stage/game/"
+rm -f "$stage/game/sys/lang.cfg"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf "$stage/fonts/"
+
+site=$out/site
+rm -rf "$site"
+mkdir -p "$site"
+(cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py "$root/$site/lexitura.data" \
+  --preload game@/game fonts@/fonts --js-output="$root/$site/lexitura-data.js" --no-node --lz4=false \
+  >/dev/null 2>&1 || python3 /usr/share/emscripten/tools/file_packager.py "$root/$site/lexitura.data" \
+  --preload game@/game fonts@/fonts --js-output="$root/$site/lexitura-data.js" --no-node)
+cp "$out/wasm/page/lexitura.js" "$out/wasm/page/lexitura.wasm" "$site/"
+cp web/index.html web/lexitura-page.js web/lexitura.css web/sw.js web/manifest.webmanifest "$site/"
+icons=$out/icons
+"$native/tools/make_icons" sys/table.txt "$icons" lexitura >/dev/null
+cp "$icons/hicolor/256x256/apps/lexitura.png" "$site/icon-256.png"
+cp "$icons/hicolor/128x128/apps/lexitura.png" "$site/icon-128.png"
+
+# The build's name: the service worker keeps one cache a build, so a new
+# build replaces the old files at once.
+version=$(cat "$site"/lexitura.js "$site"/lexitura.wasm "$site"/lexitura.data "$site"/lexitura-data.js \
+  "$site"/index.html "$site"/lexitura-page.js "$site"/lexitura.css "$site"/manifest.webmanifest \
+  "$site"/icon-*.png | sha256sum | cut -c1-16)
+sed -i "s/@BUILD_VERSION@/$version/" "$site/sw.js"
+echo "web: built $site (build $version)" >&2

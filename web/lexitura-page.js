@@ -1,0 +1,459 @@
+// The page around the game: loading, the picture at the largest whole
+// scale, the keyboard and the touch buttons, the trace kept in memory, the
+// player's files kept in the browser's storage, and the offline copy.
+'use strict';
+
+var Lexitura = (function () {
+  var screenWidth = 480;
+  var screenHeight = 272;
+  var canvas = document.getElementById('screen');
+  var context = canvas.getContext('2d', { alpha: false });
+  var image = context.createImageData(screenWidth, screenHeight);
+  var params = new URLSearchParams(location.search);
+
+  // ---- The trace: standard output, kept in memory for the download link ----
+  // Blocks of 1 MiB; past the limit the oldest blocks go (behaviour choice 73).
+  var traceBlockSize = 1 << 20;
+  var traceBlockLimit = 64;
+  var traceBlocks = [];
+  var traceBlock = new Uint8Array(traceBlockSize);
+  var traceUsed = 0;
+  var traceDropped = 0;
+  function traceByte(byte) {
+    if (byte === null || byte === undefined) return;
+    traceBlock[traceUsed++] = byte;
+    if (traceUsed === traceBlockSize) {
+      traceBlocks.push(traceBlock);
+      if (traceBlocks.length > traceBlockLimit) {
+        traceBlocks.shift();
+        traceDropped += 1;
+      }
+      traceBlock = new Uint8Array(traceBlockSize);
+      traceUsed = 0;
+    }
+  }
+  function traceBytes() {
+    var parts = traceBlocks.slice();
+    parts.push(traceBlock.subarray(0, traceUsed));
+    return parts;
+  }
+  var traceUrl = null;
+  function refreshTraceLink() {
+    if (traceUrl) URL.revokeObjectURL(traceUrl);
+    traceUrl = URL.createObjectURL(new Blob(traceBytes(), { type: 'text/plain' }));
+    document.getElementById('trace-link').href = traceUrl;
+  }
+
+  // Standard error: messages for a person, a line at a time.
+  var errorLine = [];
+  var errorLines = [];
+  function errorByte(byte) {
+    if (byte === null || byte === undefined) return;
+    if (byte !== 10) {
+      errorLine.push(byte);
+      return;
+    }
+    var line = String.fromCharCode.apply(null, errorLine);
+    errorLine = [];
+    errorLines.push(line);
+    console.warn(line);
+  }
+
+  // ---- The picture ----------------------------------------------------------
+  var picturesShown = 0;
+  var firstPictureAt = 0;
+  var lastFrame = -1;
+  var lastFrameAt = 0;
+  function present(pixels, frame) {
+    lastFrame = frame;
+    lastFrameAt = performance.now();
+    if (!pixels) return;
+    // The kit's pixels are bytes R, G, B, A: the canvas's own order.
+    image.data.set(pixels);
+    context.putImageData(image, 0, 0);
+    picturesShown += 1;
+    pictureFrame = frame;
+    if (picturesShown === 1) firstPictureAt = lastFrameAt;
+  }
+  var pictureFrame = -1;
+
+  // A recorded run: headless clocks, and the buttons of every frame kept so
+  // that a headless run can repeat it (the tests and the benchmark ask for it).
+  var recorded = params.get('record') === '1';
+  var heldChanges = [];
+  function heldChanged(frame, held) {
+    heldChanges.push([frame, held >>> 0]);
+  }
+
+  var padShown = false;
+  // The largest whole scale that fits the space left by the buttons.
+  function layout() {
+    var pad = document.getElementById('pad');
+    var tools = document.getElementById('tools');
+    var width = window.innerWidth;
+    var height = window.innerHeight - (document.fullscreenElement ? 0 : tools.offsetHeight);
+    var portrait = height > width;
+    document.body.classList.toggle('portrait', portrait);
+    if (padShown) {
+      if (portrait) height -= pad.offsetHeight;
+      else width -= 2 * document.getElementById('pad-left').offsetWidth;
+    }
+    var scale = Math.max(1, Math.floor(Math.min(width / screenWidth, height / screenHeight)));
+    // On a small screen a fractional scale still beats a tiny picture.
+    if (width < screenWidth || height < screenHeight)
+      scale = Math.max(0.25, Math.min(width / screenWidth, height / screenHeight));
+    canvas.style.width = screenWidth * scale + 'px';
+    canvas.style.height = screenHeight * scale + 'px';
+    document.getElementById('screen-box').style.width = screenWidth * scale + 'px';
+    document.getElementById('screen-box').style.height = screenHeight * scale + 'px';
+  }
+  window.addEventListener('resize', layout);
+  document.addEventListener('fullscreenchange', layout);
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else {
+      var target = document.documentElement;
+      if (target.requestFullscreen) target.requestFullscreen().catch(function () {});
+    }
+  }
+
+  // ---- Buttons --------------------------------------------------------------
+  var keyMasks = new Map();
+  var buttonMasks = new Map();
+  var keysDown = 0;
+  var tappedSinceRead = 0;
+  var escapeDown = false;
+  var escapeTapped = false;
+  var touchHeld = 0;
+  var screenshotRequested = false;
+  var escapeDownBit = 1 << 30;
+  var escapeTappedBit = 1 << 31;
+
+  function keyName(event) {
+    return event.key.length === 1 ? event.key.toLowerCase() : event.key;
+  }
+  window.addEventListener('keydown', function (event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    var name = keyName(event);
+    if (name === 'F11') {
+      event.preventDefault();
+      if (!event.repeat) toggleFullscreen();
+      return;
+    }
+    if (name === 'F12') {
+      event.preventDefault();
+      if (!event.repeat) screenshotRequested = true;
+      return;
+    }
+    if (name === 'Escape') {
+      event.preventDefault();
+      if (!event.repeat) {
+        escapeDown = true;
+        escapeTapped = true;
+      }
+      return;
+    }
+    var mask = keyMasks.get(name);
+    if (mask === undefined) return;
+    event.preventDefault();
+    if (event.repeat) return;
+    keysDown |= mask;
+    tappedSinceRead |= mask;
+  });
+  window.addEventListener('keyup', function (event) {
+    var name = keyName(event);
+    if (name === 'Escape') escapeDown = false;
+    var mask = keyMasks.get(name);
+    if (mask !== undefined) keysDown &= ~mask;
+    // A letter let go with Shift held comes up as its capital.
+    if (name.length === 1) {
+      var other = keyMasks.get(name.toUpperCase()) || keyMasks.get(name.toLowerCase());
+      if (other !== undefined) keysDown &= ~other;
+    }
+  });
+  // Keys let go while the page was not looked at never come up.
+  window.addEventListener('blur', function () {
+    keysDown = 0;
+    escapeDown = false;
+  });
+
+  function takeHeld() {
+    var held = keysDown | tappedSinceRead | touchHeld;
+    if (escapeDown) held |= escapeDownBit;
+    if (escapeTapped) held |= escapeTappedBit;
+    tappedSinceRead = 0;
+    escapeTapped = false;
+    return held;
+  }
+  function takeScreenshotRequest() {
+    var asked = screenshotRequested;
+    screenshotRequested = false;
+    return asked;
+  }
+
+  // The touch buttons: each finger holds the button under it, and a finger
+  // sliding from one button to the next moves the press along.
+  var fingers = new Map();
+  var mouseButton = null;
+  function buttonUnder(x, y) {
+    var element = document.elementFromPoint(x, y);
+    while (element && !(element.dataset && element.dataset.button)) element = element.parentElement;
+    return element;
+  }
+  function refreshTouchHeld() {
+    var held = 0;
+    var pressed = new Set();
+    fingers.forEach(function (element) {
+      if (!element) return;
+      held |= buttonMasks.get(element.dataset.button) || 0;
+      pressed.add(element);
+    });
+    if (mouseButton) {
+      held |= buttonMasks.get(mouseButton.dataset.button) || 0;
+      pressed.add(mouseButton);
+    }
+    // A press shorter than a frame still reaches the game.
+    tappedSinceRead |= held & ~touchHeld;
+    touchHeld = held;
+    document.querySelectorAll('.pad-button').forEach(function (button) {
+      button.classList.toggle('held', pressed.has(button));
+    });
+  }
+  function onTouch(event) {
+    event.preventDefault();
+    for (var i = 0; i < event.changedTouches.length; ++i) {
+      var touch = event.changedTouches[i];
+      if (event.type === 'touchend' || event.type === 'touchcancel') fingers.delete(touch.identifier);
+      else fingers.set(touch.identifier, buttonUnder(touch.clientX, touch.clientY));
+    }
+    refreshTouchHeld();
+  }
+  function setUpPad() {
+    var pad = document.getElementById('pad');
+    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
+      pad.addEventListener(type, onTouch, { passive: false });
+    });
+    pad.addEventListener('mousedown', function (event) {
+      mouseButton = buttonUnder(event.clientX, event.clientY);
+      refreshTouchHeld();
+    });
+    window.addEventListener('mouseup', function () {
+      mouseButton = null;
+      refreshTouchHeld();
+    });
+    pad.addEventListener('contextmenu', function (event) {
+      event.preventDefault();
+    });
+    var touchScreen = window.matchMedia('(pointer: coarse)').matches || 'ontouchstart' in window;
+    showPad(params.get('touch') === '1' || (params.get('touch') !== '0' && touchScreen));
+    document.getElementById('touch-toggle').addEventListener('click', function () {
+      showPad(!padShown);
+    });
+  }
+  function showPad(shown) {
+    padShown = shown;
+    document.getElementById('pad').hidden = !shown;
+    document.body.classList.toggle('with-pad', shown);
+    layout();
+  }
+
+  // The key table and the masks, from the game's own bindings.
+  var keyLabels = { ArrowUp: '\u2191', ArrowRight: '\u2192', ArrowDown: '\u2193', ArrowLeft: '\u2190', ' ': 'Space' };
+  function openScreen(bindings) {
+    var keysOf = new Map();
+    bindings.split('\n').forEach(function (line) {
+      var match = /^(key|button) (.+)=(\d+)$/.exec(line);
+      if (!match) return;
+      var mask = Number(match[3]);
+      if (match[1] === 'button') {
+        buttonMasks.set(match[2], mask);
+        return;
+      }
+      keyMasks.set(match[2], mask);
+      var label = keyLabels[match[2]] || (match[2].length === 1 ? match[2].toUpperCase() : match[2]);
+      keysOf.set(mask, (keysOf.has(mask) ? keysOf.get(mask) + ', ' : '') + label);
+    });
+    var body = document.querySelector('#key-table tbody');
+    body.textContent = '';
+    buttonMasks.forEach(function (mask, name) {
+      if (!keysOf.has(mask)) return;
+      var row = body.insertRow();
+      row.insertCell().textContent = name;
+      row.insertCell().textContent = keysOf.get(mask);
+    });
+    var escape = body.insertRow();
+    escape.insertCell().textContent = 'Back / pause';
+    escape.insertCell().textContent = 'Escape';
+    document.getElementById('loading').hidden = true;
+    canvas.focus();
+  }
+
+  // ---- Downloads ------------------------------------------------------------
+  function offerDownload(name, bytes) {
+    var url = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () {
+      URL.revokeObjectURL(url);
+    }, 10000);
+    downloadsOffered.push(name);
+  }
+  var downloadsOffered = [];
+
+  // ---- The player's files: IndexedDB under the home folder ------------------
+  var homeFolder = '/home/web_user';
+  var syncing = false;
+  var syncAgain = false;
+  var syncsDone = 0;
+  function saveFiles() {
+    if (typeof FS === 'undefined' || !FS.syncfs) return;
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      syncsDone += 1;
+      if (error) console.warn('lexitura: cannot keep the files in the browser: ' + error);
+      if (syncAgain) {
+        syncAgain = false;
+        saveFiles();
+      }
+    });
+  }
+
+  // ---- Loading --------------------------------------------------------------
+  function setProgress(done, total, text) {
+    var share = total > 0 ? Math.min(1, done / total) : 0;
+    document.getElementById('loading-bar').style.width = share * 100 + '%';
+    document.getElementById('loading').setAttribute('aria-valuenow', String(Math.round(share * 100)));
+    if (text) document.getElementById('loading-text').textContent = text;
+  }
+
+  var ended = false;
+  function showEnd(status) {
+    ended = true;
+    saveFiles();
+    refreshTraceLink();
+    var box = document.getElementById('ended');
+    box.hidden = false;
+    if (status !== 0) box.querySelector('p').textContent = 'The game has ended (status ' + status + ').';
+  }
+
+  document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
+  document.getElementById('picture').addEventListener('click', function () {
+    screenshotRequested = true;
+  });
+  document.getElementById('trace-link').addEventListener('click', refreshTraceLink);
+  document.getElementById('trace-link').addEventListener('mouseenter', refreshTraceLink);
+  document.getElementById('play-again').addEventListener('click', function () {
+    location.reload();
+  });
+  // A click on the page gives the keys back to the game.
+  canvas.addEventListener('pointerdown', function () {
+    canvas.focus();
+  });
+  setUpPad();
+  layout();
+
+  // The offline copy (not for a page opened from a file).
+  if ('serviceWorker' in navigator && location.protocol !== 'file:' && params.get('offline') !== '0') {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (error) {
+        console.warn('lexitura: no offline copy: ' + error);
+      });
+    });
+  }
+  setInterval(function () {
+    if (!ended) saveFiles();
+  }, 1000);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') saveFiles();
+  });
+  window.addEventListener('pagehide', saveFiles);
+
+  return {
+    traceByte: traceByte,
+    errorByte: errorByte,
+    traceBytes: traceBytes,
+    openScreen: openScreen,
+    present: present,
+    takeHeld: takeHeld,
+    takeScreenshotRequest: takeScreenshotRequest,
+    offerDownload: offerDownload,
+    recordedRun: function () {
+      return recorded;
+    },
+    heldChanged: heldChanged,
+    setProgress: setProgress,
+    showEnd: showEnd,
+    saveFiles: saveFiles,
+    homeFolder: homeFolder,
+    // For the tests and the benchmark: what the page has seen.
+    status: function () {
+      return {
+        picturesShown: picturesShown,
+        pictureFrame: pictureFrame,
+        heldChanges: heldChanges.slice(),
+        firstPictureAt: firstPictureAt,
+        lastFrame: lastFrame,
+        lastFrameAt: lastFrameAt,
+        ended: ended,
+        errorLines: errorLines.slice(),
+        downloadsOffered: downloadsOffered.slice(),
+        syncsDone: syncsDone,
+        traceDropped: traceDropped,
+      };
+    },
+  };
+})();
+
+var Module = {
+  arguments: ['--data', '/game'],
+  canvas: document.getElementById('screen'),
+  noInitialRun: true,
+  preRun: [
+    function () {
+      // Standard output is the trace, byte for byte; it never goes to the console.
+      FS.init(null, Lexitura.traceByte, Lexitura.errorByte);
+      // The player's own folder (settings, kept games) lives in IndexedDB.
+      FS.mkdirTree(Lexitura.homeFolder);
+      FS.mount(IDBFS, {}, Lexitura.homeFolder);
+      addRunDependency('player-files');
+      FS.syncfs(true, function (error) {
+        if (error) console.warn('lexitura: cannot read the files kept in the browser: ' + error);
+        removeRunDependency('player-files');
+      });
+    },
+  ],
+  onRuntimeInitialized: function () {
+    // The game folder is read-only, as once installed: what the game writes
+    // goes to the player's folder.
+    FS.chmod('/game/sys', 365);
+    FS.chmod('/game', 365);
+    Lexitura.setProgress(1, 1, 'Starting\u2026');
+    Module.callMain(Module.arguments);
+  },
+  setStatus: function (text) {
+    var match = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+    if (match) Lexitura.setProgress(Number(match[1]), Number(match[2]), 'Loading\u2026');
+  },
+  print: function () {},
+  printErr: function (text) {
+    console.warn(text);
+  },
+  onExit: function (status) {
+    Lexitura.showEnd(status);
+  },
+  onAbort: function (what) {
+    Lexitura.showEnd(-1);
+    console.error('lexitura: stopped: ' + what);
+  },
+};
