@@ -118,7 +118,7 @@ public:
 
     void closeScreen() override {}
 
-    bool presentFrame(const std::uint32_t* pixels, long frame) override {
+    void presentFrame(const std::uint32_t* pixels, long frame) override {
         // Only a picture that differs from the one on the page is drawn again.
         if (presented_.empty() || std::memcmp(presented_.data(), pixels, presented_.size() * sizeof *pixels) != 0) {
             presented_.assign(pixels, pixels + ScreenWidth * ScreenHeight);
@@ -127,7 +127,7 @@ public:
             webPresent(nullptr, frame);
         }
         if (webTakeScreenshotRequest() != 0) offerScreenshot(pixels);
-        return pace();
+        pace();
     }
 
     std::uint32_t rawHeld(long frame) override {
@@ -206,17 +206,15 @@ private:
 
     // At most 60 frames a second: the browser runs the page while the game
     // sleeps, so every frame sleeps, if only for a moment.
-    bool pace() {
+    void pace() {
         nextFrame_ += FrameMilliseconds;
         const double now = emscripten_get_now();
         if (now < nextFrame_) {
             emscripten_sleep(static_cast<unsigned>(nextFrame_ - now));
-            return false;
+            return;
         }
         emscripten_sleep(0);
-        const bool late = now - nextFrame_ > FrameMilliseconds;
-        if (late) nextFrame_ = now;  // behind: start counting again from now
-        return late;
+        if (now - nextFrame_ > FrameMilliseconds) nextFrame_ = now;  // behind: start counting again from now
     }
 
     KitOptions options_;
