@@ -32,8 +32,8 @@ void countRack(const std::uint8_t* rack, std::uint8_t (&counts)[27]) {
 // The move's tiles first on the rack in laying order, the rest in the order
 // they were in. The turn's own swaps would order the rest otherwise; an
 // exchange later returns the rack to the bag in its order, so this order is
-// part of the games the fitted leave tables and the figures in the README
-// come from. Then the move is laid as the computer's turn lays it (with the
+// part of the games the fitted leave tables and the figures of
+// docs/opponent.md come from. Then the move is laid as the computer's turn lays it (with the
 // tiles already in place it swaps none). True when the rules accepted it
 // with the score the search gave it.
 bool layThroughMoveRules(Player& player, const PlannedMove& move) {
