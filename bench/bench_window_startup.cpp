@@ -63,7 +63,10 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& extra) 
 // Runs the game in a window to its first title frame.
 WindowRun runWindowToFirstTitleFrame(const std::vector<std::string>& extraEnvironment) {
     WindowRun run;
-    std::string program = std::string(bench_support::GameDir) + "/lexitura";
+    // The build of the game with the window's test seams, on the staged game folder.
+    std::string program = LEXITURA_SEAMS_GAME;
+    std::string dataOption = "--data";
+    std::string dataFolder = bench_support::GameDir;
     std::vector<std::string> variables =
         environmentWith({"LEXITURA_TEST_QUIT_FRAME=" + std::to_string(FirstTitleFrame + 1),
                          "LEXITURA_TEST_FRAME_TIMES=1", "SDL_AUDIODRIVER=dummy"});
@@ -76,7 +79,7 @@ WindowRun runWindowToFirstTitleFrame(const std::vector<std::string>& extraEnviro
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, tracePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, messagesPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char* argv[] = {program.data(), nullptr};
+    char* argv[] = {program.data(), dataOption.data(), dataFolder.data(), nullptr};
     pid_t child = 0;
     const Clock::time_point started = Clock::now();
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());

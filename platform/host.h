@@ -68,6 +68,14 @@ std::string saveScreenshot(const std::string& folder, const std::uint32_t* pixel
 using ExitCheck = int (*)(int status);
 void setExitCheck(ExitCheck check);
 
+// ---- Test seams -------------------------------------------------------------
+
+// Only the window test's build of the program calls this, before configure():
+// its window then reads LEXITURA_TEST_PAD, LEXITURA_TEST_QUIT_FRAME and
+// LEXITURA_TEST_FRAME_TIMES (platform/test_seams.cpp). The shipped game
+// never calls it and reads none of them.
+void enableWindowTestSeams();
+
 // ---- Load failures ----------------------------------------------------------
 
 // A seam for tests and fuzzing: when set, failLoad writes its message on

@@ -16,8 +16,8 @@
 
 #include "platform/backend.h"
 #include "platform/integer_text.h"
-#include "platform/virtual_pad.h"
 #include "platform/window_scale.h"
+#include "platform/window_test_seams.h"
 
 namespace kit::detail {
 
@@ -88,18 +88,7 @@ void doWithoutTextInput() {
     setenv("XCOMPOSEFILE", "/dev/null", 1);
 }
 
-// Test seams of the window start-up benchmark: LEXITURA_TEST_QUIT_FRAME=N asks
-// the program to quit when frame N begins, as a headless script's quit line
-// does (-1 when unset); with LEXITURA_TEST_FRAME_TIMES set, every picture
-// shown is named on standard error with the moment it went to the screen.
-bool testFrameTimes() { return std::getenv("LEXITURA_TEST_FRAME_TIMES") != nullptr; }
-
-long testQuitFrame() {
-    const char* text = std::getenv("LEXITURA_TEST_QUIT_FRAME");
-    long long frame = -1;
-    if (text == nullptr || !parseInteger(text, frame) || frame < 0) return -1;
-    return static_cast<long>(frame);
-}
+WindowTestSeams testSeams;  // none unless a test build of the program sets them
 
 // Free memory the system could still give us, from /proc/meminfo.
 std::int64_t availableMemory() {
@@ -173,9 +162,9 @@ public:
         // Whole multiples of the picture only, centred with black bars: sharp pixels.
         SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-        attachVirtualPad();
-        quitFrame_ = testQuitFrame();
-        reportFrameTimes_ = testFrameTimes();
+        padAttached_ = testSeams.attachPad != nullptr && testSeams.attachPad();
+        quitFrame_ = testSeams.quitFrame;
+        reportFrameTimes_ = testSeams.reportFrameTimes;
         presented_.clear();
         nextFrame_ = std::chrono::steady_clock::now();
         return true;
@@ -185,7 +174,8 @@ public:
         if (window_ == nullptr) return;
         for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
         pads_.clear();
-        detachVirtualPad();
+        if (padAttached_) testSeams.detachPad();
+        padAttached_ = false;
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
@@ -220,14 +210,14 @@ public:
 
     std::uint32_t rawHeld(long /*frame*/) override {
         if (window_ == nullptr) return 0;
-        followVirtualPad();
+        if (padAttached_) testSeams.followPad();
         SDL_PumpEvents();
         handleEvents(nullptr);
         // A tap that went down and up between two reads still counts once.
         std::uint32_t held = keysDown_ | tappedSinceRead_ | padButtons() | escapeHeld();
         tappedSinceRead_ = 0;
         escapeTapped_ = false;
-        if (virtualPadAttached() && held != reportedHeld_)
+        if (padAttached_ && held != reportedHeld_)
             std::fprintf(stderr, "lexitura: test pad: buttons held 0x%x\n", static_cast<unsigned>(held));
         reportedHeld_ = held;
         return held;
@@ -388,12 +378,15 @@ private:
     std::uint32_t reportedHeld_ = 0;
     long quitFrame_ = -1;
     bool reportFrameTimes_ = false;
+    bool padAttached_ = false;
     bool fullscreen_ = false;
     bool quit_ = false;
     int shotNumber_ = 0;
 };
 
 }  // namespace
+
+void setWindowTestSeams(const WindowTestSeams& seams) { testSeams = seams; }
 
 std::unique_ptr<Backend> makeWindowBackend(const KitOptions& options) {
     return std::make_unique<WindowBackend>(options);

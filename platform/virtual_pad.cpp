@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace kit::detail {
@@ -13,8 +13,29 @@ namespace kit::detail {
 namespace {
 
 SDL_Joystick* pad = nullptr;
+std::string commandsPath;
 int commandsFile = -1;
 std::string pendingText;
+std::size_t bytesTaken = 0;
+
+// What one read of the buttons takes of the file, and all it ever takes: a
+// test writes a few lines a second.
+constexpr std::size_t BytesPerRead = 4096;
+constexpr std::size_t MaxPadFileBytes = 1024 * 1024;
+
+// The file of the lines, if it is a regular file: opened without waiting
+// (a named pipe without a writer would block), its type checked on the
+// descriptor.
+int openCommandsFile(const char* path) {
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 void applyLine(const std::string& line) {
     const std::size_t space = line.find(' ');
@@ -31,14 +52,16 @@ void applyLine(const std::string& line) {
 
 }  // namespace
 
+void setVirtualPadFile(const std::string& path) { commandsPath = path; }
+
 bool attachVirtualPad() {
-    const char* path = std::getenv("LEXITURA_TEST_PAD");
-    if (path == nullptr || pad != nullptr) return pad != nullptr;
-    commandsFile = open(path, O_RDONLY | O_CLOEXEC);
+    if (pad != nullptr) return true;
+    commandsFile = openCommandsFile(commandsPath.c_str());
     if (commandsFile < 0) {
-        std::fprintf(stderr, "lexitura: test pad: cannot read %s\n", path);
+        std::fprintf(stderr, "lexitura: test pad: %s is not a regular file it can read\n", commandsPath.c_str());
         return false;
     }
+    bytesTaken = 0;
     SDL_VirtualJoystickDesc description{};
     description.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
@@ -58,10 +81,13 @@ bool attachVirtualPad() {
 
 void followVirtualPad() {
     if (pad == nullptr) return;
-    char bytes[256];
-    ssize_t count;
-    while ((count = read(commandsFile, bytes, sizeof bytes)) > 0)
+    char bytes[BytesPerRead];
+    const std::size_t room = MaxPadFileBytes - bytesTaken;
+    const ssize_t count = room > 0 ? read(commandsFile, bytes, room < sizeof bytes ? room : sizeof bytes) : 0;
+    if (count > 0) {
         pendingText.append(bytes, static_cast<std::size_t>(count));
+        bytesTaken += static_cast<std::size_t>(count);
+    }
     std::size_t end;
     while ((end = pendingText.find('\n')) != std::string::npos) {
         applyLine(pendingText.substr(0, end));
@@ -77,7 +103,5 @@ void detachVirtualPad() {
     commandsFile = -1;
     pendingText.clear();
 }
-
-bool virtualPadAttached() { return pad != nullptr; }
 
 }  // namespace kit::detail

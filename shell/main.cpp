@@ -86,6 +86,9 @@ int main(int argc, char** argv) {
     // stream must not lend its number to one (behaviour choice 19).
     kit::guardStandardDescriptors();
     kit::installQuitSignals();
+#ifdef LEXITURA_WINDOW_TEST_SEAMS
+    kit::enableWindowTestSeams();  // the window test's build of the program only
+#endif
     // Nothing is thrown for control; whatever still arrives here is a fault
     // of our own or an exhausted machine: one line and a status of its own
     // (behaviour choice 18).

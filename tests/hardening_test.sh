@@ -443,6 +443,9 @@ headless_cases() {
         echo "hardening test: skipped \"$case_name\": no private mount namespace here (unshare -m refused)" >&2
     fi
 
+    begin "the game holds no test seam"
+    grep -q LEXITURA_TEST_ "$game" && fail "the game names a test seam's variable"
+
     # ---- The command line -----------------------------------------------------------
 
     begin "--time beyond its bound"
@@ -498,6 +501,13 @@ window_cases() {
     window_case "window, standard error closed, SIGINT in the load-failure box" INT 1 '>/dev/null 2>&-'
     fresh
     window_case "window, standard input closed, SIGHUP in the frame loop" HUP 0 '<&- >/dev/null 2>"$work/err.txt"'
+    # The shipped game has no test seams: a quit frame of 0 and a pipe as the
+    # virtual controller's file change nothing.
+    fresh
+    mkfifo "$work/pad-pipe"
+    LEXITURA_TEST_QUIT_FRAME=0 LEXITURA_TEST_PAD="$work/pad-pipe" LEXITURA_TEST_FRAME_TIMES=1 \
+        window_case "window, the test seams' variables set, SIGTERM in the frame loop" TERM 0 '>/dev/null 2>"$work/err.txt"'
+    expect_message ""
 }
 
 if [ -n "${LEXITURA_HARDENING_WINDOW:-}" ]; then

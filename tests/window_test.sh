@@ -16,6 +16,9 @@ set -u
 game="${1:?usage: window_test.sh path/to/lexitura}"
 [ -x "$game" ] || { echo "window test: no game at $game" >&2; exit 1; }
 game="$(cd "$(dirname "$game")" && pwd)/$(basename "$game")"
+# The same game with the window's test seams (the virtual controller), which
+# the game itself does not have.
+seams_game="${LEXITURA_SEAMS_GAME:-$(dirname "$game")/../test-seams/lexitura-with-seams}"
 here="$(cd "$(dirname "$0")" && pwd)"
 phase="${LEXITURA_WINDOW_TEST_PHASE:-}"
 
@@ -78,7 +81,7 @@ start_game() {
         shift
     done
     [ $# -gt 0 ] && shift
-    env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 "${environment[@]}" "$folder/lexitura" "$@" \
+    env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 "${environment[@]}" "$folder/${program:-lexitura}" "$@" \
         >"$work/out.txt" 2>"$work/err.txt" &
     game_pid=$!
     wait_for 200 xdotool search --name '^Lexitura$' || fail "the window never appeared"
@@ -213,9 +216,12 @@ for closing in Escape close-button; do
 done
 
 # ---- A game controller (SDL's virtual one, attached through the test seam):
-# every button reaches the game as the README's table says.
+# every button reaches the game as the README's table says. The seams' build
+# of the game plays from the same folder.
+[ -x "$seams_game" ] || fail "no game with the test seams at $seams_game"
+cp "$seams_game" "$work/game/lexitura-with-seams"
 : >"$work/pad.txt"
-start_game "$work/game" LEXITURA_TEST_PAD="$work/pad.txt" --
+program=lexitura-with-seams start_game "$work/game" LEXITURA_TEST_PAD="$work/pad.txt" --
 wait_for_start_up
 last_held() { grep 'test pad: buttons held' "$work/err.txt" | tail -n 1 | awk '{ print $NF }'; }
 held_is() { [ "$(last_held)" = "$1" ]; }
