@@ -101,7 +101,7 @@ void insertDescending(int* list, int count, int value) {
 // The best leave of every length of move from every part of the rack laid
 // so far: a part's own leave for its own length, else the best of the
 // parts with one more tile, taken from the largest parts down.
-void bestLeaves(GeneratorSetup& setup) {
+void bestLeaves(GeneratorSetup& setup, const RackLeave& table, int bagCount) {
     int parts = 1;
     for (int slot = 0; slot < 27; ++slot) {
         setup.partPlace[slot] = static_cast<std::int16_t>(setup.counts[slot] > 0 ? parts : 0);
@@ -110,14 +110,16 @@ void bestLeaves(GeneratorSetup& setup) {
     std::vector<int> bySize[RackSize + 1];
     for (int part = 0; part < parts; ++part) {
         int size = 0, rest = part;
-        std::int32_t leave = 0;
+        std::uint8_t kept[27] = {};
         for (int slot = 0; slot < 27; ++slot) {
             if (setup.counts[slot] == 0) continue;
             const int laid = rest % (setup.counts[slot] + 1);
             rest /= setup.counts[slot] + 1;
             size += laid;
-            leave += setup.leaveOfCount[slot][setup.counts[slot] - laid];
+            kept[slot] = static_cast<std::uint8_t>(setup.counts[slot] - laid);
         }
+        const std::int32_t leave = leaveValue(table, kept, bagCount);
+        setup.leaveOfPart[part] = leave;
         std::fill(setup.bestLeave[part], setup.bestLeave[part] + RackSize + 1, INT32_MIN);
         setup.bestLeave[part][size] = leave;
         bySize[size].push_back(part);
@@ -308,13 +310,6 @@ void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, c
     // joker of each code is laid (behaviour choice 51).
     setup.counts[JokerSlot] = static_cast<std::uint8_t>(setup.jokerCode[0] + setup.jokerCode[1]);
     setup.tileCount += setup.counts[JokerSlot];
-    setup.fullLeave = 0;
-    for (int slot = 0; slot < 27; ++slot) {
-        setup.leaveOfCount[slot][0] = 0;
-        for (int n = 1; n <= RackSize; ++n)
-            setup.leaveOfCount[slot][n] = leave.keepFirst[slot] + (n - 1) * leave.keepAgain[slot];
-        setup.fullLeave += setup.leaveOfCount[slot][setup.counts[slot]];
-    }
     // The tile values from the highest, and the best leave for each number
     // of tiles laid, over every part of the rack.
     std::fill(setup.values, setup.values + RackSize, 0);
@@ -322,7 +317,8 @@ void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, c
     for (int slot = 0; slot < 27; ++slot)
         for (int n = 0; n < setup.counts[slot] && valueCount < RackSize; ++n)
             insertDescending(setup.values, valueCount++, slot < 26 ? setup.letterValues[slot] : 0);
-    bestLeaves(setup);
+    bestLeaves(setup, leave, position.bagCount);
+    setup.fullLeave = setup.leaveOfPart[0];
     for (int line = 0; line < LineCount; ++line) prepareLine(setup, position, line);
 }
 

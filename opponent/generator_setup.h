@@ -75,16 +75,16 @@ struct GeneratorSetup {
     std::uint8_t counts[27] = {};
     bool jokerCode[2] = {};
     int tileCount = 0;
-    // Leave contribution of keeping n copies of a slot, in hundredths.
-    std::int32_t leaveOfCount[27][RackSize + 1] = {};
     std::int32_t fullLeave = 0;  // the leave of keeping the whole rack
     // Every part of the rack that a move can lay is numbered: the sum over
-    // slots of the tiles laid times the slot's place value. bestLeave[p][k]
-    // is the best leave of a move of k tiles that lays at least part p
-    // (INT32_MIN when none can): what a move that has laid part p so far can
-    // still keep, at best.
+    // slots of the tiles laid times the slot's place value. leaveOfPart[p]
+    // is the leave of a move that lays exactly part p, in hundredths;
+    // bestLeave[p][k] is the best leave of a move of k tiles that lays at
+    // least part p (INT32_MIN when none can): what a move that has laid part
+    // p so far can still keep, at best.
     static constexpr int MaxRackParts = 1 << RackSize;
     std::int16_t partPlace[27] = {};
+    std::int32_t leaveOfPart[MaxRackParts] = {};
     std::int32_t bestLeave[MaxRackParts][RackSize + 1] = {};
     // The rack's tile values, highest first.
     int values[RackSize] = {};
@@ -127,11 +127,18 @@ void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, c
 // Every place a legal move could start, with its bound.
 std::vector<MoveStart> moveStarts(const GeneratorSetup& setup);
 
-// Receives the moves found: every one, or only the best so far.
+// Receives the moves found: every one, or only the best so far (and, with
+// keep above 1, that many of the best, best first).
 struct MoveCollector {
     std::vector<PlannedMove>* all = nullptr;  // every move, when set
     bool haveBest = false;
     PlannedMove best;
+    int keep = 1;
+    std::vector<PlannedMove> top;  // keep above 1: the best moves so far, in the order of the choice
+    // Moves below the floor cannot be among those kept: the best when one
+    // is kept, else the last of a full top.
+    bool haveFloor = false;
+    std::int32_t floor = 0;
     long work = 0;  // steps through the graph
 };
 

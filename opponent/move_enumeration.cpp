@@ -32,7 +32,7 @@ struct Found {
 void record(const GeneratorSetup& setup, const Found& found, MoveCollector& out) {
     const std::int64_t score = found.points * found.wordTimes;
     const std::int32_t equity = saturated(score * EquityPerPoint + found.leave);
-    if (out.all == nullptr && out.haveBest && equity < out.best.equity) return;
+    if (out.all == nullptr && out.haveFloor && equity < out.floor) return;
     PlannedMove move;
     move.row = static_cast<std::int16_t>(found.row);
     move.col = static_cast<std::int16_t>(found.col);
@@ -57,6 +57,17 @@ void record(const GeneratorSetup& setup, const Found& found, MoveCollector& out)
     if (!out.haveBest || betterMove(move, out.best)) {
         out.best = move;
         out.haveBest = true;
+    }
+    if (out.keep <= 1) {
+        out.haveFloor = true;
+        out.floor = out.best.equity;
+        return;
+    }
+    out.top.insert(std::upper_bound(out.top.begin(), out.top.end(), move, betterMove), move);
+    if (out.top.size() > static_cast<std::size_t>(out.keep)) out.top.pop_back();
+    if (out.top.size() == static_cast<std::size_t>(out.keep)) {
+        out.haveFloor = true;
+        out.floor = out.top.back().equity;
     }
 }
 
@@ -96,11 +107,12 @@ struct LineWalk {
     // rack before it; returns what the leave changes by.
     std::int32_t lay(int slot, int letter, int depth, int left) {
         ++used[slot];
+        const int partBefore = partLaid;
         partLaid += setup.partPlace[slot];
         if (slot != JokerSlot && left == 1) lettersLeft &= ~(1u << letter);
         letters[depth] = static_cast<std::uint8_t>(letter);
         joker[depth] = slot == JokerSlot;
-        return setup.leaveOfCount[slot][left - 1] - setup.leaveOfCount[slot][left];
+        return setup.leaveOfPart[partLaid] - setup.leaveOfPart[partBefore];
     }
     // Puts back the tile lay() took.
     void takeBack(int slot, int letter, int left) {
@@ -154,14 +166,14 @@ struct LineWalk {
     // move found: the rack's best values on the best letter premiums ahead,
     // every word premium ahead, the best leave of a move of that length.
     bool cannotReachTheBest(int square, int depth, std::int64_t points, std::int64_t wordTimes) const {
-        if (out.all != nullptr || !out.haveBest) return false;
+        if (out.all != nullptr || !out.haveFloor) return false;
         const SquareBounds& ahead = bounds[square];
         const int most = std::min(setup.tileCount - depth, static_cast<int>(ahead.freeRun));
         for (int m = 1; m <= most; ++m) {
             const std::int64_t bound =
                 (points + ahead.bestPoints[m]) * wordTimes * ahead.wordTimesOf[m] * EquityPerPoint +
                 setup.bestLeave[partLaid][depth + m];
-            if (bound >= out.best.equity) return false;
+            if (bound >= out.floor) return false;
         }
         return true;
     }
@@ -217,11 +229,10 @@ struct LineWalk {
     // No move that lays more tiles before the contact square than the depth
     // laid so far can reach the best move found.
     bool cannotReachTheBestBefore(int depth) const {
-        if (out.all != nullptr || !out.haveBest) return false;
+        if (out.all != nullptr || !out.haveFloor) return false;
         for (int m = depth + 1; m <= setup.tileCount; ++m) {
             const std::int64_t score = scoreBefore[depth + 1][m];
-            if (score != NoScore && score * EquityPerPoint + setup.bestLeave[partLaid][m] >= out.best.equity)
-                return false;
+            if (score != NoScore && score * EquityPerPoint + setup.bestLeave[partLaid][m] >= out.floor) return false;
         }
         return true;
     }
@@ -315,8 +326,7 @@ void collectOneTile(const GeneratorSetup& setup, int row, int col, MoveCollector
             found.points =
                 asJoker ? 0 : static_cast<std::int64_t>(setup.letterValues[letter]) * rowLine.letterTimes[col];
             found.wordTimes = rowLine.wordTimes[col];
-            found.leave = setup.fullLeave + setup.leaveOfCount[slot][setup.counts[slot] - 1] -
-                          setup.leaveOfCount[slot][setup.counts[slot]];
+            found.leave = setup.leaveOfPart[setup.partPlace[slot]];
             found.forwards = down ? downForwards : rightForwards;
             record(setup, found, out);
         }

@@ -32,7 +32,7 @@ bool continueMoveSearch(MoveSearch& search, long workBudget) {
     const long stopAt = search.collector.work + std::max(workBudget, 1L);
     while (!search.done && search.collector.work < stopAt) {
         const MoveStart& start = search.starts[search.nextStart];
-        if (search.collector.haveBest && start.bound < search.collector.best.equity) {
+        if (search.collector.haveFloor && start.bound < search.collector.floor) {
             search.done = true;
             break;
         }
@@ -47,7 +47,11 @@ OpponentChoice moveSearchResult(const MoveSearch& search) {
     OpponentChoice choice;
     const bool moveFound = search.collector.haveBest;
     const std::int32_t exchangeValue = search.leave != nullptr ? search.leave->exchange : 0;
-    choice.exchange = !moveFound || search.collector.best.equity < exchangeValue;
+    // behaviour choice 81: an exchange from a bag of less than a rack gives
+    // back mostly the same tiles (from an empty one, the very same), so with
+    // a move on the board it is never worth the turn.
+    const bool exchangeRenews = search.position.bagCount >= RackSize;
+    choice.exchange = !moveFound || (exchangeRenews && search.collector.best.equity < exchangeValue);
     if (moveFound) choice.move = search.collector.best;
     return choice;
 }

@@ -40,7 +40,8 @@ void startMoveSearch(MoveSearch& search, const OpponentPosition& position);
 // true when it is done.
 bool continueMoveSearch(MoveSearch& search, long workBudget);
 // The choice of a finished search: the best move, or an exchange when there
-// is no legal move or no move is worth more than exchanging.
+// is no legal move, or when the bag holds at least a rack of tiles and no
+// move is worth more than exchanging.
 OpponentChoice moveSearchResult(const MoveSearch& search);
 // The whole search in one call, with the given index and leave table (as
 // for startMoveSearch) or with the current language's.

@@ -14,5 +14,6 @@ OpponentPosition seatPosition(const Player& player) {
     std::copy(player.rack, player.rack + RackSize, position.rack);
     position.premiums = premiumGrid;
     std::copy(std::begin(LetterValues), std::end(LetterValues), position.letterValues);
+    position.bagCount = tileBag.bagCount;
     return position;
 }

@@ -1,6 +1,7 @@
 // What a person in one seat can see of the game: the board, the first-move
-// state, the seat's own rack, the premium table and the letter values. The
-// opponent decides from this alone; it never sees the bag or another rack.
+// state, the seat's own rack, the premium table, the letter values and how
+// many tiles the bag holds. The opponent decides from this alone; it never
+// sees the bag's tiles or another rack.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,9 @@ struct OpponentPosition {
     std::uint8_t rack[RackSize] = {};  // the seat's 8 rack bytes; 0 is an empty position
     PremiumGrid premiums{};
     std::int16_t letterValues[26] = {};
+    // Tiles left in the bag, which a person can count from what is on view;
+    // a position made by hand has a full bag unless told otherwise.
+    std::int16_t bagCount = 32767;
 };
 
 // The position of the given seat's record in the game in progress.

@@ -43,6 +43,19 @@ bool parseHundredths(const char*& text, std::int32_t& out) {
     return true;
 }
 
+// A balance: a signed whole number from -8 to 8; advances text.
+bool parseBalance(const char*& text, int& out) {
+    const char* at = text;
+    bool negative = false;
+    if (*at == '-' || *at == '+') negative = *at++ == '-';
+    if (*at < '0' || *at > '9' || (at[1] >= '0' && at[1] <= '9')) return false;
+    const int value = *at++ - '0';
+    if (value > BalanceOffset) return false;
+    out = negative ? -value : value;
+    text = at;
+    return true;
+}
+
 void skipBlanks(const char*& text) {
     while (isBlank(*text)) ++text;
 }
@@ -58,7 +71,7 @@ std::size_t wordLength(const char* text) {
 
 bool parseRackLeave(const char* text, RackLeave& out) {
     RackLeave table;
-    bool given[28] = {};  // the 27 tile slots, then the exchange
+    bool given[28 + 2 * BalanceOffset + 1] = {};  // the 27 tile slots, the exchange, the balances
     while (*text != '\0') {
         skipBlanks(text);
         const std::size_t length = wordLength(text);
@@ -72,12 +85,24 @@ bool parseRackLeave(const char* text, RackLeave& out) {
                 slot = JokerLeaveSlot;
             else if (length == 8 && std::strncmp(key, "exchange", 8) == 0)
                 slot = 27;
-            if (slot < 0 || given[slot]) return false;
-            given[slot] = true;
+            else if (length == 7 && std::strncmp(key, "balance", 7) == 0)
+                slot = 28;
+            if (slot < 0) return false;
             skipBlanks(text);
-            if (slot == 27) {
+            if (slot == 28) {
+                int balance = 0;
+                if (!parseBalance(text, balance) || !isBlank(*text)) return false;
+                skipBlanks(text);
+                slot = 28 + balance + BalanceOffset;
+                if (given[slot] || !parseHundredths(text, table.balance[balance + BalanceOffset])) return false;
+                given[slot] = true;
+            } else if (given[slot]) {
+                return false;
+            } else if (slot == 27) {
+                given[slot] = true;
                 if (!parseHundredths(text, table.exchange)) return false;
             } else {
+                given[slot] = true;
                 if (!parseHundredths(text, table.keepFirst[slot])) return false;
                 if (!isBlank(*text)) return false;
                 skipBlanks(text);
@@ -104,9 +129,24 @@ RackLeave loadRackLeave(const char* path) {
     return table;
 }
 
-std::int32_t leaveValue(const RackLeave& table, const std::uint8_t (&kept)[27]) {
+std::int32_t fullLeaveValue(const RackLeave& table, const std::uint8_t (&kept)[27]) {
     std::int32_t value = 0;
-    for (int slot = 0; slot < 27; ++slot)
-        if (kept[slot] > 0) value += table.keepFirst[slot] + (kept[slot] - 1) * table.keepAgain[slot];
-    return value;
+    int balance = 0;
+    for (int slot = 0; slot < 27; ++slot) {
+        if (kept[slot] == 0) continue;
+        value += table.keepFirst[slot] + (kept[slot] - 1) * table.keepAgain[slot];
+        if (slot != JokerLeaveSlot) balance += isVowelSlot(slot) ? kept[slot] : -kept[slot];
+    }
+    balance = balance < -BalanceOffset ? -BalanceOffset : balance > BalanceOffset ? BalanceOffset : balance;
+    return value + table.balance[balance + BalanceOffset];
+}
+
+std::int32_t bagShareOf(std::int32_t fullValue, int bagCount) {
+    if (bagCount >= FullLeaveBag) return fullValue;
+    if (bagCount <= 0) return 0;
+    return fullValue * bagCount / FullLeaveBag;  // behaviour choice 80
+}
+
+std::int32_t leaveValue(const RackLeave& table, const std::uint8_t (&kept)[27], int bagCount) {
+    return bagShareOf(fullLeaveValue(table, kept), bagCount);
 }

@@ -29,19 +29,34 @@ TEST(RackLeaveTest, ParsesLettersJokersAndTheExchange) {
     EXPECT_EQ(table.keepFirst[1], 0);  // letters not given are worth nothing
 }
 
+TEST(RackLeaveTest, ParsesTheBalanceOfVowelsAndConsonants) {
+    RackLeave table;
+    ASSERT_TRUE(parseRackLeave("balance -2 -1.75\nbalance 3 -2\nbalance +8 1.00\nbalance 0 0.5\n", table));
+    EXPECT_EQ(table.balance[BalanceOffset - 2], -175);
+    EXPECT_EQ(table.balance[BalanceOffset + 3], -200);
+    EXPECT_EQ(table.balance[BalanceOffset + 8], 100);
+    EXPECT_EQ(table.balance[BalanceOffset], 50);
+    EXPECT_EQ(table.balance[BalanceOffset - 1], 0);
+}
+
 TEST(RackLeaveTest, MalformedTextLeavesTheTableAsItWas) {
     const char* malformed[] = {
-        "A 1.00\n",              // one value where two are needed
-        "A 1.00 2.00 3.00\n",    // one too many
-        "A 1.001 0\n",           // three decimals
-        "A 1. 0\n",              // a point without decimals
-        "A 1.00 0\nA 2.00 0\n",  // a letter twice
-        "AB 1 0\n",              // not a letter
-        "jokers 1 0\n",          // not a key
-        "exchange\n",            // no value
-        "A 1,5 0\n",             // a comma
-        "A 1001.00 0\n",         // far beyond a tile's worth
-        "A 1.00-2.00\n",         // no blank between the values
+        "A 1.00\n",                    // one value where two are needed
+        "A 1.00 2.00 3.00\n",          // one too many
+        "A 1.001 0\n",                 // three decimals
+        "A 1. 0\n",                    // a point without decimals
+        "A 1.00 0\nA 2.00 0\n",        // a letter twice
+        "AB 1 0\n",                    // not a letter
+        "jokers 1 0\n",                // not a key
+        "exchange\n",                  // no value
+        "A 1,5 0\n",                   // a comma
+        "A 1001.00 0\n",               // far beyond a tile's worth
+        "A 1.00-2.00\n",               // no blank between the values
+        "balance 9 1.00\n",            // beyond a rack's difference
+        "balance -10 1.00\n",          // the same, two digits
+        "balance 1\n",                 // no value
+        "balance x 1.00\n",            // not a number
+        "balance 2 1\nbalance 2 3\n",  // a balance twice
     };
     for (const char* text : malformed) {
         RackLeave table;
@@ -71,6 +86,24 @@ TEST(RackLeaveTest, KeptTilesAddTheirFirstAndFurtherCopies) {
     kept['Q' - 'A'] = 1;
     kept[JokerLeaveSlot] = 2;
     EXPECT_EQ(leaveValue(table, kept), (200 - 100 - 100) + (-500) + (1000 - 400));
+}
+
+TEST(RackLeaveTest, TheBalanceAndTheBagShareTheLeave) {
+    RackLeave table;
+    ASSERT_TRUE(parseRackLeave("E 2.00 -1.00\nT 1.00 0\njoker 10.00 0\nbalance 1 -3.00\nbalance -1 4.00\n", table));
+    std::uint8_t kept[27] = {};
+    kept['E' - 'A'] = 2;       // two vowels
+    kept['T' - 'A'] = 1;       // one consonant
+    kept[JokerLeaveSlot] = 1;  // neither
+    const std::int32_t full = 200 - 100 + 100 + 1000 - 300;
+    struct Case {
+        int bagCount;
+        std::int32_t value;
+    };
+    for (const Case& c : {Case{100, full}, Case{8, full}, Case{6, full * 6 / 8}, Case{1, full / 8}, Case{0, 0}})
+        EXPECT_EQ(leaveValue(table, kept, c.bagCount), c.value) << "bag " << c.bagCount;
+    kept['T' - 'A'] = 3;  // one more consonant than vowels
+    EXPECT_EQ(leaveValue(table, kept), 200 - 100 + 100 + 1000 + 400);
 }
 
 TEST(RackLeaveTest, ShippedTablesParse) {

@@ -20,11 +20,16 @@ const Known KnownValues[] = {
 constexpr double MoveBase = 20.0;
 constexpr double ExchangeBase = 17.0;
 
+// Two more consonants than vowels kept costs this much.
+constexpr double TwoConsonantsOver = -2.5;
+
 double valueOf(const std::uint8_t (&kept)[27]) {
     double value = 0;
     for (const Known& known : KnownValues)
         if (kept[known.slot] > 0) value += known.first + (kept[known.slot] - 1) * known.again;
-    return value;
+    int balance = 0;
+    for (int slot = 0; slot < JokerLeaveSlot; ++slot) balance += isVowelSlot(slot) ? kept[slot] : -kept[slot];
+    return value + (balance == -2 ? TwoConsonantsOver : 0);
 }
 
 // Games whose every turn scores exactly what the player's last turn left it.
@@ -42,6 +47,7 @@ std::vector<SelfPlayGame> syntheticGames() {
             record.player = static_cast<std::uint8_t>(turn % 2);
             record.score = static_cast<std::int16_t>(owed[record.player]);
             record.bagAfter = static_cast<std::int16_t>(1 + next(100));
+            record.bagBefore = static_cast<std::int16_t>(record.bagAfter + RackSize);
             record.exchange = next(10) == 0;
             if (!record.exchange) {
                 const int tiles = static_cast<int>(next(6));
@@ -67,6 +73,8 @@ TEST(LeaveFitTest, RecoversTheValuesBehindTheNextTurn) {
         EXPECT_NEAR(fit.table.keepAgain[known.slot], known.again * 100, 60) << "slot " << known.slot;
     }
     EXPECT_NEAR(fit.table.keepFirst['E' - 'A'], 0, 60);
+    EXPECT_NEAR(fit.table.balance[BalanceOffset - 2], TwoConsonantsOver * 100, 60);
+    EXPECT_NEAR(fit.table.balance[BalanceOffset + 1], 0, 60);
     EXPECT_NEAR(fit.table.exchange, (ExchangeBase - MoveBase) * 100, 60);
 }
 
@@ -79,6 +87,8 @@ TEST(LeaveFitTest, TheFileReadsBackAsTheTable) {
     table.keepFirst[JokerLeaveSlot] = 2499;
     table.keepAgain[JokerLeaveSlot] = -99;
     table.exchange = -310;
+    table.balance[BalanceOffset - 3] = -425;
+    table.balance[BalanceOffset + 8] = 5;
     const std::string text = rackLeaveText(table, "# a comment\n", "AEZ");
     RackLeave read;
     ASSERT_TRUE(parseRackLeave(text.c_str(), read)) << text;
@@ -87,6 +97,8 @@ TEST(LeaveFitTest, TheFileReadsBackAsTheTable) {
         EXPECT_EQ(read.keepAgain[slot], table.keepAgain[slot]) << "slot " << slot;
     }
     EXPECT_EQ(read.exchange, table.exchange);
+    for (int balance = 0; balance <= 2 * BalanceOffset; ++balance)
+        EXPECT_EQ(read.balance[balance], table.balance[balance]) << "balance " << balance - BalanceOffset;
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 // real word lists and writes it in the format of sys/lang/lve.<code>.
 //
 //   fit_leave --language ita|eng --output FILE [--games N] [--rounds R]
-//             [--horizon H] [--seed S] [--jobs J] [--turns T] [--first P]
-//             [--game-dir DIR]
+//             [--horizon H] [--simulate jokers|tiles] [--seed S] [--jobs J]
+//             [--turns T] [--first P] [--game-dir DIR]
 //
 // Each round plays N games of the current table against itself (at first
 // P: "greedy", the zero table, unless told "equity", the shipped table, or
-// a leave file), fits the leave values by least squares over their turns and plays
-// the next round with the new table. Defaults: 4000 games, 3 rounds, seed 1,
-// horizon 1 (the next turn alone).
+// a leave file), fits the leave values by least squares over their turns,
+// values the jokers (or, with --simulate tiles, every tile) by racks drawn on
+// positions of games of the new table, and plays the next round with the
+// result. Defaults: 4000 games, 3 rounds, seed 1, horizon 1 (the next turn
+// alone), the jokers simulated.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -24,6 +27,7 @@
 #include "tools/self_play_pool.h"
 #include "tools/self_play_setup.h"
 #include "tools/self_play_summary.h"
+#include "tools/tile_worth.h"
 
 #ifndef LEXITURA_GAME_DIR
 #define LEXITURA_GAME_DIR "game"
@@ -33,6 +37,32 @@ namespace {
 
 // Rows of a tile seldom kept weigh against this many rows pulling it to 0.
 constexpr double Ridge = 30.0;
+// The jokers' worth: racks drawn on this many positions of games played
+// with the round's table, this many a position, in two passes (the second
+// with the first's values, as a move that keeps a joker counts it).
+constexpr int JokerGames = 40;
+constexpr int JokerPositions = 300;
+constexpr int JokerDraws = 4;
+constexpr int JokerPasses = 2;
+
+// Mid-game positions (the bag can still refill two racks) of a few games of
+// the table against itself.
+std::vector<OpponentPosition> jokerPositions(const SelfPlayer& player, const SelfPlayOptions& shape,
+                                             std::uint64_t seed) {
+    SelfPlayOptions options = shape;
+    options.players[0] = &player;
+    options.players[1] = &player;
+    options.keepPositions = true;
+    std::vector<OpponentPosition> all;
+    for (int game = 0; game < JokerGames; ++game)
+        for (const OpponentPosition& position :
+             playSelfPlayGame(options, selfPlayDeal(seed, static_cast<std::uint64_t>(game)), false).faced)
+            if (!position.firstMove && position.bagCount >= 2 * RackSize) all.push_back(position);
+    std::vector<OpponentPosition> chosen;
+    for (int k = 0; k < JokerPositions && !all.empty(); ++k)
+        chosen.push_back(all[static_cast<std::size_t>(k) * all.size() / JokerPositions]);
+    return chosen;
+}
 
 std::string lettersOfTheSet() {
     std::set<char> letters;
@@ -46,12 +76,15 @@ std::string header(const SelfPlayCommand& command) {
     char text[1024];
     std::snprintf(text, sizeof text,
                   "# Rack leave for %s: what keeping tiles on the rack is worth, in points.\n"
-                  "# Fitted by self-play on the game's word lists (least squares of the next turn's\n"
-                  "# points on the tiles kept):\n"
-                  "#   fit_leave --language %s --games %d --rounds %d --horizon %d --seed %llu --output FILE\n"
+                  "# Fitted by self-play on the game's word lists (least squares of the next turns'\n"
+                  "# points on the tiles kept; %s valued by racks drawn on real positions):\n"
+                  "#   fit_leave --language %s --games %d --rounds %d --horizon %d --simulate %s --seed %llu "
+                  "--output FILE\n"
                   "# Format: a letter, then the value of keeping one and of each further copy;\n"
-                  "# \"joker\" the same for the jokers; \"exchange\" what exchanging the rack is worth.\n",
-                  name.c_str(), command.language.c_str(), command.games, command.rounds, command.horizon,
+                  "# \"joker\" the same for the jokers; \"exchange\" what exchanging the rack is worth;\n"
+                  "# \"balance\" what the vowels kept less the consonants kept add.\n",
+                  name.c_str(), command.simulate == "tiles" ? "every tile" : "the jokers", command.language.c_str(),
+                  command.games, command.rounds, command.horizon, command.simulate.c_str(),
                   static_cast<unsigned long long>(command.seed));
     return text;
 }
@@ -104,6 +137,20 @@ int main(int argc, char** argv) {
                      round + 1, summary.games, (summary.pointsPerTurn[0].value + summary.pointsPerTurn[1].value) / 2,
                      fit.rows, fit.meanNextScore);
         current.leave = fit.table;
+        const std::vector<OpponentPosition> positions = jokerPositions(current, options, run.seed);
+        std::vector<int> slots = {JokerLeaveSlot};
+        if (command.simulate == "tiles")
+            for (char letter : lettersOfTheSet()) slots.push_back(letter - 'A');
+        for (int pass = 0; pass < JokerPasses; ++pass) {
+            const TileWorth worth =
+                simulateTileWorth(positions, lexicon, current.leave, JokerDraws, run.seed, slots, command.workers);
+            for (int slot : slots) {
+                current.leave.keepFirst[slot] = static_cast<std::int32_t>(std::lround(worth.first[slot] * 100));
+                current.leave.keepAgain[slot] = static_cast<std::int32_t>(std::lround(worth.again[slot] * 100));
+            }
+            std::fprintf(stderr, "round %d: the jokers by %d drawn racks: %.2f, then %.2f points\n", round + 1,
+                         worth.samples, worth.first[JokerLeaveSlot], worth.again[JokerLeaveSlot]);
+        }
     }
     const std::string text = rackLeaveText(current.leave, header(command), lettersOfTheSet());
     const std::string failure = kit::writeFileAtomically(output, text);

@@ -8,7 +8,11 @@
 namespace {
 
 constexpr int TileSlots = 27;
-constexpr int MoveBase = 2 * TileSlots;
+// The balance of vowels and consonants kept, -8..8 but for the even one,
+// which the move's base stands for.
+constexpr int Balances = 2 * BalanceOffset;
+constexpr int BalanceBase = 2 * TileSlots;
+constexpr int MoveBase = BalanceBase + Balances;
 constexpr int ExchangeBase = MoveBase + 1;
 // How open the board was (the turn's own score) and how far the game had
 // gone (the tiles left in the bag): they explain much of the next turn's
@@ -76,12 +80,20 @@ LeaveFit fitRackLeave(const std::vector<SelfPlayGame>& games, double ridge, int 
             if (log[turn].exchange) {
                 x[ExchangeBase] = 1;
             } else {
+                // The leave counts for the share of a rack the bag can refill,
+                // as the search counts it.
+                const double share = std::min<double>(log[turn].bagBefore, FullLeaveBag) / FullLeaveBag;
                 x[MoveBase] = 1;
+                int balance = 0;
                 for (int slot = 0; slot < TileSlots; ++slot)
                     if (log[turn].kept[slot] > 0) {
-                        x[slot] = 1;
-                        x[TileSlots + slot] = log[turn].kept[slot] - 1;
+                        x[slot] = share;
+                        x[TileSlots + slot] = share * (log[turn].kept[slot] - 1);
+                        if (slot != JokerLeaveSlot)
+                            balance += isVowelSlot(slot) ? log[turn].kept[slot] : -log[turn].kept[slot];
                     }
+                balance = std::clamp(balance, -BalanceOffset, BalanceOffset);
+                if (balance != 0) x[BalanceBase + balance + BalanceOffset - (balance > 0 ? 1 : 0)] = share;
             }
             x[TurnScore] = log[turn].score;
             x[BagLeft] = log[turn].bagAfter / 10.0;
@@ -106,6 +118,10 @@ LeaveFit fitRackLeave(const std::vector<SelfPlayGame>& games, double ridge, int 
         fit.table.keepFirst[slot] = hundredths(value[slot]);
         fit.table.keepAgain[slot] = hundredths(value[TileSlots + slot]);
     }
+    for (int balance = -BalanceOffset; balance <= BalanceOffset; ++balance)
+        if (balance != 0)
+            fit.table.balance[balance + BalanceOffset] =
+                hundredths(value[BalanceBase + balance + BalanceOffset - (balance > 0 ? 1 : 0)]);
     // An exchange is worth its own base against a move's empty leave; a
     // language whose players never exchanged keeps a neutral 0.
     fit.table.exchange = normal[ExchangeBase][ExchangeBase] > 0 ? hundredths(value[ExchangeBase] - value[MoveBase]) : 0;
@@ -122,5 +138,8 @@ std::string rackLeaveText(const RackLeave& table, const std::string& comment, co
     }
     text += "joker " + points(table.keepFirst[JokerLeaveSlot]) + " " + points(table.keepAgain[JokerLeaveSlot]) + "\n";
     text += "exchange " + points(table.exchange) + "\n";
+    for (int balance = -BalanceOffset; balance <= BalanceOffset; ++balance)
+        if (table.balance[balance + BalanceOffset] != 0)
+            text += "balance " + std::to_string(balance) + " " + points(table.balance[balance + BalanceOffset]) + "\n";
     return text;
 }

@@ -93,6 +93,7 @@ SelfPlayGame playSelfPlayGame(const SelfPlayOptions& options, std::uint32_t deal
 
         SelfPlayTurn record;
         record.player = static_cast<std::uint8_t>(who);
+        record.bagBefore = tileBag.bagCount;
         const std::int32_t scoreBefore = player.score;
         bool moved = false;
         if (!choice.exchange) {

@@ -25,6 +25,7 @@ struct SelfPlayTurn {
     std::uint8_t player = 0;  // 0 or 1: which of the two players (not which seat)
     bool exchange = false;
     std::int16_t score = 0;
+    std::int16_t bagBefore = 0;  // tiles in the bag when the turn began
     std::int16_t bagAfter = 0;   // tiles left in the bag after the turn's draw
     std::uint8_t kept[27] = {};  // tiles kept on the rack, counted per leave slot
 };

@@ -31,6 +31,8 @@ bool parseSelfPlayCommand(int argc, char** argv, SelfPlayCommand& command, std::
             command.first = value;
         else if (option == "--second")
             command.second = value;
+        else if (option == "--simulate")
+            good = (value == "jokers" || value == "tiles") && (command.simulate = value, true);
         else if (option == "--output")
             command.output = value;
         else if (option == "--games")
