@@ -5,6 +5,7 @@
 // pictures it is given and offers F12's pictures as downloads.
 #include <emscripten.h>
 #include <emscripten/heap.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -106,7 +107,12 @@ constexpr std::uint32_t EscapeTappedBit = 1u << 31;
 
 class WebBackend final : public Backend {
 public:
-    explicit WebBackend(const KitOptions& options) : options_(options) {}
+    explicit WebBackend(const KitOptions& options) : options_(options) {
+        // The browser's file system starts with a mask that takes every
+        // permission away, so a file the game writes could not be read back
+        // after a reload: the usual mask instead (behaviour choice 74).
+        ::umask(022);
+    }
 
     bool openScreen(std::string& /*failure*/) override {
         webOpenScreen(bindingText().c_str());

@@ -3,7 +3,7 @@
 # check, the unit and scripted tests in the normal build (warnings as errors)
 # with clang-tidy on its sources and the package check, again under
 # AddressSanitizer + UndefinedBehaviorSanitizer, short fuzz runs, the window
-# test under Xvfb and the hardening test.
+# test under Xvfb, the hardening test, and the browser build with its tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,5 +52,12 @@ step "hardening test"
 # so a fault these surroundings provoke stops the run.
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   tests/hardening_test.sh build-asan/game/lexitura
+
+step "browser build and its tests"
+# The WebAssembly build from the normal build's data; its scripted games in
+# node against the native ones, then the page in a headless browser.
+LEXITURA_NATIVE_BUILD=build scripts/build-web.sh
+tests/web/node_test.sh build/game build-web/wasm/node/lexitura-node.js
+tests/web/browser_test.sh build-web build/game
 
 step "all tests passed"

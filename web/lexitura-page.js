@@ -402,6 +402,7 @@ var Lexitura = (function () {
         picturesShown: picturesShown,
         pictureFrame: pictureFrame,
         heldChanges: heldChanges.slice(),
+        buttons: Object.fromEntries(buttonMasks),
         firstPictureAt: firstPictureAt,
         lastFrame: lastFrame,
         lastFrameAt: lastFrameAt,

@@ -1,0 +1,222 @@
+// The page in a headless browser, over the page's own loopback server. A
+// recorded run (the page's "record" parameter) has a headless run's clocks
+// and hands back the buttons of every frame, so the same run is repeated
+// natively afterwards: each picture the page showed must equal the native
+// picture of that frame to the pixel, and the page's trace must be where the
+// native trace was at that frame. Keys reach the options, the rules and a
+// game; a move is made by keys and one by the touch buttons, each accepted
+// (the turn passes to the computer, which then plays); the language chosen
+// is still there after a reload; the page starts again with no server (its
+// offline copy).
+//   node tests/web/browser_test.js SITE_DIR NATIVE_GAME_DIR
+'use strict';
+const assert = require('assert');
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { Browser, startServer, sleep } = require('./browser.js');
+const { decodePng } = require('./png.js');
+
+const site = path.resolve(process.argv[2]);
+const nativeDir = path.resolve(process.argv[3]);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lexitura-browser-test-'));
+
+const Keys = { up: '\uE013', down: '\uE015', left: '\uE012', right: '\uE014', cross: 'z', circle: 'x', r: 'w',
+  triangle: 's' };
+
+// Presses each key in turn, each held for a few frames, never long enough
+// to repeat.
+async function press(browser, ...names) {
+  const actions = [];
+  for (const name of names) {
+    actions.push({ type: 'keyDown', value: Keys[name] }, { type: 'pause', duration: 70 },
+      { type: 'keyUp', value: Keys[name] }, { type: 'pause', duration: 120 });
+  }
+  await browser.actions([{ type: 'key', id: 'keyboard', actions }]);
+}
+
+// Holds a key while another is pressed and let go.
+async function chord(browser, held, pressed) {
+  await browser.actions([{ type: 'key', id: 'keyboard', actions: [
+    { type: 'keyDown', value: Keys[held] }, { type: 'pause', duration: 150 },
+    { type: 'keyDown', value: Keys[pressed] }, { type: 'pause', duration: 100 },
+    { type: 'keyUp', value: Keys[pressed] }, { type: 'pause', duration: 150 },
+    { type: 'keyUp', value: Keys[held] }] }]);
+}
+
+// Two fingers: one holds the first touch button while the other taps the second.
+async function touchChord(browser, held, tapped) {
+  const centre = async (name) => browser.run(`const r = document.querySelector('[data-button="${name}"]')
+    .getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];`);
+  const [hx, hy] = await centre(held);
+  const [tx, ty] = await centre(tapped);
+  const pause = (duration) => ({ type: 'pause', duration });
+  await browser.actions([
+    { type: 'pointer', id: 'thumb1', parameters: { pointerType: 'touch' }, actions: [
+      { type: 'pointerMove', x: hx, y: hy, duration: 0 }, { type: 'pointerDown', button: 0 }, pause(150),
+      pause(100), pause(150), { type: 'pointerUp', button: 0 }] },
+    { type: 'pointer', id: 'thumb2', parameters: { pointerType: 'touch' }, actions: [
+      pause(0), pause(0), { type: 'pointerMove', x: tx, y: ty, duration: 0 }, { type: 'pointerDown', button: 0 },
+      pause(100), { type: 'pointerUp', button: 0 }] },
+  ]);
+  await browser.releaseActions();
+}
+
+const status = (browser) => browser.run('return Lexitura.status()');
+
+// Waits until the game has run `frames` frames past the latest button change.
+async function settle(browser, frames = 12) {
+  await browser.waitFor(`const s = Lexitura.status();
+    const last = s.heldChanges.length ? s.heldChanges[s.heldChanges.length - 1][0] : 0;
+    return s.lastFrame >= last + ${frames} && s.lastFrame >= ${frames};`, 'the game to settle');
+}
+
+// The canvas as the page shows it, with the frame whose picture it is.
+async function capture(browser, name) {
+  const shot = await browser.run(`const canvas = document.getElementById('screen');
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = ''; for (let i = 0; i < pixels.length; i += 8192)
+      text += String.fromCharCode.apply(null, pixels.subarray(i, i + 8192));
+    return { frame: Lexitura.status().pictureFrame, pixels: btoa(text) };`);
+  return { name, frame: shot.frame, pixels: Buffer.from(shot.pixels, 'base64') };
+}
+
+// The trace so far and the run's buttons, read at one moment.
+async function runSoFar(browser) {
+  return browser.run(`const parts = Lexitura.traceBytes(); let text = '';
+    for (const part of parts) for (let i = 0; i < part.length; i += 8192)
+      text += String.fromCharCode.apply(null, part.subarray(i, i + 8192));
+    return { trace: btoa(text), status: Lexitura.status() };`).then((run) => ({
+    trace: Buffer.from(run.trace, 'base64'), status: run.status }));
+}
+
+// The recorded run again, natively: the same buttons from the same frames,
+// a picture of each captured frame; gives the trace and the pictures.
+function replay(name, run, captures, language) {
+  const dir = path.join(work, name);
+  fs.mkdirSync(path.join(dir, 'game'), { recursive: true });
+  for (const part of ['sys', 'img'])
+    fs.cpSync(path.join(nativeDir, part), path.join(dir, 'game', part), { recursive: true });
+  fs.writeFileSync(path.join(dir, 'game/sys/lang.cfg'), String(language));
+  const names = Object.entries(run.status.buttons);
+  const lines = run.status.heldChanges.map(([frame, held]) =>
+    `${frame} ${names.filter(([, mask]) => (held & mask) !== 0).map(([button]) => button).join(' ')}`);
+  lines.push(`${run.status.lastFrame + 1} quit`);
+  fs.writeFileSync(path.join(dir, 'script.txt'), lines.join('\n') + '\n');
+  const args = ['--headless', '--data', 'game', '--script', 'script.txt'];
+  for (const shot of captures) args.push('--shot', `${shot.frame}=${shot.name}.png`);
+  const result = childProcess.spawnSync(path.join(nativeDir, 'lexitura'), args,
+    { cwd: dir, env: Object.assign({}, process.env, { HOME: path.join(dir, 'home') }), maxBuffer: 1 << 30 });
+  assert.strictEqual(result.status, 0, `the native replay of ${name} failed: ${result.stderr}`);
+  return { trace: result.stdout, picture: (shot) => decodePng(fs.readFileSync(path.join(dir, `${shot.name}.png`))) };
+}
+
+function comparePictures(native, captures) {
+  for (const shot of captures) {
+    const expected = native.picture(shot).rgba;
+    let differing = 0;
+    for (let i = 0; i < expected.length; i += 4)
+      if (expected.compare(shot.pixels, i, i + 4, i, i + 4) !== 0) differing += 1;
+    assert.strictEqual(differing, 0, `${shot.name} (frame ${shot.frame}): ${differing} pixels differ from native`);
+    console.log(`browser test: ${shot.name} (frame ${shot.frame}): the native picture to the pixel`);
+  }
+}
+
+function compareTraces(name, run, native) {
+  // The page's trace is read a moment before the replay's last frame.
+  assert.ok(run.trace.length > 0, `${name}: no trace`);
+  if (process.env.LEXITURA_KEEP_TRACES) {
+    fs.writeFileSync(`/tmp/${name}-page.txt`, run.trace);
+    fs.writeFileSync(`/tmp/${name}-native.txt`, native.trace);
+  }
+  assert.ok(native.trace.subarray(0, run.trace.length).equals(run.trace),
+    `${name}: the page's trace is not the native one (${run.trace.length} bytes against ${native.trace.length})`);
+  console.log(`browser test: ${name}: the trace (${run.trace.length} bytes) is the native one`);
+}
+
+// Waits for the computer's move after ours: its scored words end the trace
+// written since `from`.
+async function computerMovedAfter(browser, from, what) {
+  await browser.waitFor(`const parts = Lexitura.traceBytes(); const decoder = new TextDecoder('latin1');
+    const text = parts.map((part) => decoder.decode(part)).join('');
+    return text.indexOf('..::|| ', ${from}) >= 0;`, `the computer's move after ${what}`, 30000);
+}
+
+async function traceLength(browser) {
+  return browser.run('return Lexitura.traceBytes().reduce((sum, part) => sum + part.length, 0);');
+}
+
+async function main() {
+  const server = await startServer(site);
+  let browser = await Browser.start({ touch: true });
+  try {
+    const page = `${server.url}?record=1&touch=1`;
+    await browser.go(page);
+    await settle(browser, 10);
+    const captures = [await capture(browser, 'title')];
+
+    await press(browser, 'down', 'down', 'cross');
+    await settle(browser);
+    captures.push(await capture(browser, 'options'));
+    // The language row, English, and back (which saves it).
+    await press(browser, 'up', 'right', 'circle');
+    await settle(browser);
+    // Entry 1: the rules.
+    await press(browser, 'up', 'cross');
+    await settle(browser);
+    captures.push(await capture(browser, 'rules'));
+    await press(browser, 'circle', 'up', 'cross', 'cross');
+    await settle(browser);
+    captures.push(await capture(browser, 'game'));
+
+    // A move by keys: R held, TRIANGLE changes the rack and passes the turn.
+    let from = await traceLength(browser);
+    await chord(browser, 'r', 'triangle');
+    await computerMovedAfter(browser, from, 'the move by keys');
+    await settle(browser, 30);
+    captures.push(await capture(browser, 'after-keys-move'));
+    // The same by the touch buttons.
+    from = await traceLength(browser);
+    await touchChord(browser, 'R', 'TRIANGLE');
+    await computerMovedAfter(browser, from, 'the move by touch');
+    await settle(browser, 30);
+    captures.push(await capture(browser, 'after-touch-move'));
+
+    const run = await runSoFar(browser);
+    const native = replay('first-visit', run, captures, 0);
+    compareTraces('first visit', run, native);
+    comparePictures(native, captures);
+
+    // The language chosen is kept: after a reload the title is in English.
+    await sleep(1500);  // the page keeps its files in the browser every second
+    await browser.refresh();
+    await settle(browser, 10);
+    const reloaded = [await capture(browser, 'title-after-reload')];
+    const secondRun = await runSoFar(browser);
+    const nativeEnglish = replay('reload', secondRun, reloaded, 1);
+    compareTraces('reload', secondRun, nativeEnglish);
+    comparePictures(nativeEnglish, reloaded);
+    assert.ok(!reloaded[0].pixels.equals(captures[0].pixels), 'the title after the reload is still the first one');
+
+    // Offline: the page starts from its own copy with the server gone.
+    await browser.waitFor('return navigator.serviceWorker && navigator.serviceWorker.controller !== null',
+      'the offline copy');
+    server.stop();
+    await browser.refresh();
+    await settle(browser, 10);
+    const offline = await capture(browser, 'title-offline');
+    assert.ok(offline.pixels.equals(reloaded[0].pixels), 'the page started offline shows another title');
+    console.log('browser test: the page starts again with no server');
+  } finally {
+    await browser.stop();
+    server.stop();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+  console.log('browser test: passed');
+}
+
+main().catch((error) => {
+  console.error(`browser test: ${error.stack || error}`);
+  process.exit(1);
+});
