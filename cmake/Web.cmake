@@ -10,6 +10,9 @@ find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(Freetype REQUIRED)
 
+# No test programs: the tests run the native build, and this one in node.
+set(LEXITURA_TESTS OFF)
+set(LEXITURA_BENCH OFF)
 # shell/ puts the page's program here.
 set(GAME_DIR ${CMAKE_BINARY_DIR}/page)
 
