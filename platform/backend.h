@@ -19,15 +19,17 @@ public:
     // with what failed in `failure`, when no window can be opened.
     virtual bool openScreen(std::string& failure) = 0;
     virtual void closeScreen() = 0;
-    // Shows the canvas as the picture of frame `frame`, handles the system's
-    // events and waits for the next frame.
-    virtual void presentFrame(const std::uint32_t* pixels, long frame) = 0;
-    // The buttons down for a read in frame `frame`, HOME included.
+    // Shows the canvas as the picture of frame `frame`, with the companion
+    // panel beside it when `panel` is not null (PanelWidth x PanelHeight),
+    // handles the system's events and waits for the next frame.
+    virtual void presentFrame(const std::uint32_t* pixels, const std::uint32_t* panel, long frame) = 0;
+    // The buttons down for a read in frame `frame`, HOME and the desk keys included.
     virtual std::uint32_t rawHeld(long frame) = 0;
     virtual bool quitRequested(long frame) = 0;
     virtual std::uint32_t processorClock(long frame) = 0;
     virtual std::int64_t calendarTime(long frame) = 0;
     virtual MemoryStatus memoryStatus() = 0;
+    virtual bool controllerAttached() { return false; }
     // Counts the clock reads from zero again (headless; a window's clocks are real).
     virtual void restartClocks() {}
 };

@@ -1,5 +1,7 @@
-// The 480x272 picture the game draws on: 0xAABBGGRR pixels, every draw
-// alpha-blended over what is there.
+// The 480x272 picture the game draws on, and the companion panel beside it:
+// 0xAABBGGRR pixels, every draw alpha-blended over what is there. Drawing
+// goes to the screen, or to the panel between beginPanelDrawing() and
+// endPanelDrawing().
 #include <algorithm>
 #include <array>
 
@@ -26,6 +28,20 @@ std::array<std::uint32_t, ScreenWidth* ScreenHeight> canvasStore = [] {
     pixels.fill(OpaqueBlack);
     return pixels;
 }();
+std::array<std::uint32_t, PanelWidth* PanelHeight> panelStore = [] {
+    std::array<std::uint32_t, PanelWidth * PanelHeight> pixels{};
+    pixels.fill(OpaqueBlack);
+    return pixels;
+}();
+
+// Where drawing lands now: the screen, or the panel while it is drawn.
+struct DrawTarget {
+    std::uint32_t* pixels;
+    int width;
+    int height;
+};
+DrawTarget target{canvasStore.data(), ScreenWidth, ScreenHeight};
+bool panelVisible = false;
 
 // x / 255, rounded down: exact for every x below 65536 - 256, which covers
 // everything a blend computes (at most 255 * 255 + 127).
@@ -124,17 +140,17 @@ __m128i liftedLanes(const BlendTerms& terms) {
 }
 #endif
 
-// One colour over the rows of a rectangle, width pixels each, ScreenWidth
+// One colour over the rows of a rectangle, width pixels each, stride
 // apart. The terms are worked out once for the whole rectangle.
-void blendColourRows(std::uint32_t* first, int width, int height, const BlendTerms& terms) {
+void blendColourRows(std::uint32_t* first, int width, int height, int stride, const BlendTerms& terms) {
 #if defined(__SSE2__)
     const __m128i lifted = liftedLanes(terms);
     const __m128i inverse = _mm_set1_epi16(lane(terms.inverse));
     for (int y = 0; y < height; ++y)
-        blendColourLanes(first + static_cast<std::size_t>(y) * ScreenWidth, width, lifted, inverse);
+        blendColourLanes(first + static_cast<std::size_t>(y) * stride, width, lifted, inverse);
 #else
     for (int y = 0; y < height; ++y) {
-        std::uint32_t* row = first + static_cast<std::size_t>(y) * ScreenWidth;
+        std::uint32_t* row = first + static_cast<std::size_t>(y) * stride;
         for (int x = 0; x < width; ++x) row[x] = blendWith(terms, row[x]);
     }
 #endif
@@ -150,7 +166,7 @@ __attribute__((target("avx2"))) inline __m256i mixWideLanes(__m256i d, __m256i l
                              8);
 }
 
-__attribute__((target("avx2"))) void blendColourRowsWide(std::uint32_t* first, int width, int height,
+__attribute__((target("avx2"))) void blendColourRowsWide(std::uint32_t* first, int width, int height, int stride,
                                                          const BlendTerms& terms) {
     const __m128i lifted = liftedLanes(terms);
     const __m128i inverse = _mm_set1_epi16(lane(terms.inverse));
@@ -158,7 +174,7 @@ __attribute__((target("avx2"))) void blendColourRowsWide(std::uint32_t* first, i
     const __m256i inverseWide = _mm256_set1_epi16(lane(terms.inverse));
     const __m256i zero = _mm256_setzero_si256();
     for (int y = 0; y < height; ++y) {
-        std::uint32_t* row = first + static_cast<std::size_t>(y) * ScreenWidth;
+        std::uint32_t* row = first + static_cast<std::size_t>(y) * stride;
         int x = 0;
         for (; x + 8 <= width; x += 8) {
             auto* at = reinterpret_cast<__m256i*>(row + x);
@@ -181,12 +197,12 @@ bool processorHasAvx2() {
 
 // One colour over a rectangle: the board's tiles and the panels cover most
 // of a frame, so this is the canvas's hot loop.
-void blendColourRect(std::uint32_t* first, int width, int height, std::uint32_t colour) {
+void blendColourRect(std::uint32_t* first, int width, int height, int stride, std::uint32_t colour) {
     const std::uint32_t alpha = colour >> 24;
     if (alpha == 0 || width <= 0 || height <= 0) return;
     if (alpha == 255) {
         for (int y = 0; y < height; ++y) {
-            std::uint32_t* row = first + static_cast<std::size_t>(y) * ScreenWidth;
+            std::uint32_t* row = first + static_cast<std::size_t>(y) * stride;
             std::fill(row, row + width, colour);
         }
         return;
@@ -194,11 +210,11 @@ void blendColourRect(std::uint32_t* first, int width, int height, std::uint32_t 
     const BlendTerms terms = termsOf(colour);
 #if defined(LEXITURA_WIDE_BLEND)
     if (processorHasAvx2()) {
-        blendColourRowsWide(first, width, height, terms);
+        blendColourRowsWide(first, width, height, stride, terms);
         return;
     }
 #endif
-    blendColourRows(first, width, height, terms);
+    blendColourRows(first, width, height, stride, terms);
 }
 
 // A row of a picture over a run of pixels: opaque blocks are copied,
@@ -272,8 +288,8 @@ std::uint32_t blend(std::uint32_t dst, std::uint32_t src) { return blendOne(dst,
 std::uint32_t* canvas() { return canvasStore.data(); }
 
 void blendPixel(int x, int y, std::uint32_t colour) {
-    if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return;
-    std::uint32_t& pixel = canvasStore[static_cast<std::size_t>(y) * ScreenWidth + x];
+    if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
+    std::uint32_t& pixel = target.pixels[static_cast<std::size_t>(y) * target.width + x];
     pixel = blend(pixel, colour);
 }
 
@@ -282,11 +298,11 @@ void blendCoverage(int x, int y, std::uint32_t colour, std::uint8_t coverage) {
 }
 
 void blendCoverageRun(int x, int y, const std::uint8_t* coverage, int count, std::uint32_t colour) {
-    if (y < 0 || y >= ScreenHeight) return;
+    if (y < 0 || y >= target.height) return;
     // In 64 bits so a far-off x can't overflow.
     const long long first = std::max<long long>(0, -static_cast<long long>(x));
-    const long long last = std::min<long long>(count, static_cast<long long>(ScreenWidth) - x);
-    std::uint32_t* row = &canvasStore[static_cast<std::size_t>(y) * ScreenWidth];
+    const long long last = std::min<long long>(count, static_cast<long long>(target.width) - x);
+    std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.width;
     const CoverageTerms& table = coverageTermsFor(colour);
     long long i = first;
 #if defined(__SSE2__)
@@ -306,18 +322,27 @@ void blendCoverageRun(int x, int y, const std::uint8_t* coverage, int count, std
     for (; i < last; ++i) row[x + i] = blendCovered(table, coverage[i], row[x + i]);
 }
 
-void resetCanvas() { canvasStore.fill(OpaqueBlack); }
+void resetCanvas() {
+    canvasStore.fill(OpaqueBlack);
+    panelStore.fill(OpaqueBlack);
+    target = DrawTarget{canvasStore.data(), ScreenWidth, ScreenHeight};
+}
+
+void resetPanel() { panelVisible = false; }
 
 }  // namespace detail
 
-void clearScreen(std::uint32_t colour) { canvasStore.fill(colour | 0xff000000); }
+void clearScreen(std::uint32_t colour) {
+    std::fill(target.pixels, target.pixels + static_cast<std::size_t>(target.width) * target.height,
+              colour | 0xff000000);
+}
 
 void fillRect(int x0, int y0, int x1, int y1, std::uint32_t colour) {
-    const int left = std::max(x0, 0), right = std::min(x1, ScreenWidth);
-    const int top = std::max(y0, 0), bottom = std::min(y1, ScreenHeight);
+    const int left = std::max(x0, 0), right = std::min(x1, target.width);
+    const int top = std::max(y0, 0), bottom = std::min(y1, target.height);
     if (left >= right || top >= bottom) return;
-    blendColourRect(&canvasStore[static_cast<std::size_t>(top) * ScreenWidth + left], right - left, bottom - top,
-                    colour);
+    blendColourRect(target.pixels + static_cast<std::size_t>(top) * target.width + left, right - left, bottom - top,
+                    target.width, colour);
 }
 
 void drawImage(const Image& image) {
@@ -326,17 +351,31 @@ void drawImage(const Image& image) {
         return;
     // Clip in 64 bits so far-off positions can't overflow.
     const long long left = std::max<long long>(image.x, 0);
-    const long long right = std::min<long long>(static_cast<long long>(image.x) + image.width, ScreenWidth);
+    const long long right = std::min<long long>(static_cast<long long>(image.x) + image.width, target.width);
     const long long top = std::max<long long>(image.y, 0);
-    const long long bottom = std::min<long long>(static_cast<long long>(image.y) + image.height, ScreenHeight);
+    const long long bottom = std::min<long long>(static_cast<long long>(image.y) + image.height, target.height);
     if (left >= right) return;
     for (long long y = top; y < bottom; ++y) {
-        std::uint32_t* row = &canvasStore[static_cast<std::size_t>(y) * ScreenWidth];
+        std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.width;
         const std::uint32_t* source = &image.pixels[static_cast<std::size_t>(y - image.y) * image.width];
         blendSourceRun(row + left, source + (left - image.x), static_cast<int>(right - left));
     }
 }
 
 const std::uint32_t* canvasPixels() { return canvasStore.data(); }
+
+const std::uint32_t* panelPixels() { return panelStore.data(); }
+
+const std::uint32_t* shownPanelPixels() { return panelVisible ? panelStore.data() : nullptr; }
+
+void beginPanelDrawing() { target = DrawTarget{panelStore.data(), PanelWidth, PanelHeight}; }
+
+void endPanelDrawing() { target = DrawTarget{canvasStore.data(), ScreenWidth, ScreenHeight}; }
+
+bool drawingPanel() { return target.pixels == panelStore.data(); }
+
+void setPanelShown(bool shown) { panelVisible = shown; }
+
+bool panelShown() { return panelVisible; }
 
 }  // namespace kit

@@ -220,6 +220,8 @@ void drawText(int x, int y, const char* text) {
 
 int measureText(const char* text) { return detail::textWidth(selectedFont, text); }
 
+int textLineStep() { return detail::lineHeight(selectedFont); }
+
 void drawChar(int x, int y, char c) {
     const char text[2] = {c, '\0'};
     if (c != '\0') drawText(x, y, text);

@@ -1,6 +1,7 @@
 // Frames: drawing goes straight onto the canvas, and each sync presents it
 // through the backend and counts one frame.
 #include "platform/backend.h"
+#include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 
@@ -17,7 +18,7 @@ void resetFrames() { framesSynced = 0; }
 }  // namespace detail
 
 void syncFrame() {
-    detail::backend().presentFrame(detail::canvas(), framesSynced);
+    detail::backend().presentFrame(detail::canvas(), shownPanelPixels(), framesSynced);
     framesSynced += 1;
 }
 

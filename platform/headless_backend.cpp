@@ -21,10 +21,13 @@ public:
     bool openScreen(std::string& /*failure*/) override { return true; }
     void closeScreen() override {}
 
-    void presentFrame(const std::uint32_t* pixels, long frame) override {
+    void presentFrame(const std::uint32_t* pixels, const std::uint32_t* /*panel*/, long frame) override {
         for (const Shot& shot : options_.shots) {
             if (shot.frame != frame) continue;
-            const std::string reason = writePngFile(shot.path.c_str(), pixels, ScreenWidth, ScreenHeight);
+            // A panel's picture is written as the panel stands, shown or not.
+            const std::string reason = shot.panel
+                                           ? writePngFile(shot.path.c_str(), panelPixels(), PanelWidth, PanelHeight)
+                                           : writePngFile(shot.path.c_str(), pixels, ScreenWidth, ScreenHeight);
             if (!reason.empty())
                 std::fprintf(stderr, "lexitura: cannot write the picture %s: %s\n", shot.path.c_str(), reason.c_str());
         }

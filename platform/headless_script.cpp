@@ -17,9 +17,22 @@ struct ButtonName {
     std::uint32_t button;
 };
 constexpr ButtonName ButtonNames[] = {
-    {"SELECT", BtnSelect}, {"START", BtnStart},   {"UP", BtnUp},     {"RIGHT", BtnRight},       {"DOWN", BtnDown},
-    {"LEFT", BtnLeft},     {"L", BtnL},           {"R", BtnR},       {"TRIANGLE", BtnTriangle}, {"CIRCLE", BtnCircle},
-    {"CROSS", BtnCross},   {"SQUARE", BtnSquare}, {"HOME", BtnHome},
+    {"SELECT", BtnSelect},
+    {"START", BtnStart},
+    {"UP", BtnUp},
+    {"RIGHT", BtnRight},
+    {"DOWN", BtnDown},
+    {"LEFT", BtnLeft},
+    {"L", BtnL},
+    {"R", BtnR},
+    {"TRIANGLE", BtnTriangle},
+    {"CIRCLE", BtnCircle},
+    {"CROSS", BtnCross},
+    {"SQUARE", BtnSquare},
+    {"HOME", BtnHome},
+    {"PANEL", DeskPanel},
+    {"WORDCHECK", DeskWordCheck},
+    {"UNSEEN", DeskUnseen},
 };
 
 bool buttonNamed(const std::string& word, std::uint32_t& button) {

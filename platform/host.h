@@ -18,11 +18,13 @@ namespace kit {
 struct Shot {
     long frame;
     std::string path;
+    bool panel = false;  // the companion panel's picture instead of the screen's
 };
 
 struct KitOptions {
     bool headless = false;
     int scale = 2;
+    bool scaleAsked = false;  // --scale given: the first window is no larger, with the panel too
     bool fullscreen = false;
     // Headless only.
     std::function<std::uint32_t(long frame)> heldAt;  // raw held mask of frame F
@@ -44,6 +46,10 @@ void restartClocks();
 // The picture drawn so far this frame (ScreenWidth * ScreenHeight pixels);
 // for screenshots and for tests that look at regions of it.
 const std::uint32_t* canvasPixels();
+// The panel's picture (PanelWidth * PanelHeight pixels), shown or not.
+const std::uint32_t* panelPixels();
+// The same while panelShown(), else null: what a backend shows beside the screen.
+const std::uint32_t* shownPanelPixels();
 // Writes a 480x272 picture as PNG; false when the file can't be written.
 bool writePng(const char* path, const std::uint32_t* pixels, int width, int height);
 // The same, through a temporary file and a rename (an old picture of that

@@ -30,6 +30,10 @@ KeyState nextKeyState(KeyRepeat& repeat, std::uint32_t rawHeld) {
     KeyState state;
     state.held = held;
     state.pressed = held & ~repeat.lastHeld;
+    // The desk keys are no buttons: they change neither the masks nor the repeat.
+    const std::uint32_t desk = rawHeld & DeskKeys;
+    state.desk = desk & ~repeat.lastDesk;
+    repeat.lastDesk = desk;
     if (held == repeat.lastHeld) {
         if (repeat.readsSinceChange < 0x7fffffff) repeat.readsSinceChange += 1;
         if (repeatDue(repeat)) state.pressed |= held & repeat.repeatMask;

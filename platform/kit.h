@@ -28,6 +28,15 @@ enum Button : std::uint32_t {
     BtnHome = 0x10000,  // while held, every mask the game sees reads 0
 };
 
+// Keys of the desktop that no console button stands for, in the same raw
+// masks as the buttons (a backend reports them with rawHeld, a headless
+// script names them PANEL, WORDCHECK, UNSEEN); the game's masks never hold
+// them. In a window: Tab, C and U.
+constexpr std::uint32_t DeskPanel = 0x100000;      // shows or hides the companion panel
+constexpr std::uint32_t DeskWordCheck = 0x200000;  // word check on or off
+constexpr std::uint32_t DeskUnseen = 0x400000;     // the unseen tiles shown or not
+constexpr std::uint32_t DeskKeys = DeskPanel | DeskWordCheck | DeskUnseen;
+
 // Buttons that repeat while held: the direction pad and the shoulders.
 constexpr std::uint32_t RepeatButtons = BtnUp | BtnRight | BtnDown | BtnLeft | BtnL | BtnR;
 constexpr int RepeatFirstDelay = 12;  // reads after the press
@@ -36,12 +45,14 @@ constexpr int RepeatInterval = 6;     // reads between later repeats
 struct KeyState {
     std::uint32_t held = 0;     // down now
     std::uint32_t pressed = 0;  // newly down on this read, plus auto-repeats
+    std::uint32_t desk = 0;     // desk keys newly down on this read (they never repeat)
 };
 
 // The auto-repeat as a pure function of successive held masks: feed it every
 // read's raw held mask (HOME included) and it gives what the game sees.
 struct KeyRepeat {
     std::uint32_t lastHeld = 0;
+    std::uint32_t lastDesk = 0;
     int readsSinceChange = 0;
     std::uint32_t repeatMask = RepeatButtons;
     int firstDelay = RepeatFirstDelay;
@@ -61,6 +72,9 @@ void setKeyAutoRepeat(std::uint32_t mask, int firstDelay, int interval);
 // after configure(); 0 makes Escape do nothing. Headless runs have no keys.
 void setEscapeButton(std::uint32_t button);
 std::uint32_t escapeButton();
+
+// True while a game controller is attached (a window's; headless never).
+bool controllerAttached();
 
 // ---- Start-up and exit -------------------------------------------------------
 
@@ -136,6 +150,40 @@ int measureText(const char* text);
 
 // The text console: monospace lines from the top-left of the screen.
 void consolePrint(const char* text);
+
+// ---- The companion panel -----------------------------------------------------
+//
+// A second picture of PanelWidth x PanelHeight that a window shows beside the
+// game's screen while panelShown(): right of it in a wide window, below it in
+// a tall one, both at one whole scale and centred together, the game's
+// picture untouched. Any backend presents it the same way: after each sync,
+// the panel's pixels (host.h: shownPanelPixels()) next to the screen's.
+//
+// The shell draws it with the calls above: between beginPanelDrawing() and
+// endPanelDrawing(), clearScreen, fillRect, drawImage, drawText and drawChar
+// land on the panel (clipped at its edges) instead of the screen. The panel
+// keeps its pixels from frame to frame, so it is drawn again only when what
+// it shows has changed.
+constexpr int PanelWidth = 320;
+constexpr int PanelHeight = 272;
+
+void beginPanelDrawing();
+void endPanelDrawing();
+bool drawingPanel();
+// Whether the window shows the panel; the shell decides (Tab, the player's
+// settings). Off after configure().
+void setPanelShown(bool shown);
+bool panelShown();
+
+// The step from one line of text to the next in the current font (with
+// measureText, for laying the panel's text out).
+int textLineStep();
+
+// What a window reads as `button` (one button or desk key): the keyboard's
+// first key for it ("Z", "Arrows" for the direction pad as a whole is the
+// caller's) and the game controller's button; "" where there is none.
+const char* keyNameOf(std::uint32_t button);
+const char* padNameOf(std::uint32_t button);
 
 // ---- Memory, clocks, random -------------------------------------------------
 

@@ -15,6 +15,7 @@ void resetCanvas();
 void resetKeys();
 void resetConsole();
 void resetFrames();
+void resetPanel();
 
 // The canvas, writable.
 std::uint32_t* canvas();

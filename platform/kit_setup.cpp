@@ -55,6 +55,7 @@ void configure(const KitOptions& options) {
     detail::resetKeys();
     setEscapeButton(BtnCircle);
     detail::resetCanvas();
+    detail::resetPanel();
     detail::resetConsole();
 }
 
@@ -64,6 +65,8 @@ void restartClocks() {
 }
 
 void initKit() { detail::resetKeys(); }
+
+bool controllerAttached() { return detail::backend().controllerAttached(); }
 
 void initGraphics() {
     detail::ensureScreenOpen();

@@ -35,9 +35,24 @@ struct KeyBinding {
     std::uint32_t button;
 };
 constexpr KeyBinding KeyBindings[] = {
-    {SDLK_UP, BtnUp},       {SDLK_RIGHT, BtnRight}, {SDLK_DOWN, BtnDown},  {SDLK_LEFT, BtnLeft}, {SDLK_z, BtnCross},
-    {SDLK_x, BtnCircle},    {SDLK_a, BtnSquare},    {SDLK_s, BtnTriangle}, {SDLK_q, BtnL},       {SDLK_w, BtnR},
-    {SDLK_SPACE, BtnStart}, {SDLK_v, BtnSelect},    {SDLK_HOME, BtnHome},
+    {SDLK_UP, BtnUp},
+    {SDLK_RIGHT, BtnRight},
+    {SDLK_DOWN, BtnDown},
+    {SDLK_LEFT, BtnLeft},
+    {SDLK_z, BtnCross},
+    {SDLK_x, BtnCircle},
+    {SDLK_a, BtnSquare},
+    {SDLK_s, BtnTriangle},
+    {SDLK_q, BtnL},
+    {SDLK_w, BtnR},
+    {SDLK_SPACE, BtnStart},
+    {SDLK_v, BtnSelect},
+    {SDLK_HOME, BtnHome},
+    // The pause overlay names the O key (behaviour choice 90).
+    {SDLK_o, BtnCircle},
+    {SDLK_TAB, DeskPanel},
+    {SDLK_c, DeskWordCheck},
+    {SDLK_u, DeskUnseen},
 };
 
 struct PadBinding {
@@ -130,11 +145,11 @@ public:
             SDL_Quit();
             return false;
         }
-        const int scale = firstScale();
+        int width = 0, height = 0;
+        firstSize(width, height);
         Uint32 flags = SDL_WINDOW_RESIZABLE;
         if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth * scale,
-                                   ScreenHeight * scale, flags);
+        window_ = SDL_CreateWindow(WindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
         if (window_ == nullptr) {
             failure = std::string("SDL could not create the window: ") + SDL_GetError();
             SDL_Quit();
@@ -160,8 +175,9 @@ public:
             return false;
         }
         // Whole multiples of the picture only, centred with black bars: sharp pixels.
-        SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+        panelOnScreen_ = panelShown();
+        arrange();
         padAttached_ = testSeams.attachPad != nullptr && testSeams.attachPad();
         quitFrame_ = testSeams.quitFrame;
         reportFrameTimes_ = testSeams.reportFrameTimes;
@@ -176,31 +192,51 @@ public:
         pads_.clear();
         if (padAttached_) testSeams.detachPad();
         padAttached_ = false;
+        if (panelTexture_ != nullptr) SDL_DestroyTexture(panelTexture_);
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
+        panelTexture_ = nullptr;
         texture_ = nullptr;
         renderer_ = nullptr;
         window_ = nullptr;
         SDL_Quit();
     }
 
-    void presentFrame(const std::uint32_t* pixels, long frame) override {
+    void presentFrame(const std::uint32_t* pixels, const std::uint32_t* panel, long frame) override {
         if (window_ == nullptr) {
             pace();
             return;
         }
         lastPixels_ = pixels;
+        if ((panel != nullptr) != panelOnScreen_) showPanel(panel != nullptr);
+        if (panel != nullptr && panelTexture_ == nullptr) panel = nullptr;  // no room for it on this renderer
         // Only a picture that differs from the one on the screen is shown
         // again (behaviour choice 22): an idle screen costs next to nothing.
-        if (repaint_ || presented_.empty() ||
-            std::memcmp(presented_.data(), pixels, presented_.size() * sizeof *pixels) != 0) {
-            presented_.assign(pixels, pixels + ScreenWidth * ScreenHeight);
+        const bool screenChanged = repaint_ || presented_.empty() || differs(presented_, pixels);
+        const bool panelChanged =
+            panel != nullptr && (repaint_ || presentedPanel_.empty() || differs(presentedPanel_, panel));
+        if (screenChanged || panelChanged) {
             repaint_ = false;
-            SDL_UpdateTexture(texture_, nullptr, pixels, ScreenWidth * 4);
+            if (screenChanged) {
+                presented_.assign(pixels, pixels + ScreenWidth * ScreenHeight);
+                SDL_UpdateTexture(texture_, nullptr, pixels, ScreenWidth * 4);
+            }
+            if (panelChanged) {
+                presentedPanel_.assign(panel, panel + PanelWidth * PanelHeight);
+                SDL_UpdateTexture(panelTexture_, nullptr, panel, PanelWidth * 4);
+            }
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderClear(renderer_);
-            SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+            if (panel == nullptr) {
+                SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+            } else {
+                const PanelLayout layout = panelLayout(panelPlace_);
+                const SDL_Rect screen{0, 0, ScreenWidth, ScreenHeight};
+                const SDL_Rect beside{layout.panelX, layout.panelY, PanelWidth, PanelHeight};
+                SDL_RenderCopy(renderer_, texture_, nullptr, &screen);
+                SDL_RenderCopy(renderer_, panelTexture_, nullptr, &beside);
+            }
             SDL_RenderPresent(renderer_);
             if (reportFrameTimes_) reportFrameShown(frame);
         }
@@ -237,7 +273,64 @@ public:
         return MemoryStatus{available, available};
     }
 
+    bool controllerAttached() override { return !pads_.empty(); }
+
 private:
+    static bool differs(const std::vector<std::uint32_t>& shown, const std::uint32_t* pixels) {
+        return std::memcmp(shown.data(), pixels, shown.size() * sizeof *pixels) != 0;
+    }
+
+    // The logical picture SDL scales by whole steps and centres: the game's
+    // screen alone, or the screen and the panel in the place the window's
+    // shape gives them (behaviour choice 91).
+    void arrange() {
+        if (renderer_ == nullptr) return;
+        if (!panelOnScreen_) {
+            SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
+            return;
+        }
+        if (panelTexture_ == nullptr)
+            panelTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                              PanelWidth, PanelHeight);
+        int width = 0, height = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
+        panelPlace_ = panelPlaceFor(width, height);
+        const PanelLayout layout = panelLayout(panelPlace_);
+        SDL_RenderSetLogicalSize(renderer_, layout.width, layout.height);
+        presentedPanel_.clear();
+    }
+
+    // Tab: a window (not full screen) grows or shrinks by the panel at the
+    // scale it shows the picture at, as far as the screen has room.
+    void showPanel(bool shown) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        const bool wasShown = panelOnScreen_;
+        const PanelLayout before = panelLayout(panelPlace_);
+        const int scale = wasShown ? scaleToFit(before.width, before.height, width, height)
+                                   : scaleToFit(ScreenWidth, ScreenHeight, width, height);
+        panelOnScreen_ = shown;
+        if (!fullscreen_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0) {
+            int newWidth = ScreenWidth * scale, newHeight = ScreenHeight * scale;
+            if (shown) windowSizeWithPanel(scale, newWidth, newHeight);
+            SDL_SetWindowSize(window_, newWidth, newHeight);
+        }
+        arrange();
+        repaint_ = true;
+    }
+
+    // Picture and panel at the largest scale, up to `most` (0: no limit),
+    // that fits the usable area, in the place that area's shape gives them.
+    void windowSizeWithPanel(int most, int& width, int& height) const {
+        SDL_Rect usable{0, 0, 0, 0};
+        const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
+        const bool known = SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0;
+        const PanelLayout layout = panelLayout(known ? panelPlaceFor(usable.w, usable.h) : PanelPlace::Beside);
+        int scale = known ? scaleToFit(layout.width, layout.height, usable.w, usable.h) : 1;
+        if (most > 0 && scale > most) scale = most;
+        width = layout.width * scale;
+        height = layout.height * scale;
+    }
     void handleEvents(const std::uint32_t* pixels) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -252,6 +345,8 @@ private:
                         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                         event.window.event == SDL_WINDOWEVENT_SHOWN || event.window.event == SDL_WINDOWEVENT_RESTORED)
                         repaint_ = true;
+                    // A new shape may put the panel on the other side.
+                    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && panelOnScreen_) arrange();
                     break;
                 case SDL_RENDER_TARGETS_RESET:
                 case SDL_RENDER_DEVICE_RESET:
@@ -293,6 +388,19 @@ private:
     std::uint32_t escapeHeld() const {
         if (!escapeDown_ && !escapeTapped_) return 0;
         return escapeRole_ == escapeButton() ? escapeRole_ : 0;
+    }
+
+    // The first window size. With the panel shown: the largest whole scale
+    // at which picture and panel fit the usable area (no larger than a
+    // --scale given). Without it: as below.
+    void firstSize(int& width, int& height) const {
+        if (panelShown()) {
+            windowSizeWithPanel(options_.scaleAsked ? options_.scale : 0, width, height);
+            return;
+        }
+        const int scale = firstScale();
+        width = ScreenWidth * scale;
+        height = ScreenHeight * scale;
     }
 
     // The first window size: the scale asked for, or the largest that fits
@@ -366,6 +474,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* panelTexture_ = nullptr;
+    bool panelOnScreen_ = false;
+    PanelPlace panelPlace_ = PanelPlace::Beside;
+    std::vector<std::uint32_t> presentedPanel_;  // the panel on the screen now
     std::vector<SDL_GameController*> pads_;
     const std::uint32_t* lastPixels_ = nullptr;
     std::vector<std::uint32_t> presented_;  // the picture on the screen now

@@ -72,6 +72,12 @@ LEXITURA_SDL_FORWARD(SDL_Joystick*, SDL_GameControllerGetJoystick, (SDL_GameCont
 LEXITURA_SDL_FORWARD(SDL_JoystickID, SDL_JoystickInstanceID, (SDL_Joystick * joystick), (joystick), -1)
 LEXITURA_SDL_FORWARD(const char*, SDL_GetCurrentVideoDriver, (void), (), nullptr)
 LEXITURA_SDL_FORWARD(int, SDL_GetDisplayUsableBounds, (int displayIndex, SDL_Rect* rect), (displayIndex, rect), -1)
+// The companion panel's layout.
+LEXITURA_SDL_FORWARD(int, SDL_GetWindowDisplayIndex, (SDL_Window * window), (window), -1)
+LEXITURA_SDL_FORWARD(void, SDL_GetWindowSize, (SDL_Window * window, int* w, int* h), (window, w, h), )
+LEXITURA_SDL_FORWARD(void, SDL_SetWindowSize, (SDL_Window * window, int w, int h), (window, w, h), )
+LEXITURA_SDL_FORWARD(Uint32, SDL_GetWindowFlags, (SDL_Window * window), (window), 0)
+LEXITURA_SDL_FORWARD(int, SDL_GetRendererOutputSize, (SDL_Renderer * renderer, int* w, int* h), (renderer, w, h), -1)
 // The test pad's (platform/virtual_pad.cpp).
 LEXITURA_SDL_FORWARD(SDL_GameControllerButton, SDL_GameControllerGetButtonFromString, (const char* name), (name),
                      SDL_CONTROLLER_BUTTON_INVALID)

@@ -49,6 +49,7 @@ std::string applyScale(Reading& reading, const std::string& value) {
     if (!kit::parseInteger(value, scale) || scale < 1 || scale > MaxScale)
         return "--scale wants a whole number from 1 to " + std::to_string(MaxScale) + ", not \"" + value + "\"";
     reading.line.kit.scale = static_cast<int>(scale);
+    reading.line.kit.scaleAsked = true;
     return "";
 }
 
@@ -68,22 +69,31 @@ std::string applyScript(Reading& reading, const std::string& value) {
     return "";
 }
 
-std::string applyShot(Reading& reading, const std::string& value) {
+// --shot and --panel-shot: F=FILE, the picture of frame F.
+std::string applyShotOf(Reading& reading, const std::string& value, const std::string& option, bool panel) {
     const std::size_t equals = value.find('=');
     long long frame = -1;
     if (equals == std::string::npos || !kit::parseInteger(value.substr(0, equals), frame) || frame < 0 ||
         value[0] == '-' || value[0] == '+')
-        return "--shot wants F=FILE with F a frame number from 0, not \"" + value + "\"";
+        return option + " wants F=FILE with F a frame number from 0, not \"" + value + "\"";
     const std::string file = value.substr(equals + 1);
-    if (file.empty()) return "--shot " + value + " names no file";
+    if (file.empty()) return option + " " + value + " names no file";
     // The game runs in its own folder; the picture goes where the player asked.
     std::error_code noFolder;
     const std::filesystem::path absolute = std::filesystem::absolute(file, noFolder);
     if (noFolder)
-        return "--shot " + value + ": the current folder cannot be found (" + noFolder.message() +
+        return option + " " + value + ": the current folder cannot be found (" + noFolder.message() +
                "); give the picture's full path";
-    reading.line.kit.shots.push_back({static_cast<long>(frame), absolute.string()});
+    reading.line.kit.shots.push_back({static_cast<long>(frame), absolute.string(), panel});
     return "";
+}
+
+std::string applyShot(Reading& reading, const std::string& value) {
+    return applyShotOf(reading, value, "--shot", false);
+}
+
+std::string applyPanelShot(Reading& reading, const std::string& value) {
+    return applyShotOf(reading, value, "--panel-shot", true);
 }
 
 std::string applyTime(Reading& reading, const std::string& value) {
@@ -108,6 +118,7 @@ constexpr Option Options[] = {
     {"--headless", nullptr, "no window: buttons from --script, pictures on request", false, applyHeadless},
     {"--script", "FILE", "headless: the button script", true, applyScript},
     {"--shot", "F=FILE", "headless: write the picture of frame F as PNG (may repeat)", true, applyShot},
+    {"--panel-shot", "F=FILE", "headless: the same of the companion panel (320x272; may repeat)", true, applyPanelShot},
     {"--time", "S", "headless: calendar time at the start, in seconds", true, applyTime},
     {"--help", nullptr, "this text", false, applyHelp},
 };
@@ -131,8 +142,9 @@ std::string usageText() {
         text += "  " + synopsis + option.help + "\n";
     }
     text +=
-        "keys: arrows = direction pad, Z or Enter = CROSS, X = CIRCLE, A = SQUARE, S = TRIANGLE,\n"
-        "      Q = L, W = R, Space = START, V = SELECT, F11 full screen, F12 screenshot;\n"
+        "keys: arrows = direction pad, Z or Enter = CROSS, X or O = CIRCLE, A = SQUARE, S = TRIANGLE,\n"
+        "      Q = L, W = R, Space = START, V = SELECT, F11 full screen, F12 screenshot,\n"
+        "      Tab the companion panel, C its word check, U its unseen tiles;\n"
         "      Escape = CIRCLE on the title screens, START during a game\n"
         "exit status: 0 normal end, 1 a data file could not be loaded, 2 a bad command line\n"
         "      or script, 3 no window could be opened (no display), 4 the trace or a picture\n"
@@ -187,7 +199,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         const long lastDrawn = std::max(quitFrame, 2L) - 1;
         for (const kit::Shot& shot : result.line.kit.shots)
             if (quitFrame >= 0 && shot.frame > lastDrawn)
-                result.warnings.push_back("--shot " + std::to_string(shot.frame) + ": the run quits at frame " +
+                result.warnings.push_back(std::string(shot.panel ? "--panel-shot " : "--shot ") +
+                                          std::to_string(shot.frame) + ": the run quits at frame " +
                                           std::to_string(quitFrame) + ", so frame " + std::to_string(shot.frame) +
                                           " is never drawn and its picture never written");
     }

@@ -9,6 +9,7 @@
 #include "lang/dictionary.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
+#include "shell/companion_panel.h"
 #include "shell/menus.h"
 #include "shell/message_screen.h"
 #include "shell/resources.h"
@@ -80,6 +81,7 @@ void runFrame() {
     const std::uint32_t held = kit::readKeys().held;
     kit::clearScreen(0xff00ff00);
     dispatchScreen();
+    runCompanionPanel();
     // Tested after the dispatch, so a state the dispatch just entered counts.
     const std::uint32_t exitButtons = kit::BtnL | kit::BtnR;
     if ((held & exitButtons) == exitButtons && exitCombinationApplies()) kit::exitProgram(0);

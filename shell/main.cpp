@@ -17,6 +17,8 @@
 #include "platform/kit.h"
 #include "platform/process.h"
 #include "shell/command_line.h"
+#include "shell/companion_panel.h"
+#include "shell/desk_settings.h"
 #include "shell/folders.h"
 #include "shell/frame_loop.h"
 #include "shell/output_check.h"
@@ -71,8 +73,19 @@ int runProgram(int argc, char** argv) {
     kitOptions.screenshotDir = locations.screenshotFolder;
     kitOptions.announceScreenshots = locations.announceScreenshots;
 
+    // The panel's choices are kept beside the language setting.
+    const std::string& languageFile =
+        locations.language.userFile.empty() ? locations.language.folderFile : locations.language.userFile;
+    setDeskSettingsFile(std::filesystem::path(languageFile).parent_path().string() + "/panel.cfg");
+    readDeskSettings();
+
     kit::setExitCheck(checkOutputsAtExit);
     kit::configure(kitOptions);
+    // Headless, the panel is drawn only for a picture of it; a window shows
+    // it as the player left it.
+    bool panelShot = false;
+    for (const kit::Shot& shot : kitOptions.shots) panelShot = panelShot || shot.panel;
+    startCompanionPanel(kitOptions.headless ? panelShot : deskSettings.panelShown, !kitOptions.headless);
     initPlatform();
     runStartupSequence();
     runFrameLoop();

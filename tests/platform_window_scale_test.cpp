@@ -27,4 +27,43 @@ TEST(WindowScale, LargestFittingScaleNotAboveTheAskedOne) {
             << "scale " << c.asked << " on " << c.usableWidth << " x " << c.usableHeight;
 }
 
+// With the companion panel: 800 x 272 beside the picture, 480 x 544 below it
+// (the 320-wide panel centred), whichever gives the larger whole scale, and
+// on a tie the window's shape decides.
+TEST(WindowScale, ThePanelGoesWhereThePictureAndItGetTheLargerScale) {
+    using kit::detail::PanelPlace;
+    struct PlaceCase {
+        int width, height;
+        PanelPlace place;
+        int scale;
+    };
+    const PlaceCase cases[] = {
+        {1920, 1200, PanelPlace::Beside, 2},  // 1600 x 544; below is 960 x 1088, also 2: wide wins
+        {2400, 816, PanelPlace::Beside, 3},   // exactly three times beside
+        {2399, 816, PanelPlace::Beside, 2},   // a pixel short: below gives 1 (816 / 544)
+        {1080, 1920, PanelPlace::Below, 2},   // a tall screen: 960 x 1088
+        {1440, 1632, PanelPlace::Below, 3},   // below 1440 x 1632 exactly, beside only 1
+        {900, 900, PanelPlace::Beside, 1},    // 1 either way, not taller than wide
+        {900, 901, PanelPlace::Below, 1},     // 1 either way, taller than wide
+        {300, 200, PanelPlace::Beside, 1},    // smaller than either: still scale 1
+    };
+    for (const PlaceCase& c : cases) {
+        const PanelPlace place = kit::detail::panelPlaceFor(c.width, c.height);
+        EXPECT_EQ(place, c.place) << c.width << " x " << c.height;
+        const kit::detail::PanelLayout layout = kit::detail::panelLayout(place);
+        EXPECT_EQ(kit::detail::scaleToFit(layout.width, layout.height, c.width, c.height), c.scale)
+            << c.width << " x " << c.height;
+    }
+    const kit::detail::PanelLayout beside = kit::detail::panelLayout(PanelPlace::Beside);
+    EXPECT_EQ(beside.width, 800);
+    EXPECT_EQ(beside.height, 272);
+    EXPECT_EQ(beside.panelX, 480);
+    EXPECT_EQ(beside.panelY, 0);
+    const kit::detail::PanelLayout below = kit::detail::panelLayout(PanelPlace::Below);
+    EXPECT_EQ(below.width, 480);
+    EXPECT_EQ(below.height, 544);
+    EXPECT_EQ(below.panelX, 80);
+    EXPECT_EQ(below.panelY, 272);
+}
+
 }  // namespace

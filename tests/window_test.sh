@@ -125,7 +125,18 @@ pictures() { python3 "$here/window/shots.py" "$@" || fail "pictures: $*"; }
 game_started() { grep -qE '^[0-9]{17}$' "$work/out.txt"; }
 
 if [ "$phase" = small ]; then
-    # ---- A window too big for the screen opens at the largest scale that fits.
+    # ---- With the panel shown the first window is the largest whole scale
+    # at which picture and panel fit: 800 x 272 on 1024 x 600 (below, 480 x
+    # 544, fits at 1 too, and the screen is wider than tall).
+    start_game "$work/game" --
+    wait_for_start_up
+    geometry="$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')"
+    [ "$geometry" = 800x272 ] || fail "the window with the panel is $geometry, not 800x272"
+    python3 "$here/window/close_window.py" "$window"
+    wait_for_end "the window's close did not end the game"
+
+    # ---- Hidden: a window too big for the screen opens at the largest scale that fits.
+    printf 'panel 0\n' >"$work/game/sys/panel.cfg"
     start_game "$work/game" -- --scale 4
     wait_for_start_up
     grep -q 'does not fit the screen.*opens at scale 2$' "$work/err.txt" || fail "no line about the reduced scale"

@@ -1,0 +1,64 @@
+#include "shell/companion_panel.h"
+
+#include "platform/kit.h"
+#include "shell/desk_settings.h"
+#include "shell/panel_content.h"
+#include "shell/panel_view.h"
+
+namespace {
+
+bool keepChoices = false;
+PanelView drawnView;
+bool drawnOnce = false;
+
+void handleDeskKeys(std::uint32_t desk) {
+    bool changed = false;
+    if (desk & kit::DeskPanel) {
+        deskSettings.panelShown = !deskSettings.panelShown;
+        kit::setPanelShown(deskSettings.panelShown);
+        changed = true;
+    }
+    if (desk & kit::DeskWordCheck) {
+        deskSettings.wordCheck = !deskSettings.wordCheck;
+        changed = true;
+    }
+    if (desk & kit::DeskUnseen) {
+        deskSettings.unseenShown = !deskSettings.unseenShown;
+        changed = true;
+    }
+    if (changed && keepChoices) writeDeskSettings();
+}
+
+}  // namespace
+
+void startCompanionPanel(bool shown, bool keepSettings) {
+    keepChoices = keepSettings;
+    deskSettings.panelShown = shown;
+    kit::setPanelShown(shown);
+    drawnOnce = false;
+}
+
+void runCompanionPanel() {
+    handleDeskKeys(kit::keys().desk);
+    if (!kit::panelShown()) return;
+    PanelInputs inputs;
+    inputs.held = kit::keys().held;
+    inputs.controllerAttached = kit::controllerAttached();
+    inputs.wordCheck = deskSettings.wordCheck;
+    inputs.unseenShown = deskSettings.unseenShown;
+    PanelView view = buildPanelView(inputs);
+    if (drawnOnce && view == drawnView) return;
+    kit::beginPanelDrawing();
+    drawPanelView(view);
+    kit::endPanelDrawing();
+    drawnView = std::move(view);
+    drawnOnce = true;
+}
+
+const PanelView& lastPanelView() { return drawnView; }
+
+void resetCompanionPanel() {
+    drawnView = PanelView{};
+    drawnOnce = false;
+    keepChoices = false;
+}

@@ -1,0 +1,19 @@
+// The companion panel beside the game's screen: the desk keys that work it
+// (Tab shows and hides it, C turns word check on and off, U the unseen
+// tiles), kept in the player's settings, and its picture, drawn again only
+// when what it shows has changed. Nothing here changes the game's state,
+// its trace or its picture.
+#pragma once
+
+// Once at start-up, before the window opens: the panel shown as the player
+// left it (a window), or when a picture of it is asked for (headless).
+// `keepSettings`: the desk keys' choices are written back (a window only).
+void startCompanionPanel(bool shown, bool keepSettings);
+
+// Once a frame, after the screen's dispatch.
+void runCompanionPanel();
+
+// The panel's view as last built (for the tests), and forgetting it.
+struct PanelView;
+const PanelView& lastPanelView();
+void resetCompanionPanel();

@@ -1,0 +1,68 @@
+#include "shell/desk_settings.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "platform/files.h"
+
+namespace {
+
+std::string settingsPath;
+constexpr std::size_t MaxSettingsBytes = 4096;
+
+struct Field {
+    const char* name;
+    bool DeskSettings::*value;
+};
+constexpr Field Fields[] = {
+    {"panel", &DeskSettings::panelShown},
+    {"wordcheck", &DeskSettings::wordCheck},
+    {"unseen", &DeskSettings::unseenShown},
+};
+
+}  // namespace
+
+void setDeskSettingsFile(const std::string& path) { settingsPath = path; }
+
+std::string deskSettingsText(const DeskSettings& settings) {
+    std::string text;
+    for (const Field& field : Fields) text += std::string(field.name) + (settings.*field.value ? " 1\n" : " 0\n");
+    return text;
+}
+
+DeskSettings parseDeskSettings(const std::string& text, DeskSettings defaults) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string name, value;
+        if (!(words >> name >> value) || (value != "0" && value != "1")) continue;
+        for (const Field& field : Fields)
+            if (name == field.name) defaults.*field.value = value == "1";
+    }
+    return defaults;
+}
+
+void readDeskSettings() {
+    if (settingsPath.empty()) return;
+    std::string text;
+    const std::string problem = kit::readRegularFile(settingsPath.c_str(), MaxSettingsBytes, text);
+    if (!problem.empty()) {
+        if (!kit::isMissingFileReason(problem))
+            std::fprintf(stderr, "lexitura: ignoring %s: %s\n", settingsPath.c_str(), problem.c_str());
+        return;
+    }
+    deskSettings = parseDeskSettings(text, deskSettings);
+}
+
+void writeDeskSettings() {
+    if (settingsPath.empty()) return;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(settingsPath).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    std::string why = error ? error.message() : kit::writeFileAtomically(settingsPath, deskSettingsText(deskSettings));
+    if (!why.empty())
+        std::fprintf(stderr, "lexitura: cannot save the panel settings in %s: %s\n", settingsPath.c_str(), why.c_str());
+}

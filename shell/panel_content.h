@@ -1,0 +1,24 @@
+// The companion panel's contents, built from the game's state and the turns
+// it has reported: on the title screens the keys of the menus; during a game
+// the seats, the bag, the whole board in small, the move being set up, the
+// history of the game and the keys of the mode.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/panel_view.h"
+
+struct PanelInputs {
+    std::uint32_t held = 0;  // the real buttons held on this frame
+    bool controllerAttached = false;
+    bool wordCheck = true;
+    bool unseenShown = false;
+};
+
+PanelView buildPanelView(const PanelInputs& inputs);
+
+// Where the parts of the panel lie, for the tests' regions.
+inline constexpr int PanelBoardLeft = 214;
+inline constexpr int PanelBoardTop = 4;
+inline constexpr int PanelBoardSquare = 6;
+inline constexpr int PanelSeatsWidth = 206;

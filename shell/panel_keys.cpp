@@ -1,0 +1,125 @@
+#include "shell/panel_keys.h"
+
+#include <cstdint>
+
+#include "core/state.h"
+#include "opponent/computer_seat.h"
+#include "platform/kit.h"
+#include "shell/panel_words.h"
+
+namespace {
+
+constexpr std::uint32_t Arrows = kit::BtnUp | kit::BtnDown | kit::BtnLeft | kit::BtnRight;
+constexpr std::uint32_t UpDown = kit::BtnUp | kit::BtnDown;
+constexpr std::uint32_t LeftRight = kit::BtnLeft | kit::BtnRight;
+constexpr std::uint32_t ExitPair = kit::BtnL | kit::BtnR;
+
+std::string keyboardNames(std::uint32_t buttons) {
+    if (buttons == Arrows) return "Arrows";
+    if (buttons == UpDown) return "Up/Down";
+    if (buttons == LeftRight) return "Left/Right";
+    if (buttons == ExitPair) return "Q+W";
+    return kit::keyNameOf(buttons);
+}
+
+std::string padNames(std::uint32_t buttons) {
+    if (buttons == Arrows) return "D-pad";
+    if (buttons == UpDown) return "D-pad up/down";
+    if (buttons == LeftRight) return "D-pad left/right";
+    if (buttons == ExitPair) return "LB+RB";
+    return kit::padNameOf(buttons);
+}
+
+struct Hint {
+    std::uint32_t buttons;
+    const char* PanelWords::*action;
+};
+
+enum class Mode {
+    MainMenu,
+    ModeMenu,
+    Rules,
+    Options,
+    Board,
+    RackBrowse,
+    RackSwap,
+    RackDirection,
+    Jokers,
+    Paused,
+    Computer
+};
+
+Mode currentMode(std::uint32_t held) {
+    if (screenState != ScreenGame) {
+        if (menuPage == 1) return Mode::ModeMenu;
+        if (menuPage == 2) return Mode::Rules;
+        if (menuPage == 3) return Mode::Options;
+        return Mode::MainMenu;
+    }
+    if (paused == 1) return Mode::Paused;
+    if (players != nullptr && isComputerSeat(seatToMove())) return Mode::Computer;
+    if (held & kit::BtnR) {
+        if (rackMode == RackSwap) return Mode::RackSwap;
+        if (rackMode == RackDirection) return Mode::RackDirection;
+        return Mode::RackBrowse;
+    }
+    if (held & kit::BtnL) return Mode::Jokers;
+    return Mode::Board;
+}
+
+std::vector<Hint> hintsOf(Mode mode) {
+    using W = PanelWords;
+    switch (mode) {
+        case Mode::MainMenu:
+            return {{UpDown, &W::choose}, {kit::BtnCross, &W::open}, {ExitPair, &W::exitGame}};
+        case Mode::ModeMenu:
+            return {{UpDown, &W::choose}, {kit::BtnCross, &W::start}, {kit::BtnCircle, &W::back}};
+        case Mode::Rules:
+            return {{UpDown, &W::turnPage}, {kit::BtnCircle, &W::back}};
+        case Mode::Options:
+            return {{UpDown, &W::choose}, {LeftRight, &W::change}, {kit::BtnCircle, &W::back}};
+        case Mode::Board:
+            return {{Arrows, &W::moveCursor},
+                    {kit::BtnCross, &W::layMove},
+                    {kit::BtnR, &W::holdRack},
+                    {kit::BtnL, &W::holdJokers},
+                    {kit::BtnStart, &W::pause}};
+        case Mode::RackBrowse:
+            return {{LeftRight, &W::chooseTile},
+                    {kit::BtnCross, &W::pickUp},
+                    {kit::BtnSquare, &W::lastTile},
+                    {kit::BtnCircle, &W::directionMode},
+                    {kit::BtnTriangle, &W::exchange}};
+        case Mode::RackSwap:
+            return {{LeftRight, &W::chooseTile}, {kit::BtnCross, &W::swapHere}};
+        case Mode::RackDirection:
+            return {{Arrows, &W::setDirection}, {kit::BtnCircle, &W::backToRack}};
+        case Mode::Jokers:
+            return {{UpDown, &W::chooseJoker}, {LeftRight, &W::jokerLetter}};
+        case Mode::Paused:
+            return {{kit::BtnStart, &W::resume}, {kit::BtnCircle, &W::toTitle}, {ExitPair, &W::exitGame}};
+        case Mode::Computer:
+            return {{kit::BtnStart, &W::pause}};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<KeyHint> currentKeyHints(std::uint32_t held, bool withPad) {
+    const PanelWords& words = panelWords();
+    std::vector<KeyHint> hints;
+    for (const Hint& hint : hintsOf(currentMode(held))) {
+        std::string keys = keyboardNames(hint.buttons);
+        if (withPad) keys += " (" + padNames(hint.buttons) + ")";
+        hints.push_back(KeyHint{keys, words.*hint.action});
+    }
+    hints.push_back(KeyHint{kit::keyNameOf(kit::DeskPanel), words.panel});
+    if (screenState == ScreenGame) {
+        hints.push_back(KeyHint{kit::keyNameOf(kit::DeskWordCheck), words.wordCheck});
+        hints.push_back(KeyHint{kit::keyNameOf(kit::DeskUnseen), words.unseenTiles});
+    }
+    return hints;
+}
+
+std::string currentModeName(std::uint32_t held) { return panelWords().modes[static_cast<int>(currentMode(held))]; }

@@ -1,0 +1,17 @@
+// The keys the current screen and mode take, by the keyboard's names (and
+// the controller's, when one is attached), for the companion panel.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct KeyHint {
+    std::string keys;  // "Z", "Left/Right", "Z (A)"
+    std::string action;
+};
+
+// What the screen shown now takes; `held` is the buttons held on this frame.
+std::vector<KeyHint> currentKeyHints(std::uint32_t held, bool withPad);
+
+// The name of the mode the keys are for ("rack: swap"), shown above them.
+std::string currentModeName(std::uint32_t held);

@@ -1,0 +1,34 @@
+// The companion panel's own words in the game's two languages; the words
+// the menu texts already hold (player, the kinds, the directions) come from
+// them.
+#pragma once
+
+struct PanelWords {
+    const char* bag;            // "Bag: %i tiles"
+    const char* turnOf;         // "Turn %i"
+    const char* history;        // heading of the game's history
+    const char* noMovesYet;     // the history before the first turn
+    const char* exchanged;      // "exchanged the rack"
+    const char* moveHeading;    // the move being set up
+    const char* points;         // "%i points"
+    const char* total;          // "total %i"
+    const char* keys;           // heading of the keys
+    const char* unseen;         // heading of the unseen tiles
+    const char* wordCheckOff;   // said where the marks would be
+    const char* computerPlays;  // while the computer's seat moves
+    const char* noMoreMoves;    // once every seat has passed with the bag empty
+    const char* leads;          // "%s leads" / standing
+    const char* title;          // the title screen's note
+    const char* keptGame;       // where a kept game is named
+    // The actions of the keys.
+    const char *choose, *open, *back, *start, *turnPage, *change, *exitGame, *moveCursor, *layMove, *holdRack,
+        *holdJokers, *pause, *resume, *toTitle, *chooseTile, *pickUp, *swapHere, *lastTile, *directionMode, *exchange,
+        *setDirection, *backToRack, *chooseJoker, *jokerLetter, *panel, *wordCheck, *unseenTiles, *confirm;
+    // Why a move was refused.
+    const char *notInList, *notCentre, *touchesNothing, *squareTaken, *offBoard, *noTiles, *singleLetter;
+    // The screens and modes the keys are for, in the order of panel_keys.cpp.
+    const char* modes[11];
+};
+
+// The words of the language in settings.language.
+const PanelWords& panelWords();
