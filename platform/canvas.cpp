@@ -287,6 +287,9 @@ std::uint32_t blend(std::uint32_t dst, std::uint32_t src) { return blendOne(dst,
 
 std::uint32_t* canvas() { return canvasStore.data(); }
 
+int drawingWidth() { return target.width; }
+int drawingHeight() { return target.height; }
+
 void blendPixel(int x, int y, std::uint32_t colour) {
     if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
     std::uint32_t& pixel = target.pixels[static_cast<std::size_t>(y) * target.width + x];

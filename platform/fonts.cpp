@@ -154,14 +154,14 @@ void drawPlainText(Font* font, int x, int y, const char* text, std::uint32_t col
             penX = x;
             baseline += lineStep;
             // Every later line starts below the screen.
-            if (lineStep > 0 && baseline - top - lineStep > ScreenHeight) return;
+            if (lineStep > 0 && baseline - top - lineStep > detail::drawingHeight()) return;
             continue;
         }
         // Past the right edge nothing of the line shows: on to its end, so a
         // line of any length costs what a screen's width of it does
         // (behaviour choice 64). The margin covers a glyph that reaches back
         // left of its pen.
-        if (penX >= ScreenWidth + GlyphReachBack) {
+        if (penX >= detail::drawingWidth() + GlyphReachBack) {
             const char* end = std::strchr(p, '\n');
             if (end == nullptr) return;
             p = end - 1;

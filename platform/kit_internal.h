@@ -19,6 +19,9 @@ void resetPanel();
 
 // The canvas, writable.
 std::uint32_t* canvas();
+// The size of what is drawn on now: the screen, or the panel.
+int drawingWidth();
+int drawingHeight();
 // Blends one pixel; outside the screen nothing happens.
 void blendPixel(int x, int y, std::uint32_t colour);
 // Blends `colour` with its alpha scaled by coverage/255.
