@@ -124,7 +124,8 @@ public:
 
     void closeScreen() override {}
 
-    void presentFrame(const std::uint32_t* pixels, long frame) override {
+    // The companion panel is not shown in a page yet.
+    void presentFrame(const std::uint32_t* pixels, const std::uint32_t* /*panel*/, long frame) override {
         // Only a picture that differs from the one on the page is drawn again.
         if (presented_.empty() || std::memcmp(presented_.data(), pixels, presented_.size() * sizeof *pixels) != 0) {
             presented_.assign(pixels, pixels + ScreenWidth * ScreenHeight);
