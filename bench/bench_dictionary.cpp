@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_dictionary: cannot enter the game folder %s\n", bench_support::GameDir);
         return 1;
     }
-    settings.language = 0;  // Italian
+    currentGame.language = 0;  // Italian
     // Measured first, in a heap no benchmark has churned yet.
     const MemoryFigures memory = measureMemory();
     const LongestList longest = longestList();

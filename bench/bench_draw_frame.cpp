@@ -1,6 +1,7 @@
 // The busiest frame of the game screen: all 16 x 9 visible squares laid,
 // R held so the status block and the rack panel are drawn over them, with
 // the real fonts and pictures. Drawing it must take at most 0.5 ms.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "core/resources.h"
 #include "core/state.h"
 #include "game/game_screen.h"
+#include "lang/language_resources.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
 #include "platform/host.h"
@@ -53,26 +55,27 @@ void prepareScreen() {
     selectionImage = kit::loadImage("img/sel1.png");
     {
         bench_support::TraceToNull trace;
-        settings.language = 0;
+        currentGame.language = 0;
         loadLanguageResources();  // the real menu texts
     }
 
-    players = new Player[SeatCount]{seatWithRack("MW0QZ1AE"), seatWithRack("IOLESTRN"), seatWithRack("UCDPVGHB"),
-                                    seatWithRack("FAEIOUMW")};
-    settings.playerCount = 4;  // the tallest score block
-    settings.turnCount = 124;  // seat 1 to move: the rack with both jokers
-    for (int seat = 0; seat < SeatCount; ++seat) players[seat].score = 1234 + seat;
-    playClock.playSeconds = 23 * 3600 + 59 * 60 + 59;
-    screenState = ScreenGame;
-    rackMode = RackSwap;  // the picked-up tile is marked too
-    swapFrom = 5;
-    rackCursor = 2;
-    viewCol = 0;
-    viewRow = 0;
+    const Player seats[SeatCount] = {seatWithRack("MW0QZ1AE"), seatWithRack("IOLESTRN"), seatWithRack("UCDPVGHB"),
+                                     seatWithRack("FAEIOUMW")};
+    std::copy(std::begin(seats), std::end(seats), currentGame.seats);
+    currentGame.playerCount = 4;  // the tallest score block
+    currentGame.turnCount = 124;  // seat 1 to move: the rack with both jokers
+    for (int seat = 0; seat < SeatCount; ++seat) currentGame.seats[seat].score = 1234 + seat;
+    currentGame.playClock.playSeconds = 23 * 3600 + 59 * 60 + 59;
+    screens.screenState = ScreenGame;
+    screens.rackMode = RackSwap;  // the picked-up tile is marked too
+    screens.swapFrom = 5;
+    screens.rackCursor = 2;
+    screens.viewCol = 0;
+    screens.viewRow = 0;
     int letter = 0;
     for (int row = 0; row < VisibleRows; ++row)
         for (int col = 0; col < VisibleCols; ++col)
-            board.square[squareIndex(row, col)] = static_cast<std::uint8_t>(BoardLetters[letter++ % 22]);
+            currentGame.board.square[squareIndex(row, col)] = static_cast<std::uint8_t>(BoardLetters[letter++ % 22]);
 }
 
 void DrawBusiestGameFrame(benchmark::State& state) {

@@ -72,7 +72,7 @@ const LanguageSetUp& languageSetUp(int language) {
     if (setUp.language == language) return setUp;
     setUp = LanguageSetUp{};
     setUp.language = language;
-    settings.language = static_cast<std::int16_t>(language);
+    currentGame.language = static_cast<std::int16_t>(language);
     {
         bench_support::TraceToNull trace;
         loadDictionary();
@@ -93,7 +93,7 @@ const LanguageSetUp& languageSetUp(int language) {
 
 void IndexBuildBesideLoad(benchmark::State& state) {
     const int language = static_cast<int>(state.range(0));
-    settings.language = static_cast<std::int16_t>(language);
+    currentGame.language = static_cast<std::int16_t>(language);
     setUp.language = -1;  // the dictionary is reloaded here
     Lexicon graph;
     bench_support::InTurnSeconds total;

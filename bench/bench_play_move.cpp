@@ -17,6 +17,7 @@
 
 #include "bench/bench_support.h"
 #include "core/state.h"
+#include "game/move.h"
 #include "lang/dictionary.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
@@ -72,31 +73,37 @@ void prepareGame() {
     static bool loaded = false;
     if (!loaded) {
         bench_support::TraceToNull trace;
-        settings.language = 0;
+        currentGame.language = 0;
         loadDictionary();
-        loadPremiumGrid();
+        loadPremiumGrid(currentGame.premiums);
         loaded = true;
     }
-    players = new Player[SeatCount]{freshPlayer(), freshPlayer(), freshPlayer(), freshPlayer()};
+    for (Player& seat : currentGame.seats) seat = freshPlayer();
     mover = freshPlayer();
     for (int i = 0; i < NewTiles; ++i) mover.rack[i] = static_cast<std::uint8_t>(MainWord[NewTilesFrom + i]);
     mover.rackCount = RackSize;
     mover.lastTile = NewTiles - 1;
     mover.direction = DirRight;
-    tileBag.bagTiles.assign(BagTiles, 'E');
+    std::fill_n(currentGame.bag.tiles, BagTiles, 'E');
+}
+
+// The move as CROSS lays it on the game screen, its trace on standard output.
+void playTheMove() {
+    TraceSink trace = TraceSink::standardOutput();
+    playMove(currentGame, moveSetUpBy(currentGame.seats[0], screens.cursorRow, screens.cursorCol), trace);
 }
 
 // Puts the game back to just before the move, so every run meets the same board.
 void setUpMove() {
-    board = boardBefore;
-    players[0] = mover;
-    currentPlayer = 0;
-    settings.playerCount = 2;
-    settings.turnCount = TurnsPlayed;
-    firstMovePending = 0;
-    cursorRow = MainRow;
-    cursorCol = MainFirstCol + NewTilesFrom;
-    tileBag.bagCount = BagTiles;
+    currentGame.board = boardBefore;
+    currentGame.seats[0] = mover;
+    currentGame.currentSeat = 0;
+    currentGame.playerCount = 2;
+    currentGame.turnCount = TurnsPlayed;
+    currentGame.firstMovePending = 0;
+    screens.cursorRow = MainRow;
+    screens.cursorCol = MainFirstCol + NewTilesFrom;
+    currentGame.bag.count = BagTiles;
 }
 
 // The trace of one move, counted in lines (one per comparison, and the rest).
@@ -106,7 +113,7 @@ long traceLinesOfOneMove() {
     {
         bench_support::TraceToNull trace(fileno(capture));
         setUpMove();
-        players[0].playMove();
+        playTheMove();
     }
     std::rewind(capture);
     long lines = 0;
@@ -119,7 +126,7 @@ void runWorstMove(benchmark::State& state, bool refusedAtLastCrossWord) {
     buildBoard(refusedAtLastCrossWord);
     prepareGame();
     const long lines = traceLinesOfOneMove();
-    const bool accepted = settings.turnCount == TurnsPlayed + 1;
+    const bool accepted = currentGame.turnCount == TurnsPlayed + 1;
     if (accepted == refusedAtLastCrossWord) {
         state.SkipWithError(accepted ? "the move was accepted" : "the move was refused");
         return;
@@ -128,12 +135,10 @@ void runWorstMove(benchmark::State& state, bool refusedAtLastCrossWord) {
         bench_support::TraceToNull trace;
         for (auto _ : state) {
             setUpMove();
-            players[0].playMove();
+            playTheMove();
         }
     }
     state.counters["trace_lines"] = static_cast<double>(lines);
-    delete[] players;
-    players = nullptr;
 }
 
 void PlayMoveWorstAccepted(benchmark::State& state) { runWorstMove(state, false); }
@@ -154,7 +159,7 @@ int writeOneTrace(const char* path, bool refusedAtLastCrossWord) {
     {
         bench_support::TraceToNull trace(fileno(file));
         setUpMove();
-        players[0].playMove();
+        playTheMove();
     }
     std::fclose(file);
     return 0;

@@ -65,7 +65,7 @@ void StartupToFirstTitleFrame(benchmark::State& state) {
 }
 
 void DictionaryLoadAlone(benchmark::State& state) {
-    settings.language = 0;  // the Italian list, the one a first start loads
+    currentGame.language = 0;  // the Italian list, the one a first start loads
     bench_support::TraceToNull trace;
     for (auto _ : state) loadDictionary();
 }
@@ -73,7 +73,7 @@ void DictionaryLoadAlone(benchmark::State& state) {
 // The two in turn, a start-up and then a dictionary load, so both meet the
 // same load of the machine: the ratio of their sums is the figure to judge.
 void StartupOverDictionaryLoad(benchmark::State& state) {
-    settings.language = 0;
+    currentGame.language = 0;
     bench_support::InTurnSeconds total;
     {
         // The game's own trace goes to /dev/null by its spawn; this is the load's.

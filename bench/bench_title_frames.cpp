@@ -32,7 +32,7 @@ bool startOnTitleScreen() {
     initPlatform();
     runStartupSequence();
     runFrame();
-    onTitle = screenState == ScreenTitle;
+    onTitle = screens.screenState == ScreenTitle;
     return onTitle;
 }
 
@@ -48,7 +48,7 @@ void TitleScreenFrames(benchmark::State& state) {
             benchmark::DoNotOptimize(kit::canvasPixels()[0]);
         }
     }
-    if (screenState != ScreenTitle) {
+    if (screens.screenState != ScreenTitle) {
         state.SkipWithError("the title screen was left");
         return;
     }

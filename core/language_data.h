@@ -1,7 +1,7 @@
 // The data of the current language, as its loaders in lang/ leave it: the
-// word lists, the letter set and the tile bag drawn from it, the menu texts,
-// and the premium kind of every board square. All of it is process-wide and
-// lives until exit; resetProgramState() empties it.
+// word lists, the letter set, the menu texts and the rules pages. All of it
+// is process-wide and lives until exit; resetProgramState() empties it. The
+// tile bag and the premium grid belong to a game (core/game.h).
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "core/game.h"
 
 // ---- Dictionary (lang/dictionary.h loads and searches it) --------------------
 
@@ -37,24 +37,18 @@ struct Dictionary {
 
 inline Dictionary dictionary;
 
-// ---- Letter set and tile bag (lang/tile_bag.h fills and deals them) ----------
+// ---- Letter set (lang/tile_bag.h loads it) -----------------------------------
 
-// Every byte is one tile: "A".."Z" or a joker "0" / "1".
-inline std::string LetterSet;
-
-struct TileBag {
-    std::vector<std::uint8_t> bagTiles;  // as many bytes as LetterSet has tiles
-    std::int16_t bagCount = 0;           // tiles in the bag; the top is its end
-};
-
-inline TileBag tileBag;
+// Every byte is one tile: "A".."Z" or a joker "0" / "1". A new game fills
+// its bag with these, in this order, then shuffles.
+inline std::string letterSet;
 
 // ---- Menu texts (lang/menu_strings.h loads them) -----------------------------
 
 // One entry per line of sys/lang/mnu.*; entries 0..15 are in use (titles,
 // options labels, game screen labels).
 constexpr int MenuStringsInUse = 16;
-inline std::vector<std::string> MenuStrings;
+inline std::vector<std::string> menuStrings;
 
 // ---- Rules pages (lang/rules_text.h loads them) -----------------------------
 
@@ -66,12 +60,4 @@ struct RulesPage {
 };
 
 // The pages of sys/lang/rul.*, loaded when the rules page is opened.
-inline std::vector<RulesPage> RulesPages;
-
-// ---- Premium grid (lang/premium_grid.h reads it) -----------------------------
-
-struct PremiumGrid {
-    std::int8_t kind[BoardSquares];
-};
-
-inline PremiumGrid premiumGrid{};
+inline std::vector<RulesPage> rulesPages;

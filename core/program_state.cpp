@@ -4,18 +4,32 @@
 #include "core/resources.h"
 #include "core/state.h"
 
+namespace {
+
+constexpr int MaxResetHooks = 8;
+void (*resetHooks[MaxResetHooks])() = {};
+int resetHookCount = 0;
+
+}  // namespace
+
+void registerProgramStateReset(void (*reset)()) {
+    for (int i = 0; i < resetHookCount; ++i)
+        if (resetHooks[i] == reset) return;
+    if (resetHookCount < MaxResetHooks) resetHooks[resetHookCount++] = reset;
+}
+
 void resetProgramState() {
-    resetGameState();
+    currentGame = Game{};
+    screens = Screens{};
     dictionary = Dictionary{};
-    LetterSet.clear();
-    tileBag = TileBag{};
-    MenuStrings.clear();
-    RulesPages.clear();
-    premiumGrid = PremiumGrid{};
+    letterSet = std::string{};
+    menuStrings = std::vector<std::string>{};
+    rulesPages = std::vector<RulesPage>{};
     largeFont = nullptr;
     smallFont = nullptr;
     zeroImage = nullptr;
     tableImage = nullptr;
     cursorImage = nullptr;
     selectionImage = nullptr;
+    for (int i = 0; i < resetHookCount; ++i) resetHooks[i]();
 }

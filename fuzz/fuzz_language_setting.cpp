@@ -13,17 +13,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resetProgramState();
     // Start from either language, so a refused value is seen to keep it.
     const std::int16_t before = static_cast<std::int16_t>(size % LanguageCount);
-    settings.language = before;
+    currentGame.language = before;
     fuzz::writeInput(LanguageSettingPath, data, size);
     readLanguageSetting();
-    fuzz::check(settings.language == 0 || settings.language == 1, "the language is not a language");
+    fuzz::check(currentGame.language == 0 || currentGame.language == 1, "the language is not a language");
     fuzz::check(std::strlen(currentLanguageCode()) == 3, "the language code is not three letters");
 
     // What is written reads back the same.
     writeLanguageSetting();
-    settings.language = static_cast<std::int16_t>(1 - settings.language);
-    const std::int16_t written = static_cast<std::int16_t>(1 - settings.language);
+    currentGame.language = static_cast<std::int16_t>(1 - currentGame.language);
+    const std::int16_t written = static_cast<std::int16_t>(1 - currentGame.language);
     readLanguageSetting();
-    fuzz::check(settings.language == written, "the written setting does not read back");
+    fuzz::check(currentGame.language == written, "the written setting does not read back");
     return 0;
 }

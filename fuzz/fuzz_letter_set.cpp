@@ -3,6 +3,7 @@
 #include <array>
 
 #include "fuzz/fuzz_support.h"
+#include "game/move.h"
 #include "game/new_game.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
@@ -14,15 +15,15 @@ using TileCounts = std::array<long, 256>;
 // Every tile of the game is in a rack or in the bag, exactly once.
 void checkTilesConserved(const char* step) {
     TileCounts expected{};
-    for (unsigned char tile : LetterSet) ++expected[tile];
+    for (unsigned char tile : letterSet) ++expected[tile];
 
     TileCounts found{};
-    fuzz::check(tileBag.bagCount >= 0 && static_cast<std::size_t>(tileBag.bagCount) <= tileBag.bagTiles.size(),
-                "the bag's count is outside its storage");
-    for (int k = 0; k < tileBag.bagCount; ++k) ++found[tileBag.bagTiles[static_cast<std::size_t>(k)]];
+    fuzz::check(currentGame.bag.count >= 0 && static_cast<std::size_t>(currentGame.bag.count) <= letterSet.size(),
+                "the bag's count is outside the letter set");
+    for (int k = 0; k < currentGame.bag.count; ++k) ++found[currentGame.bag.tiles[k]];
     for (int seat = 0; seat < SeatCount; ++seat) {
-        fuzz::check(players[seat].rack[RackSize] == 0, "a rack lost its terminator");
-        for (int k = 0; k < RackSize; ++k) ++found[players[seat].rack[k]];
+        fuzz::check(currentGame.seats[seat].rack[RackSize] == 0, "a rack lost its terminator");
+        for (int k = 0; k < RackSize; ++k) ++found[currentGame.seats[seat].rack[k]];
     }
     found[0] = 0;  // empty positions and empty bag places hold no tile
     if (found != expected) {
@@ -60,23 +61,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         loadLetterSet();
     } catch (const fuzz::LoadRefused&) {
-        fuzz::check(LetterSet.empty() && tileBag.bagTiles.empty(), "a refused letter set was kept");
+        fuzz::check(letterSet.empty(), "a refused letter set was kept");
         return 0;
     }
-    fuzz::check(LetterSet.size() == tileBag.bagTiles.size(), "the bag's storage does not fit the letter set");
-    fuzz::check(LetterSet.find('\0') == std::string::npos, "a zero byte became a tile");
+    fuzz::check(letterSet.size() <= static_cast<std::size_t>(BagCapacity), "the letter set does not fit the bag");
+    fuzz::check(letterSet.find('\0') == std::string::npos, "a zero byte became a tile");
 
-    settings.playerCount = static_cast<std::int16_t>(2 + size % 3);
-    startNewGame();
+    currentGame.playerCount = static_cast<std::int16_t>(2 + size % 3);
+    startNewGame(currentGame);
     checkTilesConserved("the deal");
 
     // Every seat in play exchanges once: each exchange costs a shuffle of up
     // to 9,999 swaps, so more rounds would only slow the search.
-    for (int seat = 0; seat < settings.playerCount; ++seat) {
-        currentPlayer = static_cast<std::int16_t>(seat);
-        const std::int16_t turnsBefore = settings.turnCount;
-        exchangeRack(currentRecord());
-        fuzz::check(settings.turnCount == turnsBefore + 1, "an exchange did not pass the turn once");
+    for (int seat = 0; seat < currentGame.playerCount; ++seat) {
+        currentGame.currentSeat = static_cast<std::int16_t>(seat);
+        const std::int16_t turnsBefore = currentGame.turnCount;
+        exchangeRack(currentGame);
+        fuzz::check(currentGame.turnCount == turnsBefore + 1, "an exchange did not pass the turn once");
         checkTilesConserved("an exchange");
     }
     return 0;

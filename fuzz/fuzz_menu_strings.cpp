@@ -15,17 +15,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resetProgramState();
     // The texts of an earlier load, which a refused file must not disturb.
     const std::vector<std::string> previous(MenuStringsInUse, "previous");
-    MenuStrings = previous;
+    menuStrings = previous;
 
     fuzz::writeInput("sys/lang/mnu.ita", data, size);
     try {
         loadMenuStrings();
     } catch (const fuzz::LoadRefused&) {
-        fuzz::check(MenuStrings == previous, "a refused menu file changed the texts");
+        fuzz::check(menuStrings == previous, "a refused menu file changed the texts");
         return 0;
     }
-    fuzz::check(MenuStrings.size() >= static_cast<std::size_t>(MenuStringsInUse), "fewer than 16 entries loaded");
-    for (const std::string& entry : MenuStrings) {
+    fuzz::check(menuStrings.size() >= static_cast<std::size_t>(MenuStringsInUse), "fewer than 16 entries loaded");
+    for (const std::string& entry : menuStrings) {
         fuzz::check(!entry.empty(), "an empty entry");
         fuzz::check(entry.find('\n') == std::string::npos, "an entry holds a line feed");
         fuzz::check(entry.find('\0') == std::string::npos, "an entry holds a zero byte");

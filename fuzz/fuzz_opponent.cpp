@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::initialise(argc, argv);
     resetProgramState();
     fuzz::writeText("sys/lang/dic.ita", opponent_fuzz::dictionaryText());
-    settings.language = 0;
+    currentGame.language = 0;
     loadDictionary();
     graph = buildLexiconFromDictionary();
     return 0;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resetProgramState();
     fuzz::writeInput(PremiumTablePath, data, size);
     try {
-        loadPremiumGrid();
+        loadPremiumGrid(currentGame.premiums);
     } catch (const fuzz::LoadRefused&) {
         fuzz::check(false, "an existing premium table was refused");
     }
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int j = 0; j < BoardSize; ++j) {
             const std::size_t at = 18 * static_cast<std::size_t>(i) + static_cast<std::size_t>(j);
             const std::int8_t expected = at < length ? static_cast<std::int8_t>(data[at] - '0') : 0;
-            fuzz::check(premiumGrid.kind[squareIndex(i, j)] == expected, "a square's kind is not its byte");
+            fuzz::check(currentGame.premiums.kind[squareIndex(i, j)] == expected, "a square's kind is not its byte");
         }
     return 0;
 }

@@ -35,11 +35,11 @@ void drawImageAt(kit::Image* image, int x, int y) {
 }
 
 void drawBoardWindow() {
-    drawImageAt(tableImage, SquarePixels * viewCol, SquarePixels * viewRow);
+    drawImageAt(tableImage, SquarePixels * screens.viewCol, SquarePixels * screens.viewRow);
     kit::setCurrentFont(largeFont);
     for (int v = 0; v < ScreenRows; ++v) {
         for (int u = 0; u < ScreenColumns; ++u) {
-            std::uint8_t tile = board.square[(v - viewRow) * BoardSize + (u - viewCol)];
+            std::uint8_t tile = currentGame.board.square[(v - screens.viewRow) * BoardSize + (u - screens.viewCol)];
             if (tile == 0) continue;
             int x = SquarePixels * u, y = SquarePixels * v;
             kit::fillRect(x, y, x + SquarePixels, y + SquarePixels, TileColour);
@@ -59,13 +59,14 @@ void drawPauseOverlay() {
 // The seat to move, the turn, the play time and every score, in the panel's colour.
 void drawStatusBlock(std::uint32_t colour) {
     kit::fillRect(0, 0, 120, 50, colour);
-    std::snprintf(scratch, sizeof scratch, "Player %i\nturn: %i", currentPlayer + 1, settings.turnCount + 1);
+    std::snprintf(scratch, sizeof scratch, "Player %i\nturn: %i", currentGame.currentSeat + 1,
+                  currentGame.turnCount + 1);
     kit::drawText(10, 10, scratch);
-    kit::fillRect(310, 0, 480, 25 * settings.playerCount + 40, colour);
-    kit::drawText(330, 10, formatPlayTime(scratch, sizeof scratch, playClock.playSeconds));
-    for (int seat = 0; seat < settings.playerCount; ++seat) {
+    kit::fillRect(310, 0, 480, 25 * currentGame.playerCount + 40, colour);
+    kit::drawText(330, 10, formatPlayTime(scratch, sizeof scratch, currentGame.playClock.playSeconds));
+    for (int seat = 0; seat < currentGame.playerCount; ++seat) {
         std::snprintf(scratch, sizeof scratch, "%s %i: %i", menuText(5), seat + 1,
-                      static_cast<int>(players[seat].score));
+                      static_cast<int>(currentGame.seats[seat].score));
         kit::drawText(320, 30 + 25 * seat, scratch);
     }
     kit::fillRect(0, 166, 480, 272, colour);
@@ -74,7 +75,7 @@ void drawStatusBlock(std::uint32_t colour) {
 void drawRackMarker(int position) { kit::fillRect(54 + 30 * position, 190, 57 + 30 * position, 220, MarkerColour); }
 
 void drawRackPanel() {
-    const Player& player = currentRecord();
+    const Player& player = currentSeatRecord(currentGame);
     for (int i = 0; i < player.rackCount; ++i) {
         char tile = static_cast<char>(player.rack[i]);
         if (tile == '0' || tile == '1') {
@@ -88,29 +89,29 @@ void drawRackPanel() {
             kit::drawText(30 + 30 * i, 200, scratch);
         }
     }
-    drawImageAt(cursorImage, 25 + 30 * rackCursor, 190);
-    drawRackMarker(rackCursor);
+    drawImageAt(cursorImage, 25 + 30 * screens.rackCursor, 190);
+    drawRackMarker(screens.rackCursor);
     drawRackMarker(player.lastTile);  // right of the last tile the move lays
     std::snprintf(scratch, sizeof scratch, "%s:  %s", menuText(10), menuText(11 + player.direction));
     kit::drawText(50, 240, scratch);
-    if (rackMode == RackSwap) drawImageAt(cursorImage, 25 + 30 * swapFrom, 190);
+    if (screens.rackMode == RackSwap) drawImageAt(cursorImage, 25 + 30 * screens.swapFrom, 190);
 }
 
 void drawJokerPanel() {
-    const Player& player = currentRecord();
+    const Player& player = currentSeatRecord(currentGame);
     std::snprintf(scratch, sizeof scratch, "%s 1:  %c", menuText(15), static_cast<char>(player.jokerLetters[0]));
     kit::drawText(40, 200, scratch);
     std::snprintf(scratch, sizeof scratch, "%s 2:  %c", menuText(15), static_cast<char>(player.jokerLetters[1]));
     kit::drawText(40, 230, scratch);
-    kit::drawText(20, 200 + 30 * jokerCursor, ">");
+    kit::drawText(20, 200 + 30 * screens.jokerCursor, ">");
 }
 
 // The squares the move would cover, drawn wherever they fall, on or off the
 // board; the rules test the move, not the preview.
 void drawCursorAndPreview() {
-    const Player& player = currentRecord();
+    const Player& player = currentSeatRecord(currentGame);
     Step step = DirectionSteps[player.direction];
-    int col = cursorCol + viewCol, row = cursorRow + viewRow;
+    int col = screens.cursorCol + screens.viewCol, row = screens.cursorRow + screens.viewRow;
     drawImageAt(cursorImage, SquarePixels * col, SquarePixels * row);
     for (int k = 1; k <= player.lastTile; ++k)
         drawImageAt(selectionImage, SquarePixels * (col + k * step.dx), SquarePixels * (row + k * step.dy));
@@ -125,18 +126,18 @@ char* formatPlayTime(char* buffer, std::size_t size, std::int32_t playSeconds) {
 }
 
 void runGameScreen() {
-    currentPlayer = seatToMove();
+    currentGame.currentSeat = seatToMove(currentGame);
 
     drawBoardWindow();
 
     const kit::KeyState& keys = kit::keys();
-    if (paused == 1) {
+    if (screens.paused == 1) {
         drawPauseOverlay();
         handlePauseButtons(keys.pressed);
         return;
     }
     // A seat the computer plays gets its buttons from the installed source.
-    const SeatButtons buttons = buttonsForSeat(currentPlayer, SeatButtons{keys.held, keys.pressed});
+    const SeatButtons buttons = buttonsForSeat(currentGame.currentSeat, SeatButtons{keys.held, keys.pressed});
     kit::setCurrentFont(largeFont);
     if (buttons.held & kit::BtnR) {
         drawStatusBlock(RackPanelColour);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/state.h"
+#include "core/language_data.h"
 #include "core/trace.h"
 #include "game/seat_input.h"
 #include "lang/premium_grid.h"
@@ -12,41 +12,40 @@
 
 namespace {
 
-void writeBag() {
-    std::size_t count = std::min<std::size_t>(std::max<int>(tileBag.bagCount, 0), tileBag.bagTiles.size());
-    traceLine(reinterpret_cast<const char*>(tileBag.bagTiles.data()), count);
+void writeBag(const TileBag& bag) {
+    const std::size_t count = std::min<std::size_t>(std::max<int>(bag.count, 0), letterSet.size());
+    traceLine(reinterpret_cast<const char*>(bag.tiles), count);
 }
 
 }  // namespace
 
-void startNewGame() {
-    loadPremiumGrid();
+void startNewGame(Game& game) {
+    loadPremiumGrid(game.premiums);
 
     // The previous game's records are done with: every game gets its own.
-    delete[] players;
-    players = new Player[SeatCount]{freshPlayer(), freshPlayer(), freshPlayer(), freshPlayer()};
+    for (Player& seat : game.seats) seat = freshPlayer();
 
-    fillTileBag();
+    fillTileBag(game.bag);
     traceLine("", 0);
-    traceLine(LetterSet.data(), LetterSet.size());
-    writeBag();
+    traceLine(letterSet.data(), letterSet.size());
+    writeBag(game.bag);
 
     // Seats past the player count keep their empty racks.
-    const int seatsInPlay = std::min<int>(settings.playerCount, SeatCount);
-    for (int seat = 0; seat < seatsInPlay; ++seat) dealRack(players[seat]);
+    const int seatsInPlay = std::min<int>(game.playerCount, SeatCount);
+    for (int seat = 0; seat < seatsInPlay; ++seat) dealRack(game.bag, game.seats[seat]);
     for (int seat = 0; seat < seatsInPlay; ++seat) {
         // Position 8 stays 0, so the rack reads as a string.
-        const char* rack = reinterpret_cast<const char*>(players[seat].rack);
+        const char* rack = reinterpret_cast<const char*>(game.seats[seat].rack);
         traceLine(rack, std::strlen(rack));
     }
-    writeBag();
+    writeBag(game.bag);
 
-    board = Board{};
-    firstMovePending = 1;
+    game.board = Board{};
+    game.firstMovePending = 1;
 
     // The opening seat is to move from here on: a seat of an earlier game
     // with more players must not stay current until the first game frame.
-    currentPlayer = seatToMove();  // behaviour choice 47
+    game.currentSeat = seatToMove(game);  // behaviour choice 47
 
     // A computer turn of the last game, left half-done, ends here.
     seatInputNewGame();

@@ -1,5 +1,10 @@
 #pragma once
 
-// Reads the premium table, creates the four players, fills the bag, deals the
-// racks of the seats in play, empties the board and arms the first-move rule.
-void startNewGame();
+#include "core/game.h"
+
+// Reads the premium table, gives every seat a fresh record, fills the bag,
+// deals the racks of the seats in play, empties the board and arms the
+// first-move rule, with the trace of the deal on standard output. The
+// game's options (language, seat kinds, player count) and its turn count
+// and play clock stay as they are.
+void startNewGame(Game& game);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/state.h"
-#include "lang/tile_bag.h"
+#include "game/move.h"
 #include "platform/kit.h"
 
 namespace {
@@ -21,25 +21,26 @@ std::int16_t minusOne(std::int16_t value) { return static_cast<std::int16_t>(val
 // The rack cursor wraps around the positions in use. A rack with no position
 // in use keeps the cursor on position 0 instead of letting it run away.
 void rackCursorLeft(const Player& player) {
-    rackCursor = minusOne(rackCursor);
-    if (rackCursor < 0) rackCursor = player.rackCount > 0 ? minusOne(player.rackCount) : 0;  // behaviour choice 47
+    screens.rackCursor = minusOne(screens.rackCursor);
+    if (screens.rackCursor < 0)
+        screens.rackCursor = player.rackCount > 0 ? minusOne(player.rackCount) : 0;  // behaviour choice 47
 }
 
 void rackCursorRight(const Player& player) {
-    rackCursor = plusOne(rackCursor);
-    if (rackCursor >= player.rackCount) rackCursor = 0;
+    screens.rackCursor = plusOne(screens.rackCursor);
+    if (screens.rackCursor >= player.rackCount) screens.rackCursor = 0;
 }
 
 void handleRackBrowse(std::uint32_t pressed, Player& player) {
     if (has(pressed, kit::BtnCross)) {
-        swapFrom = rackCursor;
-        rackMode = RackSwap;
+        screens.swapFrom = screens.rackCursor;
+        screens.rackMode = RackSwap;
     } else if (has(pressed, kit::BtnSquare)) {
-        player.lastTile = rackCursor;
+        player.lastTile = screens.rackCursor;
     } else if (has(pressed, kit::BtnCircle)) {
-        rackMode = RackDirection;
+        screens.rackMode = RackDirection;
     } else if (has(pressed, kit::BtnTriangle)) {
-        exchangeRack(player);  // passes the turn
+        exchangeRack(currentGame);  // passes the turn
     } else if (has(pressed, kit::BtnLeft)) {
         rackCursorLeft(player);
     } else if (has(pressed, kit::BtnRight)) {
@@ -49,8 +50,8 @@ void handleRackBrowse(std::uint32_t pressed, Player& player) {
 
 void handleRackSwap(std::uint32_t pressed, Player& player) {
     if (has(pressed, kit::BtnCross)) {
-        std::swap(player.rack[swapFrom], player.rack[rackCursor]);
-        rackMode = RackBrowse;
+        std::swap(player.rack[screens.swapFrom], player.rack[screens.rackCursor]);
+        screens.rackMode = RackBrowse;
     } else if (has(pressed, kit::BtnLeft)) {
         rackCursorLeft(player);
     } else if (has(pressed, kit::BtnRight)) {
@@ -69,7 +70,7 @@ void handleRackDirection(std::uint32_t pressed, Player& player) {
     } else if (has(pressed, kit::BtnRight)) {
         player.direction = DirRight;
     } else if (has(pressed, kit::BtnCircle)) {
-        rackMode = RackBrowse;
+        screens.rackMode = RackBrowse;
     }
 }
 
@@ -77,11 +78,11 @@ void handleRackDirection(std::uint32_t pressed, Player& player) {
 
 void handlePauseButtons(std::uint32_t pressed) {
     if (has(pressed, kit::BtnStart)) {
-        paused = 0;
+        screens.paused = 0;
     } else if (has(pressed, kit::BtnCircle)) {
         // Nothing of the game is cleared: a new game replaces it.
-        screenState = ScreenReset;
-        paused = 0;
+        screens.screenState = ScreenReset;
+        screens.paused = 0;
     }
 }
 
@@ -90,28 +91,29 @@ void handlePauseButtons(std::uint32_t pressed) {
 // on 0.
 void handleBoardButtons(std::uint32_t pressed) {
     if (has(pressed, kit::BtnDown)) {
-        if (cursorRow < LastSquare) cursorRow = plusOne(cursorRow);
-        if (cursorRow + viewRow >= VisibleRows) viewRow = minusOne(viewRow);
+        if (screens.cursorRow < LastSquare) screens.cursorRow = plusOne(screens.cursorRow);
+        if (screens.cursorRow + screens.viewRow >= VisibleRows) screens.viewRow = minusOne(screens.viewRow);
     } else if (has(pressed, kit::BtnUp)) {
-        if (cursorRow > 0) cursorRow = minusOne(cursorRow);
-        if (cursorRow + viewRow < 0) viewRow = plusOne(viewRow);
+        if (screens.cursorRow > 0) screens.cursorRow = minusOne(screens.cursorRow);
+        if (screens.cursorRow + screens.viewRow < 0) screens.viewRow = plusOne(screens.viewRow);
     } else if (has(pressed, kit::BtnRight)) {
-        if (cursorCol < LastSquare) cursorCol = plusOne(cursorCol);
-        if (cursorCol == LastSquare) viewCol = -1;
+        if (screens.cursorCol < LastSquare) screens.cursorCol = plusOne(screens.cursorCol);
+        if (screens.cursorCol == LastSquare) screens.viewCol = -1;
     } else if (has(pressed, kit::BtnLeft)) {
-        if (cursorCol > 0) cursorCol = minusOne(cursorCol);
-        if (cursorCol == 0) viewCol = 0;
+        if (screens.cursorCol > 0) screens.cursorCol = minusOne(screens.cursorCol);
+        if (screens.cursorCol == 0) screens.viewCol = 0;
     } else if (has(pressed, kit::BtnStart)) {
-        paused = 1;
+        screens.paused = 1;
     } else if (has(pressed, kit::BtnCross)) {
-        // The outcome shows only in the state: an accepted move passes the turn.
-        currentRecord().playMove();
+        // An accepted move passes the turn; a refused one leaves all as it was.
+        TraceSink trace = TraceSink::standardOutput();
+        playMove(currentGame, moveSetUpBy(currentSeatRecord(currentGame), screens.cursorRow, screens.cursorCol), trace);
     }
 }
 
 void handleRackButtons(std::uint32_t pressed) {
-    Player& player = currentRecord();
-    switch (rackMode) {
+    Player& player = currentSeatRecord(currentGame);
+    switch (screens.rackMode) {
         case RackBrowse:
             handleRackBrowse(pressed, player);
             break;
@@ -127,20 +129,20 @@ void handleRackButtons(std::uint32_t pressed) {
 }
 
 void handleJokerButtons(std::uint32_t pressed) {
-    Player& player = currentRecord();
+    Player& player = currentSeatRecord(currentGame);
     if (has(pressed, kit::BtnUp)) {
-        jokerCursor = minusOne(jokerCursor);
-        if (jokerCursor < 0) jokerCursor = 1;
+        screens.jokerCursor = minusOne(screens.jokerCursor);
+        if (screens.jokerCursor < 0) screens.jokerCursor = 1;
     } else if (has(pressed, kit::BtnDown)) {
-        jokerCursor = plusOne(jokerCursor);
-        if (jokerCursor >= 2) jokerCursor = 0;
+        screens.jokerCursor = plusOne(screens.jokerCursor);
+        if (screens.jokerCursor >= 2) screens.jokerCursor = 0;
     } else if (has(pressed, kit::BtnLeft)) {
-        std::int16_t letter = minusOne(player.jokerLetters[jokerCursor]);
+        std::int16_t letter = minusOne(player.jokerLetters[screens.jokerCursor]);
         if (letter < 'A') letter = 'Z';
-        player.jokerLetters[jokerCursor] = static_cast<std::uint8_t>(letter);
+        player.jokerLetters[screens.jokerCursor] = static_cast<std::uint8_t>(letter);
     } else if (has(pressed, kit::BtnRight)) {
-        std::int16_t letter = plusOne(player.jokerLetters[jokerCursor]);
+        std::int16_t letter = plusOne(player.jokerLetters[screens.jokerCursor]);
         if (letter > 'Z') letter = 'A';
-        player.jokerLetters[jokerCursor] = static_cast<std::uint8_t>(letter);
+        player.jokerLetters[screens.jokerCursor] = static_cast<std::uint8_t>(letter);
     }
 }

@@ -104,6 +104,11 @@ void loadDictionary() {
 }
 
 int lookupWord(char* word) {
+    TraceSink trace = TraceSink::standardOutput();
+    return lookupWord(word, trace);
+}
+
+int lookupWord(char* word, TraceSink& trace) {
     upperCaseInPlace(word);
     std::size_t n = std::strlen(word);
     char f = word[0];
@@ -112,6 +117,16 @@ int lookupWord(char* word) {
     int r = static_cast<int>(n) - DictionaryMinLength;
     int j = f - 'A';
     const DictionaryList& list = dictionary.lists[r][j];
+    if (!trace.keeps()) {
+        // The same search with no lines to write.
+        const char* w = firstWordOf(dictionary, list);
+        for (std::size_t i = 0; i < list.count; ++i) {
+            const std::size_t wLength = std::strlen(w);
+            if (wLength == n && std::memcmp(w, word, n) == 0) return 1;
+            w += wLength + 1;
+        }
+        return 0;
+    }
     // A long list writes thousands of lines, "r j i WORD w" each: they are
     // formatted by hand into a block and written a block at a time.
     char block[16384];
@@ -132,7 +147,7 @@ int lookupWord(char* word) {
         const std::size_t wLength = std::strlen(w);
         const std::size_t lineLength = prefixLength + 20 + 1 + n + 1 + wLength + 1;
         if (static_cast<std::size_t>(block + sizeof block - out) < lineLength) {
-            traceBytes(block, static_cast<std::size_t>(out - block));
+            trace.bytes(block, static_cast<std::size_t>(out - block));
             out = block;
         }
         out = appendBytes(out, prefix, prefixLength);
@@ -148,8 +163,8 @@ int lookupWord(char* word) {
         }
         w += wLength + 1;
     }
-    if (out != block) traceBytes(block, static_cast<std::size_t>(out - block));  // behaviour choice 44
-    flushTrace();
+    if (out != block) trace.bytes(block, static_cast<std::size_t>(out - block));  // behaviour choice 44
+    trace.flush();
     return found;
 }
 

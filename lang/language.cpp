@@ -32,7 +32,7 @@ void reportWriteFailure(const std::string& path, const char* why) {
 void setLanguageSettingFiles(const LanguageSettingFiles& files) { settingFiles = files; }
 const LanguageSettingFiles& languageSettingFiles() { return settingFiles; }
 
-const char* currentLanguageCode() { return LanguageCodes[settings.language]; }
+const char* currentLanguageCode() { return LanguageCodes[currentGame.language]; }
 
 void readLanguageSetting() {
     // The player's own file wins over the one shipped in the game folder
@@ -53,7 +53,7 @@ void readLanguageSetting() {
     // number that names no language (it would index past the code table).
     if (!(in >> value)) return;
     if (value < 0 || value >= LanguageCount) return;  // behaviour choice 1
-    settings.language = value;
+    currentGame.language = value;
 }
 
 void writeLanguageSetting() {
@@ -68,6 +68,6 @@ void writeLanguageSetting() {
             return;
         }
     }
-    const std::string why = kit::writeFileAtomically(path, std::to_string(settings.language));
+    const std::string why = kit::writeFileAtomically(path, std::to_string(currentGame.language));
     if (!why.empty()) reportWriteFailure(path, why.c_str());
 }

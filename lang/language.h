@@ -22,14 +22,14 @@ struct LanguageSettingFiles {
 void setLanguageSettingFiles(const LanguageSettingFiles& files);
 const LanguageSettingFiles& languageSettingFiles();
 
-// The code of settings.language: the suffix of the per-language files.
+// The code of currentGame.language: the suffix of the per-language files.
 const char* currentLanguageCode();
 
-// Reads the setting file into settings.language; a missing file, one that is
+// Reads the setting file into currentGame.language; a missing file, one that is
 // not a small regular file, a non-number or a number that is not a language
 // leaves the setting as it is.
 void readLanguageSetting();
-// Writes settings.language as bare digits, creating the user's folder when
+// Writes currentGame.language as bare digits, creating the user's folder when
 // the file goes there. A failure is one line on standard error; the setting
 // in memory holds for the run either way.
 void writeLanguageSetting();

@@ -46,11 +46,11 @@ void loadMenuStrings() {
         kit::failDataFile(path,
                           std::to_string(entries.size()) + " of the " + std::to_string(MenuStringsInUse) + " lines");
 
-    MenuStrings = std::move(entries);  // behaviour choice 13
+    menuStrings = std::move(entries);  // behaviour choice 13
     writeProgressMark();
 }
 
 const char* menuText(int index) {  // behaviour choice 46
-    if (index < 0 || static_cast<std::size_t>(index) >= MenuStrings.size()) return "";
-    return MenuStrings[static_cast<std::size_t>(index)].c_str();
+    if (index < 0 || static_cast<std::size_t>(index) >= menuStrings.size()) return "";
+    return menuStrings[static_cast<std::size_t>(index)].c_str();
 }

@@ -12,7 +12,7 @@ constexpr std::size_t TableRowBytes = BoardSize + 1;  // 17 squares and the line
 constexpr int KindDigits = 4;                         // "-128" at the most
 }  // namespace
 
-void loadPremiumGrid() {
+void loadPremiumGrid(PremiumGrid& grid) {
     std::unique_ptr<char[]> text = readRequiredTextFile(PremiumTablePath);
     // The text ends at its first zero byte; squares at or past it are plain.
     const std::size_t length = std::strlen(text.get());
@@ -24,7 +24,7 @@ void loadPremiumGrid() {
         for (int j = 0; j < BoardSize; ++j) {
             const std::size_t at = TableRowBytes * static_cast<std::size_t>(i) + static_cast<std::size_t>(j);
             const std::int8_t kind = at < length ? static_cast<std::int8_t>(text[at] - '0') : 0;  // behaviour choice 5
-            premiumGrid.kind[squareIndex(i, j)] = kind;
+            grid.kind[squareIndex(i, j)] = kind;
             echoed += static_cast<std::size_t>(
                 std::snprintf(echo + echoed, sizeof echo - echoed, "%hi", static_cast<short>(kind)));
         }

@@ -57,21 +57,21 @@ void loadRulesPages() {
     char path[64];
     std::snprintf(path, sizeof path, "sys/lang/rul.%s", currentLanguageCode());
     std::unique_ptr<char[]> text = readTextFile(path);
-    const int language = settings.language >= 0 && settings.language < LanguageCount ? settings.language : 0;
+    const int language = currentGame.language >= 0 && currentGame.language < LanguageCount ? currentGame.language : 0;
     char line[160];
     if (text) {
-        RulesPages = parseRulesText(text.get());
+        rulesPages = parseRulesText(text.get());
         // Past the last page a 16-bit page number can name, the file is
         // refused as a whole, saying so on the page and on standard error
         // (behaviour choice 65).
-        if (RulesPages.size() > MaxRulesPages) {
-            std::snprintf(line, sizeof line, "%s: %zu pages, at most %zu", path, RulesPages.size(), MaxRulesPages);
+        if (rulesPages.size() > MaxRulesPages) {
+            std::snprintf(line, sizeof line, "%s: %zu pages, at most %zu", path, rulesPages.size(), MaxRulesPages);
             std::fprintf(stderr, "lexitura: %s\n", line);
-            RulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
+            rulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
             return;
         }
-        if (!RulesPages.empty()) return;
+        if (!rulesPages.empty()) return;
     }
     std::snprintf(line, sizeof line, MissingRulesTexts[language].line, path);
-    RulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
+    rulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
 }

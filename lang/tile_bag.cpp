@@ -27,18 +27,18 @@ void seedFromClocks() {
 
 // Whether a letter is anywhere in the rack or the bag, so that a redraw can
 // ever bring one to the front of the rack.
-bool letterLeftAnywhere(const Player& player) {  // behaviour choice 8
+bool letterLeftAnywhere(const TileBag& bag, const Player& player) {  // behaviour choice 8
     for (int k = 0; k < RackSize; ++k)
         if (isLetter(player.rack[k])) return true;
-    for (int k = 0; k < tileBag.bagCount; ++k)
-        if (isLetter(tileBag.bagTiles[static_cast<std::size_t>(k)])) return true;
+    for (int k = 0; k < bag.count; ++k)
+        if (isLetter(bag.tiles[k])) return true;
     return false;
 }
 
-void returnShuffleDraw(Player& player) {
-    returnRack(player);
-    shuffleTileBag();
-    drawRack(player);
+void returnShuffleDraw(TileBag& bag, Player& player) {
+    returnRack(bag, player);
+    shuffleTileBag(bag);
+    drawRack(bag, player);
 }
 
 }  // namespace
@@ -63,21 +63,20 @@ void loadLetterSet() {
         kit::failDataFile(path, std::to_string(letters.size()) + " tiles, at most " + std::to_string(MaximumTiles));
     if (!hasLetter) kit::failDataFile(path, "no tile is a letter A to Z");
 
-    LetterSet = std::move(letters);
-    // A fresh vector, so the previous storage is released.
-    tileBag.bagTiles = std::vector<std::uint8_t>(LetterSet.size(), 0);
+    letterSet = std::move(letters);
 }
 
-void fillTileBag() {
-    tileBag.bagCount = static_cast<std::int16_t>(LetterSet.size());
-    std::copy_n(LetterSet.begin(), tileBag.bagCount, tileBag.bagTiles.begin());
-    shuffleTileBag();
-    shuffleTileBag();
-    shuffleTileBag();
+void fillTileBag(TileBag& bag) {
+    bag = TileBag{};
+    bag.count = static_cast<std::int16_t>(std::min<std::size_t>(letterSet.size(), BagCapacity));
+    std::copy_n(letterSet.begin(), bag.count, bag.tiles);
+    shuffleTileBag(bag);
+    shuffleTileBag(bag);
+    shuffleTileBag(bag);
 }
 
-void shuffleTileBag() {
-    const std::int32_t n = tileBag.bagCount;
+void shuffleTileBag(TileBag& bag) {
+    const std::int32_t n = bag.count;
     // An empty bag has nothing to shuffle (and no modulus to take); the
     // clocks are not read for it.
     if (n <= 0) return;  // behaviour choice 8
@@ -96,24 +95,24 @@ void shuffleTileBag() {
         std::int32_t i = a % n;
         std::int32_t j = (b % span) % n;
         span = span + step + 1;
-        std::swap(tileBag.bagTiles[static_cast<std::size_t>(i)], tileBag.bagTiles[static_cast<std::size_t>(j)]);
+        std::swap(bag.tiles[i], bag.tiles[j]);
     }
 }
 
-void drawRack(Player& player) {
+void drawRack(TileBag& bag, Player& player) {
     // A full bag always holds a rack; should fewer than 8 tiles be left, the
     // positions with no tile stay empty instead of reading below the bag.
-    const int drawn = std::clamp<int>(tileBag.bagCount, 0, RackSize);  // behaviour choice 43
-    tileBag.bagCount = static_cast<std::int16_t>(tileBag.bagCount - drawn);
-    std::uint8_t* top = tileBag.bagTiles.data() + tileBag.bagCount;
+    const int drawn = std::clamp<int>(bag.count, 0, RackSize);  // behaviour choice 43
+    bag.count = static_cast<std::int16_t>(bag.count - drawn);
+    std::uint8_t* top = bag.tiles + bag.count;
     for (int k = 0; k < RackSize; ++k) player.rack[k] = k < drawn ? top[k] : 0;
     std::fill_n(top, drawn, 0);
     player.rackCount = RackSize;
 }
 
-void returnRack(Player& player) {
-    std::copy_n(player.rack, RackSize, tileBag.bagTiles.begin() + tileBag.bagCount);
-    tileBag.bagCount = static_cast<std::int16_t>(tileBag.bagCount + RackSize);
+void returnRack(TileBag& bag, Player& player) {
+    std::copy_n(player.rack, RackSize, bag.tiles + bag.count);
+    bag.count = static_cast<std::int16_t>(bag.count + RackSize);
     std::fill_n(player.rack, RackSize, 0);
 }
 
@@ -123,21 +122,23 @@ bool rackHasLetter(const Player& player) {
     return false;
 }
 
-void dealRack(Player& player) {
-    drawRack(player);
+void dealRack(TileBag& bag, Player& player) {
+    drawRack(bag, player);
     while (!rackHasLetter(player)) {
         // With no letter left at all, one redraw is all there is to do.
-        bool letterLeft = letterLeftAnywhere(player);
-        returnShuffleDraw(player);
+        bool letterLeft = letterLeftAnywhere(bag, player);
+        returnShuffleDraw(bag, player);
         if (!letterLeft) break;
     }
 }
 
-void exchangeRack(Player& player) {
+int redrawRack(TileBag& bag, Player& player) {
     // With no letter left at all, one redraw and the turn passes.
-    bool letterLeft = letterLeftAnywhere(player);
+    const bool letterLeft = letterLeftAnywhere(bag, player);
+    int redraws = 0;
     do {
-        returnShuffleDraw(player);
+        returnShuffleDraw(bag, player);
+        ++redraws;
     } while (letterLeft && !rackHasLetter(player));
-    settings.turnCount = static_cast<std::int16_t>(settings.turnCount + 1);
+    return redraws;
 }

@@ -11,7 +11,7 @@ namespace {
 // waits for it (behaviour choice 48).
 void computerNewGame() {
     dropComputerTurn();
-    for (std::int16_t seat = 0; seat < settings.playerCount && seat < SeatCount; ++seat)
+    for (std::int16_t seat = 0; seat < currentGame.playerCount && seat < SeatCount; ++seat)
         if (isComputerSeat(seat)) {
             currentLexicon();
             break;
@@ -21,7 +21,7 @@ void computerNewGame() {
 }  // namespace
 
 bool isComputerSeat(std::int16_t seat) {
-    return seat >= 0 && seat < SeatCount && settings.playerKind[seat] == 0;  // behaviour choice 14
+    return seat >= 0 && seat < SeatCount && currentGame.seatKinds[seat] == SeatComputer;  // behaviour choice 14
 }
 
 SeatButtons computerOrRealButtons(std::int16_t seat, SeatButtons real) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/state.h"
-#include "lang/tile_bag.h"
+#include "game/move.h"
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
 #include "opponent/move_text.h"
@@ -33,12 +33,12 @@ ComputerChooser chooser = nullptr;
 void begin(std::int16_t seat) {
     turn.phase = ComputerTurnPhase::Searching;
     turn.seat = seat;
-    turn.turnCount = settings.turnCount;
+    turn.turnCount = currentGame.turnCount;
     turn.frames = 0;
     turn.script.clear();
     turn.next = 0;
     turn.choice = OpponentChoice{};
-    const OpponentPosition position = seatPosition(players[seat]);
+    const OpponentPosition position = seatPosition(currentGame, seat);
     if (chooser != nullptr) {
         turn.choice = chooser(position);
         turn.search.done = true;
@@ -54,7 +54,7 @@ void giveUpMove(const char* what) {
                  what, describeMove(turn.choice.move).c_str());
     std::fflush(stderr);
     turn.phase = ComputerTurnPhase::Exchanging;
-    turn.script = scriptExchange(turnStartOf(players[turn.seat]), true);
+    turn.script = scriptExchange(turnStartOf(currentGame.seats[turn.seat]), true);
     turn.next = 0;
 }
 
@@ -67,7 +67,7 @@ SeatButtons playScript() {
         } else {
             // The exchange itself cannot be refused; should it ever not pass
             // the turn, the rack is exchanged directly rather than stalling.
-            exchangeRack(players[turn.seat]);
+            exchangeRack(currentGame);
             turn.phase = ComputerTurnPhase::Stuck;
             return SeatButtons{};
         }
@@ -75,7 +75,8 @@ SeatButtons playScript() {
     const SeatButtons buttons = turn.script[turn.next];
     const bool commit = turn.next + 1 == turn.script.size();
     if (commit && turn.phase == ComputerTurnPhase::Playing && !turn.choice.exchange &&
-        !holdsPlannedMove(players[turn.seat], turn.choice.move)) {
+        !holdsPlannedMove(moveSetUpBy(currentGame.seats[turn.seat], screens.cursorRow, screens.cursorCol),
+                          turn.choice.move)) {
         giveUpMove("could not be set up with the buttons");
         return SeatButtons{};
     }
@@ -86,9 +87,9 @@ SeatButtons playScript() {
 }  // namespace
 
 SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
-    if (turn.phase != ComputerTurnPhase::Idle && (turn.seat != seat || turn.turnCount != settings.turnCount))
+    if (turn.phase != ComputerTurnPhase::Idle && (turn.seat != seat || turn.turnCount != currentGame.turnCount))
         turn.phase = ComputerTurnPhase::Idle;  // the last turn has passed
-    if (players == nullptr || seat < 0 || seat >= SeatCount) return SeatButtons{};
+    if (seat < 0 || seat >= SeatCount) return SeatButtons{};
     if (turn.phase == ComputerTurnPhase::Idle) begin(seat);
 
     // START pauses as for a person; the turn waits.
@@ -101,7 +102,7 @@ SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
             if (!turn.search.done) continueMoveSearch(turn.search, MoveSearchWorkPerFrame);
             if (turn.search.done && turn.frames >= ThinkFrames) {
                 if (chooser == nullptr) turn.choice = moveSearchResult(turn.search);
-                const TurnStart start = turnStartOf(players[seat]);
+                const TurnStart start = turnStartOf(currentGame.seats[seat]);
                 turn.script = turn.choice.exchange ? scriptExchange(start, false) : scriptMove(start, turn.choice.move);
                 turn.next = 0;
                 turn.phase = ComputerTurnPhase::Playing;
@@ -121,8 +122,8 @@ void dropComputerTurn() {
     // A turn's presses always end in browse mode; one cut short (left
     // through the pause overlay) is put there, as it would have finished
     // (behaviour choice 35).
-    const bool underWay = turn.phase != ComputerTurnPhase::Idle && turn.turnCount == settings.turnCount;
-    if (underWay && rackMode != RackBrowse) rackMode = RackBrowse;
+    const bool underWay = turn.phase != ComputerTurnPhase::Idle && turn.turnCount == currentGame.turnCount;
+    if (underWay && screens.rackMode != RackBrowse) screens.rackMode = RackBrowse;
     turn.phase = ComputerTurnPhase::Idle;
     turn.script.clear();
     turn.next = 0;

@@ -1,4 +1,4 @@
-// The seat's view of the live game state.
+// A seat's view of a game.
 #include "opponent/position.h"
 
 #include <algorithm>
@@ -6,14 +6,15 @@
 
 #include "game/move.h"
 
-OpponentPosition seatPosition(const Player& player) {
+OpponentPosition seatPosition(const Game& game, int seat) {
     OpponentPosition position;
-    position.board = board;
+    position.board = game.board;
     // The same test as the move rules: no move accepted yet in this game.
-    position.firstMove = settings.turnCount == 0 || firstMovePending == 1;
+    position.firstMove = game.turnCount == 0 || game.firstMovePending == 1;
+    const Player& player = game.seats[seat];
     std::copy(player.rack, player.rack + RackSize, position.rack);
-    position.premiums = premiumGrid;
+    position.premiums = game.premiums;
     std::copy(std::begin(LetterValues), std::end(LetterValues), position.letterValues);
-    position.bagCount = tileBag.bagCount;
+    position.bagCount = game.bag.count;
     return position;
 }

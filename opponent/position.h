@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-#include "core/language_data.h"
-#include "core/state.h"
+#include "core/game.h"
 
 struct OpponentPosition {
     Board board{};
@@ -20,5 +19,5 @@ struct OpponentPosition {
     std::int16_t bagCount = 32767;
 };
 
-// The position of the given seat's record in the game in progress.
-OpponentPosition seatPosition(const Player& player);
+// The position of the given seat in the game.
+OpponentPosition seatPosition(const Game& game, int seat);

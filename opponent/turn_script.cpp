@@ -186,12 +186,12 @@ TurnStart turnStartOf(const Player& player) {
     start.direction = player.direction;
     start.jokerLetters[0] = player.jokerLetters[0];
     start.jokerLetters[1] = player.jokerLetters[1];
-    start.rackMode = rackMode;
-    start.rackCursor = rackCursor;
-    start.swapFrom = swapFrom;
-    start.jokerCursor = jokerCursor;
-    start.cursorRow = cursorRow;
-    start.cursorCol = cursorCol;
+    start.rackMode = screens.rackMode;
+    start.rackCursor = screens.rackCursor;
+    start.swapFrom = screens.swapFrom;
+    start.jokerCursor = screens.jokerCursor;
+    start.cursorRow = screens.cursorRow;
+    start.cursorCol = screens.cursorCol;
     return start;
 }
 

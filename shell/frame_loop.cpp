@@ -18,29 +18,31 @@ namespace {
 
 // L and R together end the program, except during play without the pause overlay.
 bool exitCombinationApplies() {
-    if (screenState == ScreenReset || screenState == ScreenTitle || screenState == ScreenStarting) return true;
-    return screenState == ScreenGame && paused == 1;
+    if (screens.screenState == ScreenReset || screens.screenState == ScreenTitle ||
+        screens.screenState == ScreenStarting)
+        return true;
+    return screens.screenState == ScreenGame && screens.paused == 1;
 }
 
 void dispatchScreen() {
-    switch (screenState) {
+    switch (screens.screenState) {
         case ScreenReset:
-            screenState = ScreenTitle;  // one plain green frame
+            screens.screenState = ScreenTitle;  // one plain green frame
             break;
         case ScreenTitle:
             runMenus();
             break;
         case ScreenStarting:
-            if (modeMenuCursor == 0) {
-                startNewGame();
-                screenState = ScreenGame;
-            } else if (modeMenuCursor == 1) {
+            if (screens.modeMenuCursor == 0) {
+                startNewGame(currentGame);
+                screens.screenState = ScreenGame;
+            } else if (screens.modeMenuCursor == 1) {
                 showMessageScreen("function not yet implemented!");
-                screenState = ScreenReset;
+                screens.screenState = ScreenReset;
             }
             break;
         case ScreenGame:
-            if (modeMenuCursor == 0) {
+            if (screens.modeMenuCursor == 0) {
                 tickPlayClock();
                 runGameScreen();
             }
@@ -77,7 +79,7 @@ void runStartupSequence() {
 void runFrame() {
     // Escape goes back on the title screens and pauses a game, so it never
     // leaves a game from the pause overlay (behaviour choice 20).
-    kit::setEscapeButton(screenState == ScreenGame ? kit::BtnStart : kit::BtnCircle);
+    kit::setEscapeButton(screens.screenState == ScreenGame ? kit::BtnStart : kit::BtnCircle);
     const std::uint32_t held = kit::readKeys().held;
     kit::clearScreen(0xff00ff00);
     dispatchScreen();
@@ -95,9 +97,9 @@ void runFrameLoop() {
 
 void tickPlayClock() {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
-    playClock.nowSecond = now;
-    if (playClock.lastSecond < now) {
-        playClock.lastSecond = now;
-        playClock.playSeconds += 1;
+    currentGame.playClock.nowSecond = now;
+    if (currentGame.playClock.lastSecond < now) {
+        currentGame.playClock.lastSecond = now;
+        currentGame.playClock.playSeconds += 1;
     }
 }

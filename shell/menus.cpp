@@ -7,6 +7,7 @@
 
 #include "core/state.h"
 #include "lang/language.h"
+#include "lang/language_resources.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
 #include "opponent/opponent_language.h"
@@ -37,12 +38,12 @@ void runMainMenu(std::uint32_t pressed) {
     kit::drawText(30, 40, menuText(0));
     kit::drawText(30, 70, menuText(1));
     kit::drawText(30, 100, menuText(2));
-    drawMarker(10, 40 + 30 * mainMenuCursor);
+    drawMarker(10, 40 + 30 * screens.mainMenuCursor);
 
-    moveCursor(mainMenuCursor, pressed, 2);
+    moveCursor(screens.mainMenuCursor, pressed, 2);
     if (pressed & kit::BtnCross) {
-        menuPage = static_cast<std::int16_t>(mainMenuCursor + 1);
-        if (menuPage == 2) openRulesPage();  // behaviour choice 15
+        screens.menuPage = static_cast<std::int16_t>(screens.mainMenuCursor + 1);
+        if (screens.menuPage == 2) openRulesPage();  // behaviour choice 15
     }
 }
 
@@ -52,16 +53,16 @@ void runModeMenu(std::uint32_t pressed) {
     kit::drawText(50, 100, menuText(4));
     kit::drawText(30, 130, menuText(1));
     kit::drawText(30, 160, menuText(2));
-    drawMarker(30, 70 + 30 * modeMenuCursor);
+    drawMarker(30, 70 + 30 * screens.modeMenuCursor);
 
-    moveCursor(modeMenuCursor, pressed, 1);
+    moveCursor(screens.modeMenuCursor, pressed, 1);
     // modeMenuCursor keeps the chosen mode: the frame loop starts it.
     if (pressed & kit::BtnCross) {
-        screenState = ScreenStarting;
-        menuPage = 0;
-        optionsCursor = 0;
+        screens.screenState = ScreenStarting;
+        screens.menuPage = 0;
+        screens.optionsCursor = 0;
     }
-    if (pressed & kit::BtnCircle) menuPage = 0;
+    if (pressed & kit::BtnCircle) screens.menuPage = 0;
 }
 
 void drawOptionRows() {
@@ -69,41 +70,41 @@ void drawOptionRows() {
         const int y = 40 + 30 * player;
         std::snprintf(lineBuffer, sizeof lineBuffer, "%s %i", menuText(5), player + 1);
         kit::drawText(50, y, lineBuffer);
-        std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(7 + settings.playerKind[player]));
+        std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(7 + currentGame.seatKinds[player]));
         kit::drawText(300, y, lineBuffer);
     }
     std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(6));
     kit::drawText(50, 160, lineBuffer);
-    std::snprintf(lineBuffer, sizeof lineBuffer, "%hi", settings.playerCount);
+    std::snprintf(lineBuffer, sizeof lineBuffer, "%hi", currentGame.playerCount);
     kit::drawText(300, 160, lineBuffer);
     std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(9));
     kit::drawText(50, 190, lineBuffer);
-    std::snprintf(lineBuffer, sizeof lineBuffer, "%s", LanguageCodes[settings.language]);
+    std::snprintf(lineBuffer, sizeof lineBuffer, "%s", LanguageCodes[currentGame.language]);
     kit::drawText(300, 190, lineBuffer);
 }
 
 // Player kinds stop at 0 and 1, the player count at 2 and 4, the language wraps.
 void changeMarkedSetting(int step) {
-    if (optionsCursor >= 0 && optionsCursor <= 3) {
-        std::int16_t& kind = settings.playerKind[optionsCursor];
+    if (screens.optionsCursor >= 0 && screens.optionsCursor <= 3) {
+        SeatKind& kind = currentGame.seatKinds[screens.optionsCursor];
         const int next = kind + step;
-        if (next >= 0 && next <= 1) kind = static_cast<std::int16_t>(next);
-    } else if (optionsCursor == 4) {
-        const int next = settings.playerCount + step;
-        if (next >= 2 && next <= 4) settings.playerCount = static_cast<std::int16_t>(next);
-    } else if (optionsCursor == 5) {
-        int next = settings.language + step;
+        if (next >= SeatComputer && next <= SeatPerson) kind = static_cast<SeatKind>(next);
+    } else if (screens.optionsCursor == 4) {
+        const int next = currentGame.playerCount + step;
+        if (next >= 2 && next <= 4) currentGame.playerCount = static_cast<std::int16_t>(next);
+    } else if (screens.optionsCursor == 5) {
+        int next = currentGame.language + step;
         if (next < 0) next = LanguageCount - 1;
         if (next > LanguageCount - 1) next = 0;
-        settings.language = static_cast<std::int16_t>(next);
+        currentGame.language = static_cast<std::int16_t>(next);
     }
 }
 
 void runOptions(std::uint32_t pressed) {
     drawOptionRows();
-    drawMarker(30, 40 + 30 * optionsCursor);
+    drawMarker(30, 40 + 30 * screens.optionsCursor);
 
-    moveCursor(optionsCursor, pressed, 5);
+    moveCursor(screens.optionsCursor, pressed, 5);
     if (pressed & kit::BtnLeft) {
         changeMarkedSetting(-1);
     } else if (pressed & kit::BtnRight) {
@@ -113,7 +114,7 @@ void runOptions(std::uint32_t pressed) {
     // comes first (behaviour choice 17): a language that fails to load ends
     // in the load-failure box, so the file keeps the last one that worked.
     if (pressed & kit::BtnCircle) {
-        menuPage = 0;
+        screens.menuPage = 0;
         loadLanguageResources();
         rebuildLexicon();
         writeLanguageSetting();
@@ -127,11 +128,11 @@ void runMenus() {
     kit::drawText(340, 10, "L+R to Exit");
 
     const std::uint32_t pressed = kit::keys().pressed;
-    if (menuPage == 1) {
+    if (screens.menuPage == 1) {
         runModeMenu(pressed);
-    } else if (menuPage == 2) {
+    } else if (screens.menuPage == 2) {
         runRulesPage(pressed);
-    } else if (menuPage == 3) {
+    } else if (screens.menuPage == 3) {
         runOptions(pressed);
     } else {
         runMainMenu(pressed);

@@ -57,30 +57,32 @@ void addBoard(PanelView& view) {
     for (int row = 0; row < BoardSize; ++row)
         for (int col = 0; col < BoardSize; ++col) {
             const int index = squareIndex(row, col);
-            const std::uint32_t colour = board.square[index] != 0 ? TileSquare : premiumColour(premiumGrid.kind[index]);
+            const std::uint32_t colour =
+                currentGame.board.square[index] != 0 ? TileSquare : premiumColour(currentGame.premiums.kind[index]);
             const int x = left + col * step, y = top + row * step;
             view.boxes.push_back({x, y, x + step - 1, y + step - 1, colour});
         }
     // The game screen shows 16 columns and 9 rows from (-viewRow, -viewCol).
-    const int firstCol = -viewCol, firstRow = -viewRow;
+    const int firstCol = -screens.viewCol, firstRow = -screens.viewRow;
     addFrame(view, left + firstCol * step - 1, top + firstRow * step - 1,
              left + std::min(firstCol + 16, BoardSize) * step, top + std::min(firstRow + 9, BoardSize) * step,
              ViewFrame);
-    if (cursorRow >= 0 && cursorRow < BoardSize && cursorCol >= 0 && cursorCol < BoardSize)
-        addFrame(view, left + cursorCol * step - 1, top + cursorRow * step - 1, left + (cursorCol + 1) * step,
-                 top + (cursorRow + 1) * step, CursorMark);
+    if (screens.cursorRow >= 0 && screens.cursorRow < BoardSize && screens.cursorCol >= 0 &&
+        screens.cursorCol < BoardSize)
+        addFrame(view, left + screens.cursorCol * step - 1, top + screens.cursorRow * step - 1,
+                 left + (screens.cursorCol + 1) * step, top + (screens.cursorRow + 1) * step, CursorMark);
 }
 
 // Every seat with its kind and score, the one to move marked, then the bag.
 void addSeats(PanelColumn& column) {
     const PanelWords& words = panelWords();
-    const int toMove = seatToMove();
-    for (int seat = 0; seat < settings.playerCount; ++seat) {
+    const int toMove = seatToMove(currentGame);
+    for (int seat = 0; seat < currentGame.playerCount; ++seat) {
         const bool moving = seat == toMove;
         const std::string kind = menuText(7 + (isComputerSeat(static_cast<std::int16_t>(seat)) ? 0 : 1));
         char text[200];
         std::snprintf(text, sizeof text, "%s%s %i  %s", moving ? "> " : "   ", menuText(5), seat + 1, kind.c_str());
-        const std::string score = std::to_string(static_cast<long>(players[seat].score));
+        const std::string score = std::to_string(static_cast<long>(currentGame.seats[seat].score));
         const int before = static_cast<int>(column.view.texts.size());
         if (!column.line(text, moving ? PanelInk::Turn : PanelInk::Plain)) return;
         // The score right-aligned at the column's edge.
@@ -88,8 +90,9 @@ void addSeats(PanelColumn& column) {
         column.view.texts.push_back(PanelText{column.x + column.width - width, column.view.texts[before].y, score,
                                               moving ? PanelInk::Turn : PanelInk::Plain, false});
     }
-    column.line(formatted(words.bag, tileBag.bagCount) + "   " + formatted(words.turnOf, settings.turnCount + 1),
-                PanelInk::Dim);
+    column.line(
+        formatted(words.bag, currentGame.bag.count) + "   " + formatted(words.turnOf, currentGame.turnCount + 1),
+        PanelInk::Dim);
 }
 
 void addKeys(PanelView& view, const PanelInputs& inputs, int top) {
@@ -122,7 +125,7 @@ int keysHeight(const PanelInputs& inputs) {
 PanelView buildPanelView(const PanelInputs& inputs) {
     PanelView view;
     const int keysTop = kit::PanelHeight - 2 - keysHeight(inputs);
-    if (screenState != ScreenGame || players == nullptr) {
+    if (screens.screenState != ScreenGame) {
         PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, Margin, keysTop};
         column.line("Lexitura", PanelInk::Heading, true);
         column.wrapped(panelWords().title, PanelInk::Dim);

@@ -50,17 +50,17 @@ enum class Mode {
 };
 
 Mode currentMode(std::uint32_t held) {
-    if (screenState != ScreenGame) {
-        if (menuPage == 1) return Mode::ModeMenu;
-        if (menuPage == 2) return Mode::Rules;
-        if (menuPage == 3) return Mode::Options;
+    if (screens.screenState != ScreenGame) {
+        if (screens.menuPage == 1) return Mode::ModeMenu;
+        if (screens.menuPage == 2) return Mode::Rules;
+        if (screens.menuPage == 3) return Mode::Options;
         return Mode::MainMenu;
     }
-    if (paused == 1) return Mode::Paused;
-    if (players != nullptr && isComputerSeat(seatToMove())) return Mode::Computer;
+    if (screens.paused == 1) return Mode::Paused;
+    if (isComputerSeat(seatToMove(currentGame))) return Mode::Computer;
     if (held & kit::BtnR) {
-        if (rackMode == RackSwap) return Mode::RackSwap;
-        if (rackMode == RackDirection) return Mode::RackDirection;
+        if (screens.rackMode == RackSwap) return Mode::RackSwap;
+        if (screens.rackMode == RackDirection) return Mode::RackDirection;
         return Mode::RackBrowse;
     }
     if (held & kit::BtnL) return Mode::Jokers;
@@ -115,7 +115,7 @@ std::vector<KeyHint> currentKeyHints(std::uint32_t held, bool withPad) {
         hints.push_back(KeyHint{keys, words.*hint.action});
     }
     hints.push_back(KeyHint{kit::keyNameOf(kit::DeskPanel), words.panel});
-    if (screenState == ScreenGame) {
+    if (screens.screenState == ScreenGame) {
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskWordCheck), words.wordCheck});
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskUnseen), words.unseenTiles});
     }

@@ -119,4 +119,4 @@ constexpr PanelWords English = {
 
 }  // namespace
 
-const PanelWords& panelWords() { return settings.language == 0 ? Italian : English; }
+const PanelWords& panelWords() { return currentGame.language == 0 ? Italian : English; }

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "core/trace.h"
 #include "lang/language.h"
+#include "lang/language_resources.h"
 #include "lang/tile_bag.h"
 #include "opponent/opponent_language.h"
 #include "shell/message_screen.h"
@@ -27,24 +28,27 @@ constexpr float SmallFontSize = 0.7f;
 int loadStartupResources() {
     readLanguageSetting();
 
-    settings.playerKind[0] = 1;
-    settings.playerKind[1] = 0;
-    settings.playerKind[2] = 1;
-    settings.playerKind[3] = 1;
+    currentGame.seatKinds[0] = SeatPerson;
+    currentGame.seatKinds[1] = SeatComputer;
+    currentGame.seatKinds[2] = SeatPerson;
+    currentGame.seatKinds[3] = SeatPerson;
 
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
-    playClock.lastSecond = now;
-    playClock.nowSecond = now;
+    currentGame.playClock.lastSecond = now;
+    currentGame.playClock.nowSecond = now;
 
     traceFlushed("\n\n\n\n\n\n\n");
     writeFreeMemoryLine("Starting free Ram: ");
 
-    // screenState, menuPage and the menu cursors all start at 0.
-    for (int slot = 0; slot < 16; ++slot) {
-        uiCursor[slot] = 0;
-        uiState[slot] = 0;
-        uiPage[slot] = 0;
-    }
+    // The title screens start on the main menu, every cursor at 0; the game
+    // screen's panels keep theirs.
+    screens.screenState = ScreenReset;
+    screens.menuPage = 0;
+    screens.mainMenuCursor = 0;
+    screens.modeMenuCursor = 0;
+    screens.optionsCursor = 0;
+    screens.rulesPage = 0;
+    screens.jokerCursor = 0;
 
     traceFlushed("Charging fonts...");
     largeFont = kit::loadFont(SystemFontPath);
@@ -60,7 +64,7 @@ int loadStartupResources() {
     cursorImage = kit::loadImage("img/sel.png");
     selectionImage = kit::loadImage("img/sel1.png");
 
-    settings.playerCount = 2;
+    currentGame.playerCount = 2;
 
     // Its own trace lines follow "Charging images..." on the same line.
     loadLanguageResources();

@@ -12,22 +12,22 @@
 
 void openRulesPage() {
     loadRulesPages();
-    rulesPage = 0;
+    screens.rulesPage = 0;
 }
 
 void runRulesPage(std::uint32_t pressed) {    // behaviour choice 15
-    if (RulesPages.empty()) openRulesPage();  // shown without being opened (a page set by hand)
-    const int last = static_cast<int>(RulesPages.size()) - 1;
-    if (rulesPage < 0 || rulesPage > last) rulesPage = 0;
+    if (rulesPages.empty()) openRulesPage();  // shown without being opened (a page set by hand)
+    const int last = static_cast<int>(rulesPages.size()) - 1;
+    if (screens.rulesPage < 0 || screens.rulesPage > last) screens.rulesPage = 0;
 
-    const RulesPage& page = RulesPages[static_cast<std::size_t>(rulesPage)];
+    const RulesPage& page = rulesPages[static_cast<std::size_t>(screens.rulesPage)];
     kit::drawText(RulesLeft, RulesTitleTop, page.title.c_str());
     kit::setCurrentFont(smallFont);
     for (std::size_t k = 0; k < page.lines.size(); ++k)
         kit::drawText(RulesLeft, RulesBodyTop + RulesLineStep * static_cast<int>(k), page.lines[k].c_str());
     if (last > 0) {
         char footer[24];  // two ints of up to 11 characters and the slash
-        std::snprintf(footer, sizeof footer, "%i/%i", rulesPage + 1, last + 1);
+        std::snprintf(footer, sizeof footer, "%i/%i", screens.rulesPage + 1, last + 1);
         // A long footer ("32767/32767") moves left so it ends inside the screen.
         const int left =
             std::min(RulesFooterLeft, kit::ScreenWidth - RulesFooterRightMargin - kit::measureText(footer));
@@ -38,7 +38,7 @@ void runRulesPage(std::uint32_t pressed) {    // behaviour choice 15
     // The pages stop at both ends rather than wrap; UP and DOWN together
     // cancel out, as on the menus.
     const int step = ((pressed & kit::BtnDown) ? 1 : 0) - ((pressed & kit::BtnUp) ? 1 : 0);
-    const int next = rulesPage + step;
-    if (next >= 0 && next <= last) rulesPage = static_cast<std::int16_t>(next);
-    if (pressed & kit::BtnCircle) menuPage = 0;  // the main menu's marker stays on this entry
+    const int next = screens.rulesPage + step;
+    if (next >= 0 && next <= last) screens.rulesPage = static_cast<std::int16_t>(next);
+    if (pressed & kit::BtnCircle) screens.menuPage = 0;  // the main menu's marker stays on this entry
 }

@@ -79,32 +79,34 @@ class RefusedFiles : public FuzzRegressions, public ::testing::WithParamInterfac
 TEST_P(RefusedFiles, HookUnwindsAndLeavesThePreviousResources) {
     const RefusedFile& c = GetParam();
     const std::vector<std::string> previousMenu(MenuStringsInUse, "menu");
-    MenuStrings = previousMenu;
-    LetterSet = std::string(40, 'A');
-    tileBag.bagTiles.assign(40, 0);
+    menuStrings = previousMenu;
+    letterSet = std::string(40, 'A');
+    currentGame.bag.count = 40;
+    currentGame.premiums.kind[squareIndex(8, 8)] = PremiumMoveFour;
+    const Game gameBefore = currentGame;
     appendDictionaryWord(dictionary, 0, 0, "AB");
     if (c.content != nullptr) writeFile(c.path, c.content);
 
     EXPECT_THROW(c.load(), LoadRefused);
     EXPECT_EQ(hookedPath, c.path);
-    EXPECT_EQ(MenuStrings, previousMenu);
-    EXPECT_EQ(LetterSet, std::string(40, 'A'));
-    EXPECT_EQ(tileBag.bagTiles.size(), 40u);
+    EXPECT_EQ(menuStrings, previousMenu);
+    EXPECT_EQ(letterSet, std::string(40, 'A'));
+    EXPECT_TRUE(currentGame == gameBefore);
     EXPECT_EQ(dictionaryListWords(dictionary, 0, 0), std::vector<std::string>{"AB"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Loaders, RefusedFiles,
-    ::testing::Values(RefusedFile{"missing_dictionary", "sys/lang/dic.ita", nullptr, loadDictionary},
-                      RefusedFile{"missing_menu", "sys/lang/mnu.ita", nullptr, loadMenuStrings},
-                      RefusedFile{"menu_with_empty_lines", "sys/lang/mnu.ita",
-                                  "a\nb\n\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\n", loadMenuStrings},
-                      RefusedFile{"menu_without_line_feeds", "sys/lang/mnu.ita", "abcdefghijklmnop", loadMenuStrings},
-                      RefusedFile{"letter_set_of_31_tiles", "sys/lang/let.ita", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
-                                  loadLetterSet},
-                      RefusedFile{"letter_set_without_letters", "sys/lang/let.ita",
-                                  "0101010101010101010101010101010101", loadLetterSet},
-                      RefusedFile{"missing_premium_table", "sys/table.txt", nullptr, loadPremiumGrid}),
+    ::testing::Values(
+        RefusedFile{"missing_dictionary", "sys/lang/dic.ita", nullptr, loadDictionary},
+        RefusedFile{"missing_menu", "sys/lang/mnu.ita", nullptr, loadMenuStrings},
+        RefusedFile{"menu_with_empty_lines", "sys/lang/mnu.ita", "a\nb\n\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\n",
+                    loadMenuStrings},
+        RefusedFile{"menu_without_line_feeds", "sys/lang/mnu.ita", "abcdefghijklmnop", loadMenuStrings},
+        RefusedFile{"letter_set_of_31_tiles", "sys/lang/let.ita", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", loadLetterSet},
+        RefusedFile{"letter_set_without_letters", "sys/lang/let.ita", "0101010101010101010101010101010101",
+                    loadLetterSet},
+        RefusedFile{"missing_premium_table", "sys/table.txt", nullptr, [] { loadPremiumGrid(currentGame.premiums); }}),
     [](const ::testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
 
 using FuzzRegressionsDeathTest = FuzzRegressions;

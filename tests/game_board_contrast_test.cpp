@@ -53,8 +53,8 @@ protected:
         realTable.reset(kit::loadImage(path.c_str()));
         ASSERT_NE(realTable, nullptr) << path;
         tableImage = realTable.get();
-        cursorRow = 6;  // the cursor on a square no case looks at
-        cursorCol = 14;
+        screens.cursorRow = 6;  // the cursor on a square no case looks at
+        screens.cursorCol = 14;
     }
 
     // The lowest contrast between the letter and the pixels around it, over
@@ -63,7 +63,7 @@ protected:
         double lowest = 21.0;
         const int left = 30 * kind.col, top = 30 * kind.row;
         for (char letter = 'A'; letter <= 'Z'; ++letter) {
-            board.square[squareIndex(kind.row, kind.col)] = static_cast<std::uint8_t>(letter);
+            currentGame.board.square[squareIndex(kind.row, kind.col)] = static_cast<std::uint8_t>(letter);
             runFrame();
             // What the square shows without the letter: the tile over the board picture.
             std::vector<std::uint32_t> tileOnly(30 * 30);
@@ -88,7 +88,7 @@ protected:
                     if (near) lowest = std::min(lowest, contrast(LetterColour, pixel(left + x, top + y)));
                 }
         }
-        board.square[squareIndex(kind.row, kind.col)] = 0;
+        currentGame.board.square[squareIndex(kind.row, kind.col)] = 0;
         return lowest;
     }
 

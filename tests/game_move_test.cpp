@@ -2,6 +2,7 @@
 // score with its premiums, the refill from the bag, and the exact trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "lang/dictionary.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
+#include "platform/host.h"
 #include "tests/support/board_layout.h"
 
 namespace {
@@ -47,6 +49,12 @@ struct MoveCase {
     std::int32_t scoreAfter = 0;
     std::string rackAfter = "";
     std::string bagAfter = "";
+    // What the outcome says: why a refused move was refused (the refused
+    // word as it stands, then as it was last read); for an accepted move
+    // each word formed, "+" when it was found as it stands, "-" backwards.
+    MoveRefusal refusal = MoveRefusal::None;
+    std::string refusedWord = "";
+    std::vector<std::string> formed = {};
 };
 
 // Failures name the case, not its bytes.
@@ -93,8 +101,12 @@ const std::vector<MoveCase> MoveCases = {
      .trace = CasaFirstMoveTrace,
      .scoreAfter = 4,
      .rackAfter = RackAfterFourDrawn,
-     .bagAfter = BagAfterFourDrawn},
-    {.name = "FirstMoveOffCentreRefusedAfterTheBoard", .row = 7, .trace = {"#board"}},
+     .bagAfter = BagAfterFourDrawn,
+     .formed = {"CASA+"}},
+    {.name = "FirstMoveOffCentreRefusedAfterTheBoard",
+     .row = 7,
+     .trace = {"#board"},
+     .refusal = MoveRefusal::MissesCentre},
     {.name = "PendingFirstMoveNeedsTheCentreWhateverTheTurn",
      .before = {{7, 6, DirRight, "CASA"}},
      .words = {"CASA", "CASAS"},
@@ -104,7 +116,8 @@ const std::vector<MoveCase> MoveCases = {
      .col = 10,
      .turnCount = 5,
      .firstMovePending = 1,
-     .trace = {"#board"}},
+     .trace = {"#board"},
+     .refusal = MoveRefusal::MissesCentre},
     {.name = "ReversedLettersFoundBackwards",
      .rack = "ASACEIOU",
      .accepted = true,
@@ -112,7 +125,8 @@ const std::vector<MoveCase> MoveCases = {
                     FourPlainTiles}),
      .scoreAfter = 4,
      .rackAfter = RackAfterFourDrawn,
-     .bagAfter = BagAfterFourDrawn},
+     .bagAfter = BagAfterFourDrawn,
+     .formed = {"ASAC-"}},
     {.name = "LaidLeftwardsStandsReversed",
      .direction = DirLeft,
      .col = 9,
@@ -121,7 +135,8 @@ const std::vector<MoveCase> MoveCases = {
                     FourPlainTiles}),
      .scoreAfter = 4,
      .rackAfter = RackAfterFourDrawn,
-     .bagAfter = BagAfterFourDrawn},
+     .bagAfter = BagAfterFourDrawn,
+     .formed = {"ASAC-"}},
     {.name = "CrossingAWordOnTheBoard",
      .before = CasaAcross,
      .words = {"CASA", "CORO"},
@@ -136,7 +151,8 @@ const std::vector<MoveCase> MoveCases = {
      .trace = CoroTrace,
      .scoreAfter = 3,
      .rackAfter = RackAfterThreeDrawn,
-     .bagAfter = BagAfterThreeDrawn},
+     .bagAfter = BagAfterThreeDrawn,
+     .formed = {"CORO+", "CASA+"}},
     {.name = "CrossWordNotFoundEitherWay",
      .before = CasaAcross,
      .words = {"CORO"},
@@ -147,7 +163,9 @@ const std::vector<MoveCase> MoveCases = {
      .col = 6,
      .turnCount = 1,
      .firstMovePending = 0,
-     .trace = {"#board", "p1: CORO", "2 2 0 CORO CORO", "_p1: CASA", "2 2 0 CASA CORO", "_p2: ASAC"}},
+     .trace = {"#board", "p1: CORO", "2 2 0 CORO CORO", "_p1: CASA", "2 2 0 CASA CORO", "_p2: ASAC"},
+     .refusal = MoveRefusal::NotAWord,
+     .refusedWord = "CASA|ASAC"},
     {.name = "NoContactWithTheBoard",
      .before = CasaAcross,
      .words = {"CASA", "CORO"},
@@ -158,7 +176,8 @@ const std::vector<MoveCase> MoveCases = {
      .col = 6,
      .turnCount = 1,
      .firstMovePending = 0,
-     .trace = {"#board"}},
+     .trace = {"#board"},
+     .refusal = MoveRefusal::TouchesNothing},
     {.name = "CornerContactDoesNotCount",
      .before = CasaAcross,
      .words = {"CASA", "SI"},
@@ -169,7 +188,8 @@ const std::vector<MoveCase> MoveCases = {
      .col = 10,
      .turnCount = 1,
      .firstMovePending = 0,
-     .trace = {"#board"}},
+     .trace = {"#board"},
+     .refusal = MoveRefusal::TouchesNothing},
     {.name = "OneTileWhoseCrossWordIsItsOnlyWord",
      .before = CasaAcross,
      .words = {"CASA", "CASAS"},
@@ -184,7 +204,8 @@ const std::vector<MoveCase> MoveCases = {
      .trace = CasasAcrossTrace,
      .scoreAfter = 1,
      .rackAfter = RackAfterOneDrawn,
-     .bagAfter = BagAfterOneDrawn},
+     .bagAfter = BagAfterOneDrawn,
+     .formed = {"CASAS+"}},
     {.name = "OneTileAlongTheWordMakesItTheMainWord",
      .before = CasaAcross,
      .words = {"CASA", "CASAS"},
@@ -199,12 +220,15 @@ const std::vector<MoveCase> MoveCases = {
      .trace = CasasAlongTrace,
      .scoreAfter = 1,
      .rackAfter = RackAfterOneDrawn,
-     .bagAfter = BagAfterOneDrawn},
+     .bagAfter = BagAfterOneDrawn,
+     .formed = {"CASAS+"}},
     {.name = "OneTileAloneFormsNoWord",
      .rack = "SEIOUAAA",
      .lastTile = 0,
      .col = 8,
-     .trace = {"#board", "p1: S", "_p1: S"}},
+     .trace = {"#board", "p1: S", "_p1: S"},
+     .refusal = MoveRefusal::NoWord,
+     .refusedWord = "S|S"},
     {.name = "TwoLetterWordFoundBackwards",
      .before = CasaAcross,
      .words = {"CASA", "LA"},
@@ -219,7 +243,8 @@ const std::vector<MoveCase> MoveCases = {
      .trace = {"#board", "p1: AL", "p2: LA", "0 11 0 LA LA", "_p1: CASA", "2 2 0 CASA CASA", "_p1: L", "..::|| 1"},
      .scoreAfter = 2,
      .rackAfter = RackAfterOneDrawn,
-     .bagAfter = BagAfterOneDrawn},
+     .bagAfter = BagAfterOneDrawn,
+     .formed = {"AL-", "CASA+"}},
     {.name = "TwoLetterWordNotFound",
      .before = CasaAcross,
      .words = {"CASA", "LO"},
@@ -230,7 +255,9 @@ const std::vector<MoveCase> MoveCases = {
      .col = 7,
      .turnCount = 1,
      .firstMovePending = 0,
-     .trace = {"#board", "p1: AL", "p2: LA", "0 11 0 LA LO"}},
+     .trace = {"#board", "p1: AL", "p2: LA", "0 11 0 LA LO"},
+     .refusal = MoveRefusal::NotAWord,
+     .refusedWord = "AL|LA"},
     {.name = "MainWordFromColumnZeroOnRowSixteen",
      .before = {{16, 0, DirRight, "CASA"}},
      .words = {"CASA", "CASAS"},
@@ -244,7 +271,8 @@ const std::vector<MoveCase> MoveCases = {
      .trace = CasasAlongTrace,
      .scoreAfter = 1,
      .rackAfter = RackAfterOneDrawn,
-     .bagAfter = BagAfterOneDrawn},
+     .bagAfter = BagAfterOneDrawn,
+     .formed = {"CASAS+"}},
     {.name = "MainWordOnRowSixteenNotFound",
      .before = {{16, 0, DirRight, "CASA"}},
      .words = {"CASA", "CASAS"},
@@ -254,7 +282,9 @@ const std::vector<MoveCase> MoveCases = {
      .col = 4,
      .turnCount = 1,
      .firstMovePending = 0,
-     .trace = {"#board", "p1: CASAX", "3 2 0 CASAX CASAS", "p2: XASAC"}},
+     .trace = {"#board", "p1: CASAX", "3 2 0 CASAX CASAS", "p2: XASAC"},
+     .refusal = MoveRefusal::NotAWord,
+     .refusedWord = "CASAX|XASAC"},
     {.name = "CrossWordFromRowZeroInColumnSixteen",
      .before = {{0, 16, DirDown, "CASA"}},
      .words = {"CASA", "CASAS"},
@@ -269,7 +299,8 @@ const std::vector<MoveCase> MoveCases = {
      .trace = CasasAcrossTrace,
      .scoreAfter = 1,
      .rackAfter = RackAfterOneDrawn,
-     .bagAfter = BagAfterOneDrawn},
+     .bagAfter = BagAfterOneDrawn,
+     .formed = {"CASAS+"}},
     {.name = "LetterAndWordPremiums",
      .premiums = {{8, 6, 2}, {8, 8, 3}, {8, 9, 4}},
      .accepted = true,
@@ -277,7 +308,8 @@ const std::vector<MoveCase> MoveCases = {
                "..::|| 3", "..::|| 4"},
      .scoreAfter = 28,
      .rackAfter = RackAfterFourDrawn,
-     .bagAfter = BagAfterFourDrawn},
+     .bagAfter = BagAfterFourDrawn,
+     .formed = {"CASA+"}},
     {.name = "TwoWordPremiumsMultiplyTogether",
      .premiums = {{8, 6, 4}, {8, 9, 5}},
      .accepted = true,
@@ -285,7 +317,8 @@ const std::vector<MoveCase> MoveCases = {
                "..::|| 1", "..::|| 5"},
      .scoreAfter = 80,
      .rackAfter = RackAfterFourDrawn,
-     .bagAfter = BagAfterFourDrawn},
+     .bagAfter = BagAfterFourDrawn,
+     .formed = {"CASA+"}},
     {.name = "PremiumUnderAnOldTileCountsForNothing",
      .before = CasaAcross,
      .words = {"CASA", "CORO"},
@@ -301,7 +334,8 @@ const std::vector<MoveCase> MoveCases = {
      .trace = CoroTrace,
      .scoreAfter = 3,
      .rackAfter = RackAfterThreeDrawn,
-     .bagAfter = BagAfterThreeDrawn},
+     .bagAfter = BagAfterThreeDrawn,
+     .formed = {"CORO+", "CASA+"}},
     {.name = "OutOfRangeKindsChangeNothing",
      .premiums = {{8, 6, 6}, {8, 7, -1}},
      .accepted = true,
@@ -309,7 +343,8 @@ const std::vector<MoveCase> MoveCases = {
                "..::|| 1", "..::|| 1"},
      .scoreAfter = 4,
      .rackAfter = RackAfterFourDrawn,
-     .bagAfter = BagAfterFourDrawn},
+     .bagAfter = BagAfterFourDrawn,
+     .formed = {"CASA+"}},
     {.name = "QuizScoresItsLetters",
      .words = {"QUIZ"},
      .rack = "QUIZEIOU",
@@ -319,24 +354,35 @@ const std::vector<MoveCase> MoveCases = {
          join({{"#board", "p1: QUIZ", "2 16 0 QUIZ QUIZ", "_p1: Q", "_p1: U", "_p1: I", "_p1: Z"}, FourPlainTiles}),
      .scoreAfter = 23,
      .rackAfter = RackAfterFourDrawn,
-     .bagAfter = BagAfterFourDrawn},
+     .bagAfter = BagAfterFourDrawn,
+     .formed = {"QUIZ+"}},
     {.name = "ScoreAddsToTheEarlierScore",
      .score = 100,
      .accepted = true,
      .trace = CasaFirstMoveTrace,
      .scoreAfter = 104,
      .rackAfter = RackAfterFourDrawn,
-     .bagAfter = BagAfterFourDrawn},
+     .bagAfter = BagAfterFourDrawn,
+     .formed = {"CASA+"}},
     {.name = "ScoreStopsAtTheLargestValue",
      .score = std::numeric_limits<std::int32_t>::max() - 1,
      .accepted = true,
      .trace = CasaFirstMoveTrace,
      .scoreAfter = std::numeric_limits<std::int32_t>::max(),
      .rackAfter = RackAfterFourDrawn,
-     .bagAfter = BagAfterFourDrawn},
-    {.name = "LastTileOffTheBoardWritesNothing", .direction = DirDown, .row = 14, .col = 8},
-    {.name = "LastTileAboveTheBoardWritesNothing", .direction = DirUp, .row = 2, .col = 8},
-    {.name = "CursorOffTheBoardWritesNothing", .lastTile = 0, .row = 17, .col = 8},
+     .bagAfter = BagAfterFourDrawn,
+     .formed = {"CASA+"}},
+    {.name = "LastTileOffTheBoardWritesNothing",
+     .direction = DirDown,
+     .row = 14,
+     .col = 8,
+     .refusal = MoveRefusal::OffBoard},
+    {.name = "LastTileAboveTheBoardWritesNothing",
+     .direction = DirUp,
+     .row = 2,
+     .col = 8,
+     .refusal = MoveRefusal::OffBoard},
+    {.name = "CursorOffTheBoardWritesNothing", .lastTile = 0, .row = 17, .col = 8, .refusal = MoveRefusal::OffBoard},
     {.name = "OccupiedSquareWritesNothing",
      .before = CasaAcross,
      .rack = "XCASAEIO",
@@ -344,23 +390,32 @@ const std::vector<MoveCase> MoveCases = {
      .row = 8,
      .col = 5,
      .turnCount = 1,
-     .firstMovePending = 0},
-    {.name = "NegativeLastTileRefusedAfterTheBoard", .lastTile = -1, .col = 8, .trace = {"#board"}},
+     .firstMovePending = 0,
+     .refusal = MoveRefusal::OccupiedSquare},
+    {.name = "NegativeLastTileRefusedAfterTheBoard",
+     .lastTile = -1,
+     .col = 8,
+     .trace = {"#board"},
+     .refusal = MoveRefusal::NoTiles},
     {.name = "ShortBagEmptiesTheUnfilledPositions",
      .bag = "AB",
      .accepted = true,
      .trace = CasaFirstMoveTrace,
      .scoreAfter = 4,
      .rackAfter = std::string("AB\0\0EIOU", 8),
-     .bagAfter = std::string(2, '\0')},
+     .bagAfter = std::string(2, '\0'),
+     .formed = {"CASA+"}},
     {.name = "EmptyBagEmptiesEveryLaidPosition",
      .bag = "",
      .accepted = true,
      .trace = CasaFirstMoveTrace,
      .scoreAfter = 4,
      .rackAfter = std::string("\0\0\0\0EIOU", 8),
-     .bagAfter = ""},
-    {.name = "EmptyRackPositionRefusedWritingNothing", .rack = std::string("CA\0\0EIOU", 8)},
+     .bagAfter = "",
+     .formed = {"CASA+"}},
+    {.name = "EmptyRackPositionRefusedWritingNothing",
+     .rack = std::string("CA\0\0EIOU", 8),
+     .refusal = MoveRefusal::EmptyRackPosition},
     {.name = "JokersShowTheirLettersAndScoreNothing",
      .rack = "C0S1EIOU",
      .jokers = "AA",
@@ -368,7 +423,12 @@ const std::vector<MoveCase> MoveCases = {
      .trace = CasaFirstMoveTrace,
      .scoreAfter = 2,
      .rackAfter = RackAfterFourDrawn,
-     .bagAfter = BagAfterFourDrawn},
+     .bagAfter = BagAfterFourDrawn,
+     .formed = {"CASA+"}},
+    {.name = "DirectionNoneOfTheFourWritesNothing",
+     .direction = static_cast<Direction>(4),
+     .refusal = MoveRefusal::BadDirection},
+    {.name = "NinthTilePastTheRackWritesNothing", .lastTile = 8, .col = 0, .refusal = MoveRefusal::EmptyRackPosition},
 };
 
 std::uint8_t letterOfTile(const MoveCase& c, char tile) {
@@ -408,21 +468,15 @@ protected:
     void TearDown() override { resetProgramState(); }
 };
 
-TEST_P(PlayMoveTest, CommitsOrRefusesWithItsTrace) {
-    const MoveCase& c = GetParam();
-    ASSERT_EQ(c.rack.size(), 8u);
-
-    testing_support::placeWords(board, c.before);
-    const Board before = board;
-    for (const std::string& word : c.words)
-        appendDictionaryWord(dictionary, static_cast<int>(word.size()) - 2, word[0] - 'A', word);
-    testing_support::setPremiums(premiumGrid, c.premiums);
-    tileBag.bagTiles.assign(c.bag.begin(), c.bag.end());
-    tileBag.bagCount = static_cast<std::int16_t>(c.bag.size());
-
-    players = new Player[SeatCount]{freshPlayer(), freshPlayer(), freshPlayer(), freshPlayer()};
-    currentPlayer = 1;
-    Player& player = players[1];
+// The game of a case: seat 1 to move, everything else as the case says.
+Game gameOf(const MoveCase& c) {
+    Game game;
+    testing_support::placeWords(game.board, c.before);
+    testing_support::setPremiums(game.premiums, c.premiums);
+    std::copy(c.bag.begin(), c.bag.end(), game.bag.tiles);
+    game.bag.count = static_cast<std::int16_t>(c.bag.size());
+    game.currentSeat = 1;
+    Player& player = game.seats[1];
     std::memcpy(player.rack, c.rack.data(), RackSize);
     player.rackCount = 8;
     player.lastTile = static_cast<std::int16_t>(c.lastTile);
@@ -430,32 +484,75 @@ TEST_P(PlayMoveTest, CommitsOrRefusesWithItsTrace) {
     player.jokerLetters[0] = static_cast<std::uint8_t>(c.jokers[0]);
     player.jokerLetters[1] = static_cast<std::uint8_t>(c.jokers[1]);
     player.score = c.score;
-    cursorRow = static_cast<std::int16_t>(c.row);
-    cursorCol = static_cast<std::int16_t>(c.col);
-    settings.turnCount = static_cast<std::int16_t>(c.turnCount);
-    firstMovePending = static_cast<std::int16_t>(c.firstMovePending);
+    game.turnCount = static_cast<std::int16_t>(c.turnCount);
+    game.firstMovePending = static_cast<std::int16_t>(c.firstMovePending);
+    return game;
+}
 
-    testing::internal::CaptureStdout();
-    currentRecord().playMove();
-    const std::string output = testing::internal::GetCapturedStdout();
+std::vector<std::string> formedWords(const MoveOutcome& outcome) {
+    std::vector<std::string> words;
+    for (int i = 0; i < outcome.wordCount; ++i)
+        words.push_back(std::string(outcome.words[i].letters) + (outcome.words[i].forwards ? "+" : "-"));
+    return words;
+}
+
+TEST_P(PlayMoveTest, CommitsOrRefusesWithItsTrace) {
+    const MoveCase& c = GetParam();
+    ASSERT_EQ(c.rack.size(), 8u);
+
+    for (const std::string& word : c.words)
+        appendDictionaryWord(dictionary, static_cast<int>(word.size()) - 2, word[0] - 'A', word);
+    const Game start = gameOf(c);
+    Game game = start;
+    const Board before = game.board;
+
+    std::string output;
+    TraceSink trace = TraceSink::into(output);
+    const MoveOutcome outcome = playMove(
+        game, moveSetUpBy(game.seats[1], static_cast<std::int16_t>(c.row), static_cast<std::int16_t>(c.col)), trace);
 
     std::string expected;
     for (const std::string& line : c.trace)
         expected += line == "#board" ? renderBoard(boardWithMove(before, c)) : line + "\n";
     EXPECT_EQ(output, expected);
 
-    const Board boardAfter = c.accepted ? boardWithMove(before, c) : before;
-    EXPECT_EQ(renderBoard(board), renderBoard(boardAfter));
-    EXPECT_EQ(player.score, c.accepted ? c.scoreAfter : c.score);
-    EXPECT_EQ(rackBytes(player), c.accepted ? c.rackAfter : c.rack);
+    EXPECT_EQ(outcome.accepted, c.accepted);
+    EXPECT_EQ(outcome.refusal, c.refusal);
+    if (c.refusal == MoveRefusal::NotAWord || c.refusal == MoveRefusal::NoWord) {
+        EXPECT_EQ(std::string(outcome.refusedWord.letters) + "|" + outcome.refusedBackwards, c.refusedWord);
+    }
+    EXPECT_EQ(formedWords(outcome), c.formed);
+    if (!c.accepted) {
+        // A refused move leaves the game exactly as it was.
+        EXPECT_TRUE(game == start);
+        return;
+    }
+    const Player& player = game.seats[1];
+    EXPECT_EQ(renderBoard(game.board), renderBoard(boardWithMove(before, c)));
+    EXPECT_EQ(player.score, c.scoreAfter);
+    // The score stops at the largest value; the move's points do not.
+    if (c.scoreAfter != std::numeric_limits<std::int32_t>::max()) {
+        EXPECT_EQ(outcome.total, c.scoreAfter - c.score);
+    }
+    std::int32_t laidPoints = 0;
+    for (int k = 0; k < outcome.laidCount; ++k) laidPoints += outcome.laid[k].points;
+    EXPECT_EQ(laidPoints * outcome.moveMultiplier, outcome.total);
+    EXPECT_EQ(outcome.words[0].points, outcome.total);
+    for (int i = 1; i < outcome.wordCount; ++i) EXPECT_EQ(outcome.words[i].points, 0);
+    EXPECT_EQ(outcome.laidCount, c.lastTile + 1);
+    EXPECT_EQ(rackBytes(player), c.rackAfter);
     EXPECT_EQ(player.rack[RackSize], 0);
     EXPECT_EQ(player.rackCount, 8);
-    EXPECT_EQ(settings.turnCount, c.accepted ? c.turnCount + 1 : c.turnCount);
-    EXPECT_EQ(firstMovePending, c.accepted ? 0 : c.firstMovePending);
-    const std::string bagAfter = c.accepted ? c.bagAfter : c.bag;
-    EXPECT_EQ(std::string(tileBag.bagTiles.begin(), tileBag.bagTiles.end()), bagAfter);
-    const std::size_t bagCountAfter = c.accepted ? std::strlen(bagAfter.c_str()) : c.bag.size();
-    EXPECT_EQ(tileBag.bagCount, static_cast<std::int16_t>(bagCountAfter));
+    EXPECT_EQ(game.turnCount, c.turnCount + 1);
+    EXPECT_EQ(game.firstMovePending, 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(game.bag.tiles), c.bag.size()), c.bagAfter);
+    const std::size_t bagCountAfter = std::strlen(c.bagAfter.c_str());
+    EXPECT_EQ(game.bag.count, static_cast<std::int16_t>(bagCountAfter));
+    EXPECT_EQ(outcome.drawnCount, static_cast<int>(c.bag.size() - bagCountAfter));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(outcome.drawn), static_cast<std::size_t>(outcome.drawnCount)),
+              c.rackAfter.substr(0, static_cast<std::size_t>(outcome.drawnCount)));
+    // Only the playing seat changed among the seats.
+    for (int seat : {0, 2, 3}) EXPECT_TRUE(game.seats[seat] == start.seats[seat]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, PlayMoveTest, testing::ValuesIn(MoveCases),
@@ -473,6 +570,64 @@ TEST(ReverseWordTest, ReversesInPlaceAndReturnsTheText) {
         EXPECT_EQ(reverseWord(text), text);
         EXPECT_STREQ(text, c.reversed) << c.word;
     }
+}
+
+// ---- The game as a value ---------------------------------------------------
+
+// A move played on a copy leaves the original as it was, and the copy holds
+// no part of the original (search code plays thousands of moves on copies).
+TEST(GameValueTest, PlayingOnACopyLeavesTheOriginalAlone) {
+    resetProgramState();
+    appendDictionaryWord(dictionary, 2, 'C' - 'A', "CASA");
+    MoveCase c;
+    c.name = "copy";
+    Game original = gameOf(c);
+    const Game before = original;
+    Game copy = original;
+    TraceSink trace = TraceSink::nothing();
+    const MoveOutcome outcome = playMove(copy, moveSetUpBy(copy.seats[1], 8, 6), trace);
+    ASSERT_TRUE(outcome.accepted);
+    EXPECT_TRUE(original == before);
+    EXPECT_FALSE(copy == original);
+    EXPECT_EQ(copy.board.square[squareIndex(8, 6)], 'C');
+    EXPECT_EQ(original.board.square[squareIndex(8, 6)], 0);
+    EXPECT_EQ(copy.seats[1].score, 4);
+    EXPECT_EQ(original.seats[1].score, 0);
+    EXPECT_EQ(copy.bag.count, original.bag.count - 4);
+    // The copy plays on as a game of its own: the same move now touches CASA's C.
+    EXPECT_EQ(playMove(copy, moveSetUpBy(copy.seats[1], 8, 6), trace).refusal, MoveRefusal::OccupiedSquare);
+    resetProgramState();
+}
+
+// The exchange passes the turn at 16 bits with the rack drawn again from the
+// bag it went back to.
+TEST(ExchangeRackTest, PassesTheTurnWithANewRack) {
+    resetProgramState();
+    kit::KitOptions options;
+    options.headless = true;
+    kit::configure(options);
+    Game game;
+    game.currentSeat = 1;
+    const std::string bag = "ABCDEFGH";
+    std::copy(bag.begin(), bag.end(), game.bag.tiles);
+    game.bag.count = 8;
+    std::memcpy(game.seats[1].rack, "IJKLMNOP", RackSize);
+    game.seats[1].rackCount = 8;
+    game.turnCount = 32767;
+    const Game before = game;
+
+    const ExchangeOutcome outcome = exchangeRack(game);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(outcome.returned), RackSize), "IJKLMNOP");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(outcome.drawn), RackSize), rackBytes(game.seats[1]));
+    EXPECT_EQ(outcome.redraws, 1);
+    EXPECT_EQ(game.turnCount, -32768);
+    EXPECT_EQ(game.bag.count, 8);
+    std::string all = rackBytes(game.seats[1]) + std::string(reinterpret_cast<const char*>(game.bag.tiles), 8);
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(all, "ABCDEFGHIJKLMNOP");
+    for (int seat : {0, 2, 3}) EXPECT_TRUE(game.seats[seat] == before.seats[seat]);
+    EXPECT_TRUE(game.board == before.board);
+    resetProgramState();
 }
 
 }  // namespace

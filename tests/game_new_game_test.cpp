@@ -61,15 +61,14 @@ protected:
         std::string table;
         for (const std::string& row : tableRows()) table += row + "\n";
         writeFile("sys/table.txt", table);
-        LetterSet = Letters;
-        tileBag.bagTiles.assign(Letters.size(), 0);
+        letterSet = Letters;
     }
     void TearDown() override { resetProgramState(); }
 
     // Runs a new game and returns its standard output as lines.
     std::vector<std::string> newGame() {
         testing::internal::CaptureStdout();
-        startNewGame();
+        startNewGame(currentGame);
         return splitLines(testing::internal::GetCapturedStdout());
     }
 
@@ -79,14 +78,14 @@ protected:
 TEST_P(NewGameTest, DealsTheSeatsInPlayAndTracesTheBag) {
     const int playerCount = GetParam();
     const int n = static_cast<int>(Letters.size());
-    settings.playerCount = static_cast<std::int16_t>(playerCount);
-    settings.turnCount = 7;
-    cursorRow = 3;
-    cursorCol = 12;
-    rackMode = RackDirection;
-    rackCursor = 5;
-    board.square[squareIndex(8, 8)] = 'C';
-    firstMovePending = 0;
+    currentGame.playerCount = static_cast<std::int16_t>(playerCount);
+    currentGame.turnCount = 7;
+    screens.cursorRow = 3;
+    screens.cursorCol = 12;
+    screens.rackMode = RackDirection;
+    screens.rackCursor = 5;
+    currentGame.board.square[squareIndex(8, 8)] = 'C';
+    currentGame.firstMovePending = 0;
 
     const std::vector<std::string> lines = newGame();
 
@@ -103,17 +102,17 @@ TEST_P(NewGameTest, DealsTheSeatsInPlayAndTracesTheBag) {
     for (int seat = 0; seat < playerCount; ++seat) {
         const std::string expected = bag.substr(n - 8 * (seat + 1), 8);
         EXPECT_EQ(lines[20 + seat], expected) << "seat " << seat;
-        EXPECT_EQ(rackText(players[seat]), expected) << "seat " << seat;
-        EXPECT_EQ(players[seat].rackCount, 8);
+        EXPECT_EQ(rackText(currentGame.seats[seat]), expected) << "seat " << seat;
+        EXPECT_EQ(currentGame.seats[seat].rackCount, 8);
     }
     const std::string bagAfter = bag.substr(0, n - 8 * playerCount);
     EXPECT_EQ(lines.back(), bagAfter);
-    EXPECT_EQ(tileBag.bagCount, n - 8 * playerCount);
-    EXPECT_EQ(std::string(tileBag.bagTiles.begin(), tileBag.bagTiles.end()),
+    EXPECT_EQ(currentGame.bag.count, n - 8 * playerCount);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(currentGame.bag.tiles), Letters.size()),
               bagAfter + std::string(8 * playerCount, '\0'));
 
     for (int seat = 0; seat < SeatCount; ++seat) {
-        const Player& p = players[seat];
+        const Player& p = currentGame.seats[seat];
         EXPECT_EQ(p.lastTile, 1);
         EXPECT_EQ(p.score, 0);
         EXPECT_EQ(p.direction, DirUp);
@@ -127,17 +126,18 @@ TEST_P(NewGameTest, DealsTheSeatsInPlayAndTracesTheBag) {
         }
     }
 
-    EXPECT_EQ(premiumGrid.kind[squareIndex(0, 0)], 2);
-    EXPECT_EQ(premiumGrid.kind[squareIndex(3, 13)], 5);
-    EXPECT_EQ(premiumGrid.kind[squareIndex(3, 4)], 0);
-    EXPECT_TRUE(std::all_of(board.square, board.square + BoardSquares, [](std::uint8_t s) { return s == 0; }));
-    EXPECT_EQ(firstMovePending, 1);
+    EXPECT_EQ(currentGame.premiums.kind[squareIndex(0, 0)], 2);
+    EXPECT_EQ(currentGame.premiums.kind[squareIndex(3, 13)], 5);
+    EXPECT_EQ(currentGame.premiums.kind[squareIndex(3, 4)], 0);
+    EXPECT_TRUE(std::all_of(currentGame.board.square, currentGame.board.square + BoardSquares,
+                            [](std::uint8_t s) { return s == 0; }));
+    EXPECT_EQ(currentGame.firstMovePending, 1);
     // What the previous game left of the turn, the cursor and the rack panel goes on.
-    EXPECT_EQ(settings.turnCount, 7);
-    EXPECT_EQ(cursorRow, 3);
-    EXPECT_EQ(cursorCol, 12);
-    EXPECT_EQ(rackMode, RackDirection);
-    EXPECT_EQ(rackCursor, 5);
+    EXPECT_EQ(currentGame.turnCount, 7);
+    EXPECT_EQ(screens.cursorRow, 3);
+    EXPECT_EQ(screens.cursorCol, 12);
+    EXPECT_EQ(screens.rackMode, RackDirection);
+    EXPECT_EQ(screens.rackCursor, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerCounts, NewGameTest, testing::Values(2, 3, 4),
@@ -152,28 +152,29 @@ TEST_F(SecondNewGameTest, StartsAfreshWhileTheTurnGoesOn) {
     newGame();
 
     // Play on a little: a score, tiles on the board, a smaller bag.
-    players[0].score = 42;
-    players[1].lastTile = 5;
-    players[3].rack[0] = 'Z';
-    board.square[squareIndex(8, 8)] = 'A';
-    firstMovePending = 0;
-    settings.turnCount = 3;
-    tileBag.bagCount = 5;
+    currentGame.seats[0].score = 42;
+    currentGame.seats[1].lastTile = 5;
+    currentGame.seats[3].rack[0] = 'Z';
+    currentGame.board.square[squareIndex(8, 8)] = 'A';
+    currentGame.firstMovePending = 0;
+    currentGame.turnCount = 3;
+    currentGame.bag.count = 5;
 
     const std::vector<std::string> lines = newGame();
 
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(BoardSize + 3 + 2 + 1));
     EXPECT_EQ(sorted(lines[19]), sorted(Letters)) << "the whole letter set goes back into the bag";
-    EXPECT_EQ(tileBag.bagCount, n - 16);
+    EXPECT_EQ(currentGame.bag.count, n - 16);
     for (int seat = 0; seat < SeatCount; ++seat) {
-        EXPECT_EQ(players[seat].score, 0);
-        EXPECT_EQ(players[seat].lastTile, 1);
+        EXPECT_EQ(currentGame.seats[seat].score, 0);
+        EXPECT_EQ(currentGame.seats[seat].lastTile, 1);
     }
-    EXPECT_EQ(rackText(players[3]), "");
-    EXPECT_EQ(players[3].rackCount, 0);
-    EXPECT_TRUE(std::all_of(board.square, board.square + BoardSquares, [](std::uint8_t s) { return s == 0; }));
-    EXPECT_EQ(firstMovePending, 1);
-    EXPECT_EQ(settings.turnCount, 3);
+    EXPECT_EQ(rackText(currentGame.seats[3]), "");
+    EXPECT_EQ(currentGame.seats[3].rackCount, 0);
+    EXPECT_TRUE(std::all_of(currentGame.board.square, currentGame.board.square + BoardSquares,
+                            [](std::uint8_t s) { return s == 0; }));
+    EXPECT_EQ(currentGame.firstMovePending, 1);
+    EXPECT_EQ(currentGame.turnCount, 3);
 }
 
 }  // namespace

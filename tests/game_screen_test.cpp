@@ -34,20 +34,21 @@ class BoardWindow : public GameScreenPicture, public ::testing::WithParamInterfa
 TEST_P(BoardWindow, ShowsTheSquaresOfTheViewWithTheirTiles) {
     const ViewCase view = GetParam();
     table = patternedTable();
-    viewCol = view.viewCol;
-    viewRow = view.viewRow;
-    players[0].lastTile = 0;
-    cursorCol = static_cast<std::int16_t>(3 - viewCol);  // cursor on screen cell (3, 3)
-    cursorRow = static_cast<std::int16_t>(3 - viewRow);
+    screens.viewCol = view.viewCol;
+    screens.viewRow = view.viewRow;
+    currentGame.seats[0].lastTile = 0;
+    screens.cursorCol = static_cast<std::int16_t>(3 - screens.viewCol);  // cursor on screen cell (3, 3)
+    screens.cursorRow = static_cast<std::int16_t>(3 - screens.viewRow);
     // A tile on the screen cells of the four corners, by their board squares.
     const int corners[4][2] = {{0, 0}, {15, 0}, {0, 8}, {15, 8}};
-    for (const auto& cell : corners) board.square[squareIndex(cell[1] - viewRow, cell[0] - viewCol)] = 'K';
+    for (const auto& cell : corners)
+        currentGame.board.square[squareIndex(cell[1] - screens.viewRow, cell[0] - screens.viewCol)] = 'K';
     runFrame();
 
     for (int v = 0; v < 9; ++v) {
         for (int u = 0; u < 16; ++u) {
             if (u == 3 && v == 3) continue;
-            const std::uint32_t square = squareColour(v - viewRow, u - viewCol);
+            const std::uint32_t square = squareColour(v - screens.viewRow, u - screens.viewCol);
             const bool tile = (u == 0 || u == 15) && (v == 0 || v == 8);
             const std::uint32_t expected = tile ? over(square, TileColour) : square;
             EXPECT_TRUE(near(pixel(30 * u + 2, 30 * v + 2), expected)) << "cell " << u << "," << v;
@@ -56,7 +57,8 @@ TEST_P(BoardWindow, ShowsTheSquaresOfTheViewWithTheirTiles) {
     EXPECT_EQ(pixel(92, 92), CursorColour);
     // The board picture ends 270 pixels below its top: with the view at the
     // bottom the last two lines show the cleared screen.
-    EXPECT_EQ(pixel(100, 271), viewRow == -8 ? Green : squareColour(271 / 30 - viewRow, 100 / 30 - viewCol));
+    EXPECT_EQ(pixel(100, 271),
+              screens.viewRow == -8 ? Green : squareColour(271 / 30 - screens.viewRow, 100 / 30 - screens.viewCol));
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, BoardWindow,
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Views, BoardWindow,
                                            ViewCase{-1, -3}));
 
 TEST_F(GameScreenPicture, ALaidTileIsACreamSquareWithItsLetter) {
-    board.square[squareIndex(4, 6)] = 'W';
+    currentGame.board.square[squareIndex(4, 6)] = 'W';
     runFrame();
     const std::uint32_t cream = over(TableColour, TileColour);
     EXPECT_TRUE(near(pixel(181, 121), cream));
@@ -74,7 +76,7 @@ TEST_F(GameScreenPicture, ALaidTileIsACreamSquareWithItsLetter) {
 }
 
 TEST_F(GameScreenPicture, PauseOverlayHidesCursorAndPanels) {
-    paused = 1;
+    screens.paused = 1;
     for (std::uint32_t held : {0u, static_cast<std::uint32_t>(kit::BtnR), static_cast<std::uint32_t>(kit::BtnL)}) {
         SCOPED_TRACE(held);
         runFrameHolding(held);
@@ -89,13 +91,13 @@ TEST_F(GameScreenPicture, PauseOverlayHidesCursorAndPanels) {
         EXPECT_GT(pixelsOff(20, 180, 140, 198, overlay), 10);  // "O to Start Menu"
         EXPECT_EQ(pixelsOfColour(CursorColour), 0);
         EXPECT_EQ(kit::currentFont(), largeFont);
-        EXPECT_EQ(paused, 1);
+        EXPECT_EQ(screens.paused, 1);
     }
 }
 
 TEST_F(GameScreenPicture, RackPanelShowsStatusRackAndMarkers) {
-    rackCursor = 3;
-    players[0].lastTile = 5;
+    screens.rackCursor = 3;
+    currentGame.seats[0].lastTile = 5;
     holdFrom(0, kit::BtnR);
     runFrame();
     const std::uint32_t blue = over(TableColour, RackPanelColour);
@@ -126,7 +128,7 @@ TEST_F(GameScreenPicture, RAndLTogetherShowTheRackPanel) {
 }
 
 TEST_F(GameScreenPicture, JokerPanelShowsBothJokersAndPointsAtTheEditedOne) {
-    jokerCursor = 1;
+    screens.jokerCursor = 1;
     holdFrom(0, kit::BtnL);
     runFrame();
     const std::uint32_t red = over(TableColour, JokerPanelColour);
@@ -142,8 +144,8 @@ TEST_F(GameScreenPicture, JokerPanelShowsBothJokersAndPointsAtTheEditedOne) {
 }
 
 TEST_F(GameScreenPicture, JokersOnTheRackAreDrawnAndLeaveTheLargeFontSelected) {
-    std::memcpy(players[0].rack, "0BCDEFG1", 8);
-    rackCursor = 3;
+    std::memcpy(currentGame.seats[0].rack, "0BCDEFG1", 8);
+    screens.rackCursor = 3;
     holdFrom(0, kit::BtnR);
     runFrame();
     const std::uint32_t blue = over(TableColour, RackPanelColour);
@@ -153,16 +155,16 @@ TEST_F(GameScreenPicture, JokersOnTheRackAreDrawnAndLeaveTheLargeFontSelected) {
 }
 
 TEST_F(GameScreenPicture, RackSwapMarksThePickedTileToo) {
-    rackCursor = 1;
-    swapFrom = 6;
+    screens.rackCursor = 1;
+    screens.swapFrom = 6;
     holdFrom(0, kit::BtnR);
     for (std::int16_t mode : {RackBrowse, RackDirection}) {
-        rackMode = mode;
+        screens.rackMode = mode;
         runFrame();
         EXPECT_NE(pixel(25 + 180 + 2, 192), CursorColour) << "no tile picked up in mode " << mode;
     }
 
-    rackMode = RackSwap;
+    screens.rackMode = RackSwap;
     runFrame();
     EXPECT_EQ(pixel(25 + 180 + 2, 192), CursorColour);
     EXPECT_EQ(pixel(25 + 30 + 2, 192), CursorColour);
@@ -176,8 +178,8 @@ class RackMarkers : public GameScreenPicture, public ::testing::WithParamInterfa
 
 // The red markers stand right of the cursor's tile and right of the last tile laid.
 TEST_P(RackMarkers, StandRightOfCursorAndLastTile) {
-    rackCursor = GetParam().rackCursor;
-    players[0].lastTile = GetParam().lastTile;
+    screens.rackCursor = GetParam().rackCursor;
+    currentGame.seats[0].lastTile = GetParam().lastTile;
     holdFrom(0, kit::BtnR);
     runFrame();
     std::set<int> expected;
@@ -205,7 +207,7 @@ struct HeightCase {
 class ScoreBackground : public GameScreenPicture, public ::testing::WithParamInterface<HeightCase> {};
 
 TEST_P(ScoreBackground, GrowsWithTheNumberOfPlayers) {
-    settings.playerCount = GetParam().playerCount;
+    currentGame.playerCount = GetParam().playerCount;
     holdFrom(0, kit::BtnR);
     runFrame();
     const std::uint32_t blue = over(TableColour, RackPanelColour);
@@ -242,12 +244,12 @@ int visiblePixels(Square s) {
 
 TEST_P(MovePreview, MarksTheSquaresTheMoveWouldCover) {
     const PreviewCase& c = GetParam();
-    cursorCol = c.cursorCol;
-    cursorRow = c.cursorRow;
-    viewCol = c.viewCol;
-    viewRow = c.viewRow;
-    players[0].direction = c.direction;
-    players[0].lastTile = c.lastTile;
+    screens.cursorCol = c.cursorCol;
+    screens.cursorRow = c.cursorRow;
+    screens.viewCol = c.viewCol;
+    screens.viewRow = c.viewRow;
+    currentGame.seats[0].direction = c.direction;
+    currentGame.seats[0].lastTile = c.lastTile;
     runFrame();
     EXPECT_EQ(pixel(c.cursorAt.x + 1, c.cursorAt.y + 1), CursorColour);
     EXPECT_EQ(pixelsOfColour(CursorColour), 900);
@@ -284,29 +286,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PreviewCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameScreenPicture, ThePreviewIsDrawnOverLaidTiles) {
-    board.square[squareIndex(6, 3)] = 'A';
-    board.square[squareIndex(7, 3)] = 'B';
-    cursorCol = 3;
-    cursorRow = 6;
-    players[0].direction = DirDown;
-    players[0].lastTile = 1;
+    currentGame.board.square[squareIndex(6, 3)] = 'A';
+    currentGame.board.square[squareIndex(7, 3)] = 'B';
+    screens.cursorCol = 3;
+    screens.cursorRow = 6;
+    currentGame.seats[0].direction = DirDown;
+    currentGame.seats[0].lastTile = 1;
     runFrame();
     EXPECT_EQ(pixel(91, 181), CursorColour);
     EXPECT_EQ(pixel(91, 211), SelectionColour);
 }
 
 TEST_F(GameScreenPicture, TheCurrentPlayerFollowsTheTurnCount) {
-    settings.playerCount = 3;
+    currentGame.playerCount = 3;
     for (std::int16_t turn : {0, 1, 2, 3, 7, 32767}) {
-        settings.turnCount = turn;
+        currentGame.turnCount = turn;
         runFrame();
-        EXPECT_EQ(currentPlayer, turn % 3);
+        EXPECT_EQ(currentGame.currentSeat, turn % 3);
     }
     // The 16-bit turn count past 32767 reads negative: still a seat in play.
-    settings.turnCount = -32768;
+    currentGame.turnCount = -32768;
     runFrame();
-    EXPECT_GE(currentPlayer, 0);
-    EXPECT_LT(currentPlayer, 3);
+    EXPECT_GE(currentGame.currentSeat, 0);
+    EXPECT_LT(currentGame.currentSeat, 3);
 }
 
 struct TimeCase {

@@ -45,29 +45,29 @@ protected:
 };
 
 TEST_F(SeatInputTest, TheSourceWorksItsSeatAndPassesThePersonsButtons) {
-    settings.turnCount = 1;  // seat 1 to move
+    currentGame.turnCount = 1;  // seat 1 to move
     runFrameHolding(0);
-    EXPECT_EQ(rackCursor, 1);  // RIGHT in the rack panel, no real button held
+    EXPECT_EQ(screens.rackCursor, 1);  // RIGHT in the rack panel, no real button held
     ASSERT_EQ(seatsAsked.size(), 1u);
     EXPECT_EQ(seatsAsked[0], 1);
 
-    settings.turnCount = 2;  // seat 0: the real buttons
+    currentGame.turnCount = 2;  // seat 0: the real buttons
     runFrameHolding(kit::BtnDown);
-    EXPECT_EQ(cursorRow, 1);
-    EXPECT_EQ(rackCursor, 1);
+    EXPECT_EQ(screens.cursorRow, 1);
+    EXPECT_EQ(screens.rackCursor, 1);
     ASSERT_EQ(realSeen.size(), 2u);
     EXPECT_EQ(realSeen[1].held, static_cast<std::uint32_t>(kit::BtnDown));
     EXPECT_EQ(realSeen[1].pressed, static_cast<std::uint32_t>(kit::BtnDown));
 }
 
 TEST_F(SeatInputTest, PausedFramesUseTheRealButtonsAndAskNobody) {
-    settings.turnCount = 1;
-    paused = 1;
+    currentGame.turnCount = 1;
+    screens.paused = 1;
     runFrameHolding(0);
     EXPECT_TRUE(seatsAsked.empty());
-    EXPECT_EQ(rackCursor, 0);
+    EXPECT_EQ(screens.rackCursor, 0);
     runFrameHolding(kit::BtnStart);
-    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(screens.paused, 0);
     EXPECT_TRUE(seatsAsked.empty());
 }
 
@@ -77,9 +77,8 @@ TEST_F(SeatInputTest, ANewGameTellsTheSource) {
     for (int row = 0; row < 17; ++row) table += std::string(17, '0') + "\n";
     testing_support::writeFile("sys/table.txt", table);
     testing_support::QuietStdout quiet;
-    LetterSet = "AAAABBBBCCCCDDDDEEEEFFFFGGGGHHHHIIII01";
-    tileBag.bagTiles.assign(LetterSet.size(), 0);
-    startNewGame();
+    letterSet = "AAAABBBBCCCCDDDDEEEEFFFFGGGGHHHHIIII01";
+    startNewGame(currentGame);
     EXPECT_EQ(newGames, 1);
 }
 

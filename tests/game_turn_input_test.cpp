@@ -51,33 +51,33 @@ TEST_P(OneFrame, LeavesTheStateAsListed) {
     if (c.setUp) c.setUp();
     runFrameHolding(c.held);
     const Expect& e = c.expect;
-    const Player& p = players[0];
-    EXPECT_EQ(cursorCol, e.cursorCol);
-    EXPECT_EQ(cursorRow, e.cursorRow);
-    EXPECT_EQ(viewCol, e.viewCol);
-    EXPECT_EQ(viewRow, e.viewRow);
-    EXPECT_EQ(paused, e.paused);
-    EXPECT_EQ(screenState, e.screenState);
-    EXPECT_EQ(rackMode, e.rackMode);
-    EXPECT_EQ(rackCursor, e.rackCursor);
-    EXPECT_EQ(swapFrom, e.swapFrom);
-    EXPECT_EQ(jokerCursor, e.jokerCursor);
+    const Player& p = currentGame.seats[0];
+    EXPECT_EQ(screens.cursorCol, e.cursorCol);
+    EXPECT_EQ(screens.cursorRow, e.cursorRow);
+    EXPECT_EQ(screens.viewCol, e.viewCol);
+    EXPECT_EQ(screens.viewRow, e.viewRow);
+    EXPECT_EQ(screens.paused, e.paused);
+    EXPECT_EQ(screens.screenState, e.screenState);
+    EXPECT_EQ(screens.rackMode, e.rackMode);
+    EXPECT_EQ(screens.rackCursor, e.rackCursor);
+    EXPECT_EQ(screens.swapFrom, e.swapFrom);
+    EXPECT_EQ(screens.jokerCursor, e.jokerCursor);
     EXPECT_EQ(p.lastTile, e.lastTile);
     EXPECT_EQ(p.direction, e.direction);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(p.rack)), e.rack);
     EXPECT_EQ(p.rack[RackSize], 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(p.jokerLetters), 2), e.jokers);
-    EXPECT_EQ(settings.turnCount, 0);
+    EXPECT_EQ(currentGame.turnCount, 0);
     // The other seats are never touched.
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(players[1].rack)), "IJKLMNOP");
-    EXPECT_EQ(players[1].lastTile, 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(currentGame.seats[1].rack)), "IJKLMNOP");
+    EXPECT_EQ(currentGame.seats[1].lastTile, 1);
 }
 
 void at(std::int16_t col, std::int16_t row, std::int16_t vCol, std::int16_t vRow) {
-    cursorCol = col;
-    cursorRow = row;
-    viewCol = vCol;
-    viewRow = vRow;
+    screens.cursorCol = col;
+    screens.cursorRow = row;
+    screens.viewCol = vCol;
+    screens.viewRow = vRow;
 }
 
 Expect cursorAt(std::int16_t col, std::int16_t row, std::int16_t vCol, std::int16_t vRow) {
@@ -111,9 +111,9 @@ const ButtonCase BoardCases[] = {
 };
 
 void rackAt(std::int16_t mode, std::int16_t cursor, std::int16_t from) {
-    rackMode = mode;
-    rackCursor = cursor;
-    swapFrom = from;
+    screens.rackMode = mode;
+    screens.rackCursor = cursor;
+    screens.swapFrom = from;
 }
 
 Expect rack(std::int16_t mode, std::int16_t cursor, std::int16_t from, std::function<void(Expect&)> more = nullptr) {
@@ -148,7 +148,7 @@ const ButtonCase RackCases[] = {
     {"DirectionUpBeforeDown",
      [] {
          rackAt(RackDirection, 3, 0);
-         players[0].direction = DirRight;
+         currentGame.seats[0].direction = DirRight;
      },
      R | Up | Down | Circle, rack(RackDirection, 3, 0, [](Expect& e) { e.direction = DirUp; })},
     {"DirectionDownBeforeLeft", [] { rackAt(RackDirection, 3, 0); }, R | Down | Left | Right,
@@ -160,7 +160,7 @@ const ButtonCase RackCases[] = {
     {"CircleLeavesTheDirection",
      [] {
          rackAt(RackDirection, 3, 0);
-         players[0].direction = DirLeft;
+         currentGame.seats[0].direction = DirLeft;
      },
      R | Circle, rack(RackBrowse, 3, 0, [](Expect& e) { e.direction = DirLeft; })},
     {"CrossDoesNothingInTheDirection", [] { rackAt(RackDirection, 3, 0); }, R | Cross | Square,
@@ -168,23 +168,23 @@ const ButtonCase RackCases[] = {
     {"AnEmptyRackKeepsTheCursorOnZeroRight",
      [] {
          rackAt(RackBrowse, 0, 0);
-         players[0] = freshPlayer();
-         std::memcpy(players[0].rack, "ABCDEFGH", 8);
+         currentGame.seats[0] = freshPlayer();
+         std::memcpy(currentGame.seats[0].rack, "ABCDEFGH", 8);
      },
      R | Right, rack(RackBrowse, 0, 0)},
     {"AnEmptyRackKeepsTheCursorOnZeroLeft",
      [] {
          rackAt(RackBrowse, 0, 0);
-         players[0] = freshPlayer();
-         std::memcpy(players[0].rack, "ABCDEFGH", 8);
+         currentGame.seats[0] = freshPlayer();
+         std::memcpy(currentGame.seats[0].rack, "ABCDEFGH", 8);
      },
      R | Left, rack(RackBrowse, 0, 0)},
 };
 
 void jokerAt(std::int16_t cursor, const char* letters) {
-    jokerCursor = cursor;
-    players[0].jokerLetters[0] = static_cast<std::uint8_t>(letters[0]);
-    players[0].jokerLetters[1] = static_cast<std::uint8_t>(letters[1]);
+    screens.jokerCursor = cursor;
+    currentGame.seats[0].jokerLetters[0] = static_cast<std::uint8_t>(letters[0]);
+    currentGame.seats[0].jokerLetters[1] = static_cast<std::uint8_t>(letters[1]);
 }
 
 Expect joker(std::int16_t cursor, const char* letters) {
@@ -207,20 +207,20 @@ const ButtonCase JokerCases[] = {
 };
 
 const ButtonCase PauseCases[] = {
-    {"StartResumesBeforeCircle", [] { paused = 1; }, Start | Circle, Expect{}},
-    {"CircleLeavesForTheTitle", [] { paused = 1; }, Circle | Cross,
+    {"StartResumesBeforeCircle", [] { screens.paused = 1; }, Start | Circle, Expect{}},
+    {"CircleLeavesForTheTitle", [] { screens.paused = 1; }, Circle | Cross,
      with([](Expect& e) { e.screenState = ScreenReset; })},
     {"PanelsDoNotWork",
      [] {
-         paused = 1;
+         screens.paused = 1;
          rackAt(RackBrowse, 3, 0);
      },
      R | Right | Square, with([](Expect& e) {
          e.paused = 1;
          e.rackCursor = 3;
      })},
-    {"TheBoardDoesNotWork", [] { paused = 1; }, Down | Right | Cross, with([](Expect& e) { e.paused = 1; })},
-    {"JokersDoNotWork", [] { paused = 1; }, L | Right | Down, with([](Expect& e) { e.paused = 1; })},
+    {"TheBoardDoesNotWork", [] { screens.paused = 1; }, Down | Right | Cross, with([](Expect& e) { e.paused = 1; })},
+    {"JokersDoNotWork", [] { screens.paused = 1; }, L | Right | Down, with([](Expect& e) { e.paused = 1; })},
 };
 
 std::string caseName(const ::testing::TestParamInfo<ButtonCase>& info) { return info.param.name; }
@@ -236,20 +236,20 @@ TEST_F(TurnInput, HeldRightRepeatsAfterTwelveFramesThenEverySix) {
     holdFrom(0, Right);
     std::vector<long> moves;
     for (long frame = 0; frame < 40; ++frame) {
-        const std::int16_t before = cursorCol;
+        const std::int16_t before = screens.cursorCol;
         runFrame();
-        if (cursorCol != before) moves.push_back(frame);
+        if (screens.cursorCol != before) moves.push_back(frame);
     }
     EXPECT_EQ(moves, (std::vector<long>{0, 12, 18, 24, 30, 36}));
-    EXPECT_EQ(cursorCol, 6);
+    EXPECT_EQ(screens.cursorCol, 6);
 }
 
 TEST_F(TurnInput, HeldRightStopsAtColumnSixteen) {
-    cursorCol = 13;
+    screens.cursorCol = 13;
     holdFrom(0, Right);
     for (long frame = 0; frame < 60; ++frame) runFrame();
-    EXPECT_EQ(cursorCol, 16);
-    EXPECT_EQ(viewCol, -1);
+    EXPECT_EQ(screens.cursorCol, 16);
+    EXPECT_EQ(screens.viewCol, -1);
 }
 
 TEST_F(TurnInput, TheViewFollowsTheCursorAcrossTheWholeBoard) {
@@ -259,67 +259,67 @@ TEST_F(TurnInput, TheViewFollowsTheCursorAcrossTheWholeBoard) {
     };
     for (int step = 0; step < 20; ++step) {
         tap(Down);
-        EXPECT_GE(cursorRow + viewRow, 0);
-        EXPECT_LE(cursorRow + viewRow, 8);
+        EXPECT_GE(screens.cursorRow + screens.viewRow, 0);
+        EXPECT_LE(screens.cursorRow + screens.viewRow, 8);
     }
-    EXPECT_EQ(cursorRow, 16);
-    EXPECT_EQ(viewRow, -8);
+    EXPECT_EQ(screens.cursorRow, 16);
+    EXPECT_EQ(screens.viewRow, -8);
     for (int step = 0; step < 20; ++step) {
         tap(Up);
-        EXPECT_GE(cursorRow + viewRow, 0);
-        EXPECT_LE(cursorRow + viewRow, 8);
+        EXPECT_GE(screens.cursorRow + screens.viewRow, 0);
+        EXPECT_LE(screens.cursorRow + screens.viewRow, 8);
     }
-    EXPECT_EQ(cursorRow, 0);
-    EXPECT_EQ(viewRow, 0);
+    EXPECT_EQ(screens.cursorRow, 0);
+    EXPECT_EQ(screens.viewRow, 0);
 
     for (int step = 0; step < 20; ++step) tap(Right);
-    EXPECT_EQ(cursorCol, 16);
-    EXPECT_EQ(viewCol, -1);
+    EXPECT_EQ(screens.cursorCol, 16);
+    EXPECT_EQ(screens.viewCol, -1);
     for (int step = 0; step < 15; ++step) {
         tap(Left);
-        EXPECT_EQ(viewCol, -1);
+        EXPECT_EQ(screens.viewCol, -1);
     }
-    EXPECT_EQ(cursorCol, 1);
+    EXPECT_EQ(screens.cursorCol, 1);
     tap(Left);
-    EXPECT_EQ(cursorCol, 0);
-    EXPECT_EQ(viewCol, 0);
+    EXPECT_EQ(screens.cursorCol, 0);
+    EXPECT_EQ(screens.viewCol, 0);
 }
 
 TEST_F(TurnInput, TheDirectionModeWaitsWhileRIsReleased) {
     runFrameHolding(R | Circle);
-    ASSERT_EQ(rackMode, RackDirection);
+    ASSERT_EQ(screens.rackMode, RackDirection);
     runFrameHolding(R | Left);
-    EXPECT_EQ(players[0].direction, DirLeft);
+    EXPECT_EQ(currentGame.seats[0].direction, DirLeft);
     runFrameHolding(R | Down);
-    EXPECT_EQ(players[0].direction, DirDown);
-    EXPECT_EQ(rackMode, RackDirection);
+    EXPECT_EQ(currentGame.seats[0].direction, DirDown);
+    EXPECT_EQ(screens.rackMode, RackDirection);
     // R released: the pad moves the board cursor again.
     runFrameHolding(0);
     runFrameHolding(Down);
-    EXPECT_EQ(cursorRow, 1);
-    EXPECT_EQ(players[0].direction, DirDown);
+    EXPECT_EQ(screens.cursorRow, 1);
+    EXPECT_EQ(currentGame.seats[0].direction, DirDown);
     // R held again: back in the direction mode.
     runFrameHolding(R | Right);
-    EXPECT_EQ(players[0].direction, DirRight);
-    EXPECT_EQ(rackMode, RackDirection);
-    EXPECT_EQ(cursorCol, 0);
+    EXPECT_EQ(currentGame.seats[0].direction, DirRight);
+    EXPECT_EQ(screens.rackMode, RackDirection);
+    EXPECT_EQ(screens.cursorCol, 0);
 }
 
 TEST_F(TurnInput, TheRackOfTheSeatToMoveIsWorked) {
-    settings.turnCount = 3;  // seat 1 of 2
-    rackCursor = 4;
+    currentGame.turnCount = 3;  // seat 1 of 2
+    screens.rackCursor = 4;
     runFrameHolding(R | Square);
-    EXPECT_EQ(currentPlayer, 1);
-    EXPECT_EQ(players[1].lastTile, 4);
-    EXPECT_EQ(players[0].lastTile, 1);
+    EXPECT_EQ(currentGame.currentSeat, 1);
+    EXPECT_EQ(currentGame.seats[1].lastTile, 4);
+    EXPECT_EQ(currentGame.seats[0].lastTile, 1);
     runFrameHolding(R | Cross);
     runFrameHolding(R | Right);
     runFrameHolding(R | Cross);  // positions 4 and 5
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(players[1].rack)), "IJKLNMOP");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(players[0].rack)), "ABCDEFGH");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(currentGame.seats[1].rack)), "IJKLNMOP");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(currentGame.seats[0].rack)), "ABCDEFGH");
     runFrameHolding(L | Right);
-    EXPECT_EQ(players[1].jokerLetters[0], 'B');
-    EXPECT_EQ(players[0].jokerLetters[0], 'A');
+    EXPECT_EQ(currentGame.seats[1].jokerLetters[0], 'B');
+    EXPECT_EQ(currentGame.seats[0].jokerLetters[0], 'A');
 }
 
 std::string sorted(std::string text) {
@@ -328,36 +328,35 @@ std::string sorted(std::string text) {
 }
 
 TEST_F(TurnInput, TrianglePassesTheTurnWithANewRack) {
-    LetterSet = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    letterSet = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ";
     const std::string inBag = "ZYXWVUTSRQPONMLKJIZYXWVU";
-    tileBag.bagTiles.assign(LetterSet.size(), 0);
-    std::copy(inBag.begin(), inBag.end(), tileBag.bagTiles.begin());
-    tileBag.bagCount = static_cast<std::int16_t>(inBag.size());
+    std::copy(inBag.begin(), inBag.end(), currentGame.bag.tiles);
+    currentGame.bag.count = static_cast<std::int16_t>(inBag.size());
     const std::string before = sorted(inBag + "ABCDEFGH");
 
     runFrameHolding(R | Triangle | Left);
-    EXPECT_EQ(settings.turnCount, 1);
-    EXPECT_EQ(tileBag.bagCount, static_cast<std::int16_t>(inBag.size()));
-    EXPECT_EQ(players[0].rackCount, 8);
-    EXPECT_EQ(players[0].rack[RackSize], 0);
-    EXPECT_EQ(rackCursor, 0);  // triangle acted, left did not
-    std::string after(reinterpret_cast<const char*>(players[0].rack));
-    after += std::string(tileBag.bagTiles.begin(), tileBag.bagTiles.begin() + tileBag.bagCount);
+    EXPECT_EQ(currentGame.turnCount, 1);
+    EXPECT_EQ(currentGame.bag.count, static_cast<std::int16_t>(inBag.size()));
+    EXPECT_EQ(currentGame.seats[0].rackCount, 8);
+    EXPECT_EQ(currentGame.seats[0].rack[RackSize], 0);
+    EXPECT_EQ(screens.rackCursor, 0);  // triangle acted, left did not
+    std::string after(reinterpret_cast<const char*>(currentGame.seats[0].rack));
+    after += std::string(currentGame.bag.tiles, currentGame.bag.tiles + currentGame.bag.count);
     EXPECT_EQ(sorted(after), before);
 
     // The panel, still up, is the next seat's on the next frame.
     holdFrom(kit::frameCount(), R);
     runFrame();
-    EXPECT_EQ(currentPlayer, 1);
+    EXPECT_EQ(currentGame.currentSeat, 1);
 }
 
 TEST_F(TurnInput, CrossCommitsTheMoveOfTheSeatToMove) {
-    settings.turnCount = 1;  // seat 1 of 2
-    std::memcpy(players[0].rack, "XYXYXYXY", 8);
-    std::memcpy(players[1].rack, "QZQZQZQZ", 8);
-    players[1].direction = DirRight;
-    cursorCol = 7;
-    cursorRow = 8;
+    currentGame.turnCount = 1;  // seat 1 of 2
+    std::memcpy(currentGame.seats[0].rack, "XYXYXYXY", 8);
+    std::memcpy(currentGame.seats[1].rack, "QZQZQZQZ", 8);
+    currentGame.seats[1].direction = DirRight;
+    screens.cursorCol = 7;
+    screens.cursorRow = 8;
     ::testing::internal::CaptureStdout();
     runFrameHolding(Cross);
     const std::string trace = ::testing::internal::GetCapturedStdout();
@@ -367,24 +366,24 @@ TEST_F(TurnInput, CrossCommitsTheMoveOfTheSeatToMove) {
 }
 
 TEST_F(TurnInput, CrossInThePanelsCommitsNothing) {
-    cursorCol = 7;
-    cursorRow = 8;
-    players[0].direction = DirRight;
+    screens.cursorCol = 7;
+    screens.cursorRow = 8;
+    currentGame.seats[0].direction = DirRight;
     ::testing::internal::CaptureStdout();
     runFrameHolding(L | Cross);
     runFrameHolding(R | Circle);
     runFrameHolding(R | Cross);  // in the direction mode
-    paused = 1;
+    screens.paused = 1;
     runFrameHolding(Cross);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
 }
 
 TEST_F(TurnInput, StartPausesAndStartResumesIntoThePanelHeld) {
     runFrameHolding(Start);
-    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(screens.paused, 1);
     runFrameHolding(0);
     runFrameHolding(R | Start);
-    EXPECT_EQ(paused, 0);
+    EXPECT_EQ(screens.paused, 0);
     // The panel is up on the frame after the resume.
     holdFrom(kit::frameCount(), R);
     runFrame();

@@ -168,7 +168,7 @@ TEST_F(DictionaryTest, ALoadReplacesTheWholeList) {
     load("AB\nCASA\n");
     EXPECT_EQ(lookup("CASA"), 1);
     writeFile("sys/lang/dic.eng", "HOUSE\n");
-    settings.language = 1;
+    currentGame.language = 1;
     ::testing::internal::CaptureStdout();
     loadDictionary();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "3 7 0 HOUSE\n" + ClosingLines);
@@ -279,7 +279,7 @@ TEST_F(DictionaryTest, MissingFileEndsThroughTheLoadFailureBox) {
     options.headless = true;
     options.quitFrame = 0;
     kit::configure(options);
-    settings.language = 1;
+    currentGame.language = 1;
     EXPECT_EXIT(loadDictionary(), ::testing::ExitedWithCode(1), "sys/lang/dic\\.eng");
 }
 

@@ -54,23 +54,23 @@ std::string numberedLines(int count, const char* lineEnd = "\n") {
 TEST_F(MenuStringsTest, OneEntryPerLineWithFourProgressLines) {
     writeFile("sys/lang/mnu.ita", numberedLines(16));
     EXPECT_EQ(load(), "1\n1\n1\n1\n");
-    ASSERT_EQ(MenuStrings.size(), 16u);
-    for (int k = 0; k < 16; ++k) EXPECT_EQ(MenuStrings[k], "L" + std::to_string(k));
+    ASSERT_EQ(menuStrings.size(), 16u);
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(menuStrings[k], "L" + std::to_string(k));
 }
 
 TEST_F(MenuStringsTest, TextAfterTheLastLineFeedIsNoEntry) {
     writeFile("sys/lang/mnu.ita", numberedLines(16) + "tail");
     load();
-    ASSERT_EQ(MenuStrings.size(), 16u);
-    EXPECT_EQ(MenuStrings[15], "L15");
+    ASSERT_EQ(menuStrings.size(), 16u);
+    EXPECT_EQ(menuStrings[15], "L15");
 }
 
 TEST_F(MenuStringsTest, CarriageReturnsStayInTheEntries) {
     writeFile("sys/lang/mnu.ita", numberedLines(17, "\r\n"));
     load();
-    ASSERT_EQ(MenuStrings.size(), 17u);
-    EXPECT_EQ(MenuStrings[0], "L0\r");
-    EXPECT_EQ(MenuStrings[16], "L16\r");
+    ASSERT_EQ(menuStrings.size(), 17u);
+    EXPECT_EQ(menuStrings[0], "L0\r");
+    EXPECT_EQ(menuStrings[16], "L16\r");
 }
 
 TEST_F(MenuStringsTest, LanguageChoosesTheFileAndReplacesEntries) {
@@ -79,20 +79,20 @@ TEST_F(MenuStringsTest, LanguageChoosesTheFileAndReplacesEntries) {
     for (int k = 0; k < 18; ++k) english += "E" + std::to_string(k) + "\n";
     writeFile("sys/lang/mnu.eng", english);
     load();
-    settings.language = 1;
+    currentGame.language = 1;
     load();
-    ASSERT_EQ(MenuStrings.size(), 18u);
-    EXPECT_EQ(MenuStrings[0], "E0");
-    EXPECT_EQ(MenuStrings[17], "E17");
+    ASSERT_EQ(menuStrings.size(), 18u);
+    EXPECT_EQ(menuStrings[0], "E0");
+    EXPECT_EQ(menuStrings[17], "E17");
 }
 
 TEST_F(MenuStringsTest, EmptyLinesBeyondTheUsedEntriesAreHarmless) {
     // 18 line feeds, 17 pieces: every entry in use is there.
     writeFile("sys/lang/mnu.ita", "\n" + numberedLines(17));
     EXPECT_EQ(load(), "1\n1\n1\n1\n");
-    ASSERT_EQ(MenuStrings.size(), 17u);
-    EXPECT_EQ(MenuStrings[0], "L0");
-    EXPECT_EQ(MenuStrings[16], "L16");
+    ASSERT_EQ(menuStrings.size(), 17u);
+    EXPECT_EQ(menuStrings[0], "L0");
+    EXPECT_EQ(menuStrings[16], "L16");
 }
 
 using MenuStringsDeathTest = MenuStringsTest;
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     refusedFileName);
 
 TEST_F(MenuStringsDeathTest, MissingFileEndsThroughTheLoadFailureBox) {
-    settings.language = 1;
+    currentGame.language = 1;
     EXPECT_EXIT(loadMenuStrings(), ::testing::ExitedWithCode(1), "sys/lang/mnu\\.eng");
 }
 

@@ -25,11 +25,11 @@ protected:
     static std::string load(const std::string& table) {
         writeFile("sys/table.txt", table);
         ::testing::internal::CaptureStdout();
-        loadPremiumGrid();
+        loadPremiumGrid(currentGame.premiums);
         return ::testing::internal::GetCapturedStdout();
     }
 
-    static int kindAt(int row, int col) { return premiumGrid.kind[squareIndex(row, col)]; }
+    static int kindAt(int row, int col) { return currentGame.premiums.kind[squareIndex(row, col)]; }
 
     ScratchDir scratch;
 };
@@ -111,7 +111,7 @@ TEST_F(PremiumGridTest, TheTextEndsAtAZeroByte) {
 }
 
 TEST_F(PremiumGridTest, EmptyFileGivesAPlainBoard) {
-    premiumGrid.kind[0] = 5;
+    currentGame.premiums.kind[0] = 5;
     std::string out = load("");
     std::string expected;
     for (int i = 0; i < BoardSize; ++i) expected += std::string(17, '0') + "\n";
@@ -124,7 +124,7 @@ TEST_F(PremiumGridTest, MissingFileEndsThroughTheLoadFailureBox) {
     options.headless = true;
     options.quitFrame = 0;
     kit::configure(options);
-    EXPECT_EXIT(loadPremiumGrid(), ::testing::ExitedWithCode(1), "sys/table\\.txt");
+    EXPECT_EXIT(loadPremiumGrid(currentGame.premiums), ::testing::ExitedWithCode(1), "sys/table\\.txt");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_P(SettingFilesRead, TheUsersFileWinsWhenItExists) {
     if (c.userContent) writeFile("home/.config/lexitura/lang.cfg", c.userContent);
     if (c.folderContent) writeFile("sys/lang.cfg", c.folderContent);
     readLanguageSetting();
-    EXPECT_EQ(settings.language, c.after);
+    EXPECT_EQ(currentGame.language, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingFilesRead,
@@ -58,25 +58,25 @@ INSTANTIATE_TEST_SUITE_P(Files, SettingFilesRead,
 
 TEST_F(SettingFilesTest, WritesTheUsersFileCreatingItsFolderAndLeavesTheGameFolderAlone) {
     writeFile("sys/lang.cfg", "0");
-    settings.language = 1;
+    currentGame.language = 1;
     testing::internal::CaptureStderr();
     writeLanguageSetting();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(readFile("home/.config/lexitura/lang.cfg"), "1");
     EXPECT_EQ(readFile("sys/lang.cfg"), "0");
 
-    settings.language = 0;
+    currentGame.language = 0;
     writeLanguageSetting();
     EXPECT_EQ(readFile("home/.config/lexitura/lang.cfg"), "0");
 }
 
 TEST_F(SettingFilesTest, AFailedWriteIsOneLineAndTheChoiceHolds) {
     writeFile("home/.config", "a file where the folder should be");
-    settings.language = 1;
+    currentGame.language = 1;
     testing::internal::CaptureStderr();
     writeLanguageSetting();
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(settings.language, 1);
+    EXPECT_EQ(currentGame.language, 1);
     EXPECT_NE(err.find("cannot save the language setting in " + scratch.path() + "/home/.config/lexitura/lang.cfg"),
               std::string::npos)
         << err;
@@ -85,7 +85,7 @@ TEST_F(SettingFilesTest, AFailedWriteIsOneLineAndTheChoiceHolds) {
 
 TEST_F(SettingFilesTest, TheGameFoldersOwnFileFailingIsOneLineToo) {
     setLanguageSettingFiles(LanguageSettingFiles{});  // a writable folder, but no sys/ in it
-    settings.language = 1;
+    currentGame.language = 1;
     testing::internal::CaptureStderr();
     writeLanguageSetting();
     const std::string err = testing::internal::GetCapturedStderr();

@@ -79,9 +79,9 @@ class LanguageSettingTest : public TextFileTest, public ::testing::WithParamInte
 TEST_P(LanguageSettingTest, ReadsOnlyALanguageIndex) {
     const SettingCase& c = GetParam();
     if (c.content) writeFile("sys/lang.cfg", c.content);
-    settings.language = c.before;
+    currentGame.language = c.before;
     readLanguageSetting();
-    EXPECT_EQ(settings.language, c.after);
+    EXPECT_EQ(currentGame.language, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,29 +97,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextFileTest, WritesBareDigitsAndTruncates) {
     writeFile("sys/lang.cfg", "0 and a long tail\n");
-    settings.language = 1;
+    currentGame.language = 1;
     writeLanguageSetting();
     EXPECT_EQ(readFile("sys/lang.cfg"), "1");
-    settings.language = 0;
+    currentGame.language = 0;
     writeLanguageSetting();
     EXPECT_EQ(readFile("sys/lang.cfg"), "0");
 }
 
 TEST_F(TextFileTest, WriteFailureSaysWhyInOneLineAndKeepsTheSettingInMemory) {
     // No sys/ folder: the file can't be created.
-    settings.language = 1;
+    currentGame.language = 1;
     ::testing::internal::CaptureStderr();
     writeLanguageSetting();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "lexitura: cannot save the language setting in sys/lang.cfg: No such file or directory\n");
-    EXPECT_EQ(settings.language, 1);
+    EXPECT_EQ(currentGame.language, 1);
     EXPECT_EQ(readTextFile("sys/lang.cfg"), nullptr);
 }
 
 TEST_F(TextFileTest, ASettingLinkIsReplacedAndItsTargetKept) {
     writeFile("sys/elsewhere", "0");
     std::filesystem::create_symlink("elsewhere", "sys/lang.cfg");
-    settings.language = 1;
+    currentGame.language = 1;
     writeLanguageSetting();
     EXPECT_EQ(readFile("sys/elsewhere"), "0");
     EXPECT_FALSE(std::filesystem::is_symlink("sys/lang.cfg"));
@@ -128,17 +128,17 @@ TEST_F(TextFileTest, ASettingLinkIsReplacedAndItsTargetKept) {
 
 TEST_F(TextFileTest, ASettingThatIsNoRegularFileIsIgnoredWithOneLine) {
     std::filesystem::create_directories("sys/lang.cfg");
-    settings.language = 1;
+    currentGame.language = 1;
     ::testing::internal::CaptureStderr();
     readLanguageSetting();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "lexitura: ignoring sys/lang.cfg: is a directory\n");
-    EXPECT_EQ(settings.language, 1);
+    EXPECT_EQ(currentGame.language, 1);
     std::filesystem::remove("sys/lang.cfg");
     ASSERT_EQ(mkfifo("sys/lang.cfg", 0600), 0);  // must not wait for a writer
     ::testing::internal::CaptureStderr();
     readLanguageSetting();
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "lexitura: ignoring sys/lang.cfg: is a named pipe\n");
-    EXPECT_EQ(settings.language, 1);
+    EXPECT_EQ(currentGame.language, 1);
 }
 
 TEST_F(TextFileTest, ReaderNamesWhyAFileCannotBeUsed) {
@@ -156,9 +156,9 @@ TEST_F(TextFileTest, ReaderNamesWhyAFileCannotBeUsed) {
 }
 
 TEST_F(TextFileTest, CodeFollowsTheSetting) {
-    settings.language = 0;
+    currentGame.language = 0;
     EXPECT_STREQ(currentLanguageCode(), "ita");
-    settings.language = 1;
+    currentGame.language = 1;
     EXPECT_STREQ(currentLanguageCode(), "eng");
 }
 

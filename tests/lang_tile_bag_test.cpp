@@ -12,6 +12,7 @@
 #include "core/program_state.h"
 #include "core/state.h"
 #include "lang/dictionary.h"
+#include "lang/language_resources.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
 #include "platform/host.h"
@@ -62,15 +63,21 @@ void referenceShuffle(std::string& bag, std::uint32_t firstSeed, std::uint32_t s
 // 2s x StartTime and (2s + 1) x StartTime.
 std::uint32_t seedOfRead(std::uint32_t read) { return read * static_cast<std::uint32_t>(StartTime); }
 
-std::string bagText() { return std::string(tileBag.bagTiles.begin(), tileBag.bagTiles.begin() + tileBag.bagCount); }
+// The bag the tests work on, and how much of its storage a case looks at.
+TileBag& bag() { return currentGame.bag; }
+std::size_t storageInUse = 0;
 
-std::string storageText() { return std::string(tileBag.bagTiles.begin(), tileBag.bagTiles.end()); }
+std::string bagText() { return std::string(bag().tiles, bag().tiles + bag().count); }
+
+std::string storageText() { return std::string(bag().tiles, bag().tiles + storageInUse); }
 
 std::string rackText(const Player& p) { return std::string(reinterpret_cast<const char*>(p.rack), RackSize + 1); }
 
 void setBag(const std::string& storage, int count) {
-    tileBag.bagTiles.assign(storage.begin(), storage.end());
-    tileBag.bagCount = static_cast<std::int16_t>(count);
+    bag() = TileBag{};
+    std::copy(storage.begin(), storage.end(), bag().tiles);
+    storageInUse = storage.size();
+    bag().count = static_cast<std::int16_t>(count);
 }
 
 void setRack(Player& p, const std::string& tiles) {
@@ -104,21 +111,19 @@ protected:
 
 // ---- Letter set ---------------------------------------------------------------
 
-TEST_F(TileBagTest, LetterSetIsTheFileUpperCasedWithStorageForTheBag) {
+TEST_F(TileBagTest, LetterSetIsTheFileUpperCasedLeavingTheGameAlone) {
     writeFile("sys/lang/let.ita", "ab01" + std::string(28, 'z'));
-    tileBag.bagCount = 5;
+    currentGame.bag.count = 5;
     loadLetterSet();
-    EXPECT_EQ(LetterSet, "AB01" + std::string(28, 'Z'));
-    EXPECT_EQ(tileBag.bagTiles.size(), 32u);
-    EXPECT_EQ(tileBag.bagCount, 5);
+    EXPECT_EQ(letterSet, "AB01" + std::string(28, 'Z'));
+    EXPECT_EQ(currentGame.bag.count, 5);
 }
 
 TEST_F(TileBagTest, LineFeedAtTheEndIsOneMoreTile) {
     writeFile("sys/lang/let.eng", std::string(31, 'e') + "\n");
-    settings.language = 1;
+    currentGame.language = 1;
     loadLetterSet();
-    EXPECT_EQ(LetterSet, std::string(31, 'E') + "\n");
-    EXPECT_EQ(tileBag.bagTiles.size(), 32u);
+    EXPECT_EQ(letterSet, std::string(31, 'E') + "\n");
 }
 
 class LetterSetRefusedTest : public TileBagTest, public ::testing::WithParamInterface<RefusedFile> {};
@@ -143,9 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TileBagTest, LargestLetterSetIsTaken) {
     writeFile("sys/lang/let.ita", std::string(32767, 'a'));
     loadLetterSet();
-    EXPECT_EQ(LetterSet.size(), 32767u);
-    fillTileBag();
-    EXPECT_EQ(tileBag.bagCount, 32767);
+    EXPECT_EQ(letterSet.size(), 32767u);
+    fillTileBag(bag());
+    EXPECT_EQ(currentGame.bag.count, 32767);
 }
 
 TEST_F(TileBagTest, MissingLetterSetEndsThroughTheLoadFailureBox) {
@@ -159,8 +164,8 @@ TEST_F(TileBagTest, FillPutsTheWholeSetInAndShufflesThreeTimes) {
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01AEIOUAEIOU";
     writeFile("sys/lang/let.ita", letters);
     loadLetterSet();
-    fillTileBag();
-    EXPECT_EQ(tileBag.bagCount, static_cast<std::int16_t>(letters.size()));
+    fillTileBag(bag());
+    EXPECT_EQ(currentGame.bag.count, static_cast<std::int16_t>(letters.size()));
 
     std::string expected = letters;
     for (std::uint32_t s = 0; s < 3; ++s) referenceShuffle(expected, seedOfRead(2 * s), seedOfRead(2 * s + 1));
@@ -172,9 +177,9 @@ TEST_F(TileBagTest, FillPutsTheWholeSetInAndShufflesThreeTimes) {
 TEST_F(TileBagTest, ShuffleMatchesTheReferenceOrder) {
     const std::string tiles = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     setBag(tiles + "xyz", static_cast<int>(tiles.size()));
-    shuffleTileBag();  // seeds 0 and StartTime: the first value after seed 0 is 0, no swaps
+    shuffleTileBag(bag());  // seeds 0 and StartTime: the first value after seed 0 is 0, no swaps
     EXPECT_EQ(storageText(), tiles + "xyz");
-    shuffleTileBag();
+    shuffleTileBag(bag());
     std::string expected = tiles;
     referenceShuffle(expected, seedOfRead(2), seedOfRead(3));
     // Only the tiles in the bag move; the storage past bagCount is untouched.
@@ -184,14 +189,14 @@ TEST_F(TileBagTest, ShuffleMatchesTheReferenceOrder) {
 
 TEST_F(TileBagTest, ShuffleOfOneTileChangesNothing) {
     setBag("QRST", 1);
-    for (int s = 0; s < 4; ++s) shuffleTileBag();
+    for (int s = 0; s < 4; ++s) shuffleTileBag(bag());
     EXPECT_EQ(storageText(), "QRST");
     EXPECT_EQ(clockReadsSoFar(), 8u);
 }
 
 TEST_F(TileBagTest, ShuffleOfAnEmptyBagDoesNothingAndReadsNoClock) {
     setBag("ABCDEFGH", 0);
-    shuffleTileBag();
+    shuffleTileBag(bag());
     EXPECT_EQ(storageText(), "ABCDEFGH");
     EXPECT_EQ(clockReadsSoFar(), 0u);
 }
@@ -200,26 +205,26 @@ TEST_F(TileBagTest, ShuffleOfAnEmptyBagDoesNothingAndReadsNoClock) {
 
 TEST_F(TileBagTest, DrawTakesTheTopEightAndZeroesBehind) {
     setBag("ABCDEFGHIJKLMNOP", 16);
-    drawRack(player);
+    drawRack(bag(), player);
     EXPECT_EQ(rackText(player), std::string("IJKLMNOP") + '\0');
     EXPECT_EQ(player.rackCount, 8);
-    EXPECT_EQ(tileBag.bagCount, 8);
+    EXPECT_EQ(currentGame.bag.count, 8);
     EXPECT_EQ(storageText(), "ABCDEFGH" + std::string(8, '\0'));
 }
 
 TEST_F(TileBagTest, DrawFromABagOfFewerThanEightLeavesEmptyPositions) {
     setBag("ABC" + std::string(13, '\0'), 3);
-    drawRack(player);
+    drawRack(bag(), player);
     EXPECT_EQ(rackText(player), "ABC" + std::string(6, '\0'));
-    EXPECT_EQ(tileBag.bagCount, 0);
+    EXPECT_EQ(currentGame.bag.count, 0);
     EXPECT_EQ(storageText(), std::string(16, '\0'));
 }
 
 TEST_F(TileBagTest, ReturnPutsAllEightBytesOnTopAndEmptiesTheRack) {
     setBag("ABCD" + std::string(12, '\0'), 4);
     setRack(player, std::string("XY\0Z", 4));
-    returnRack(player);
-    EXPECT_EQ(tileBag.bagCount, 12);
+    returnRack(bag(), player);
+    EXPECT_EQ(currentGame.bag.count, 12);
     EXPECT_EQ(storageText(), std::string("ABCDXY\0Z", 8) + std::string(8, '\0'));
     EXPECT_EQ(rackText(player), std::string(9, '\0'));
 }
@@ -248,41 +253,42 @@ INSTANTIATE_TEST_SUITE_P(Racks, RackHasLetterTest,
                          [](const ::testing::TestParamInfo<RackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TileBagTest, DealWithALetterAtOnceNeedsNoShuffle) {
-    settings.turnCount = 3;
+    currentGame.turnCount = 3;
     setBag("ABCDEFGHIJKLMNOP", 16);
-    dealRack(player);
+    dealRack(bag(), player);
     EXPECT_EQ(rackText(player), std::string("IJKLMNOP") + '\0');
-    EXPECT_EQ(settings.turnCount, 3);
+    EXPECT_EQ(currentGame.turnCount, 3);
     EXPECT_EQ(clockReadsSoFar(), 0u);
 }
 
 TEST_F(TileBagTest, DealRedrawsUntilTheRackHoldsALetter) {
     const std::string storage = "ABCDEFGH" + std::string(7, '\n') + "0";
     setBag(storage, 16);
-    dealRack(player);
+    dealRack(bag(), player);
     EXPECT_TRUE(rackHasLetter(player));
-    EXPECT_EQ(tileBag.bagCount, 8);
+    EXPECT_EQ(currentGame.bag.count, 8);
     EXPECT_EQ(sorted(bagText() + rackText(player).substr(0, 8)), sorted(storage));
-    EXPECT_EQ(settings.turnCount, 0);
+    EXPECT_EQ(currentGame.turnCount, 0);
 }
 
 TEST_F(TileBagTest, DealWithNoLetterAnywhereStopsAfterOneRedraw) {
     setBag(std::string(8, '\n') + "01" + std::string(6, '\n'), 16);
-    dealRack(player);
+    dealRack(bag(), player);
     EXPECT_FALSE(rackHasLetter(player));
-    EXPECT_EQ(tileBag.bagCount, 8);
+    EXPECT_EQ(currentGame.bag.count, 8);
     EXPECT_EQ(clockReadsSoFar(), 2u);  // one shuffle
 }
 
-TEST_F(TileBagTest, ExchangeKeepsTheBagCountAndPassesTheTurnOnce) {
+// The exchange's redraws; the turn it passes is the game's (exchangeRack).
+TEST_F(TileBagTest, ExchangeRedrawsUntilALetterKeepingTheBagCount) {
     setBag("ABCDEFGHIJKLMNOP" + std::string(8, '\0'), 16);
     setRack(player, "01\n\n\n\n\n\n");
-    settings.turnCount = 4;
-    exchangeRack(player);
+    currentGame.turnCount = 4;
+    EXPECT_GE(redrawRack(bag(), player), 1);
     EXPECT_TRUE(rackHasLetter(player));
-    EXPECT_EQ(tileBag.bagCount, 16);
+    EXPECT_EQ(currentGame.bag.count, 16);
     EXPECT_EQ(player.rackCount, 8);
-    EXPECT_EQ(settings.turnCount, 5);
+    EXPECT_EQ(currentGame.turnCount, 4);
     EXPECT_EQ(player.rack[8], 0);
 }
 
@@ -290,20 +296,18 @@ TEST_F(TileBagTest, ExchangeOfAShortRackWithAnEmptyBag) {
     // The same three tiles come back in a new order, a letter first.
     setBag(std::string(8, '\0'), 0);
     setRack(player, "0AB");
-    exchangeRack(player);
+    redrawRack(bag(), player);
     EXPECT_TRUE(rackHasLetter(player));
-    EXPECT_EQ(tileBag.bagCount, 0);
+    EXPECT_EQ(currentGame.bag.count, 0);
     EXPECT_EQ(sorted(rackText(player)), sorted(std::string("0AB") + std::string(6, '\0')));
-    EXPECT_EQ(settings.turnCount, 1);
 }
 
-TEST_F(TileBagTest, ExchangeWithNoLetterAnywhereRedrawsOnceAndPassesTheTurn) {
+TEST_F(TileBagTest, ExchangeWithNoLetterAnywhereRedrawsOnce) {
     setBag(std::string(8, '\0'), 0);
     setRack(player, "01");
-    exchangeRack(player);
+    EXPECT_EQ(redrawRack(bag(), player), 1);
     EXPECT_FALSE(rackHasLetter(player));
     EXPECT_EQ(sorted(rackText(player)), sorted(std::string("01") + std::string(7, '\0')));
-    EXPECT_EQ(settings.turnCount, 1);
     EXPECT_EQ(clockReadsSoFar(), 2u);  // one shuffle
 }
 
@@ -315,14 +319,14 @@ TEST_F(TileBagTest, LanguageLoadReadsLettersThenWordsThenMenus) {
     std::string menus;
     for (int k = 0; k < 16; ++k) menus += "M" + std::to_string(k) + "\n";
     writeFile("sys/lang/mnu.eng", menus);
-    settings.language = 1;
+    currentGame.language = 1;
     ::testing::internal::CaptureStdout();
     loadLanguageResources();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "0 7 0 HE\n\nCharged Dictionary!  !\n\n1\n1\n1\n1\n");
-    EXPECT_EQ(LetterSet, std::string(40, 'E'));
-    EXPECT_EQ(MenuStrings.size(), 16u);
+    EXPECT_EQ(letterSet, std::string(40, 'E'));
+    EXPECT_EQ(menuStrings.size(), 16u);
     dictionary = Dictionary{};
-    MenuStrings.clear();
+    menuStrings.clear();
 }
 
 TEST_F(TileBagTest, LanguageLoadStopsAtAMissingLetterSet) {

@@ -18,6 +18,7 @@
 #include "core/language_data.h"
 #include "core/program_state.h"
 #include "core/state.h"
+#include "game/move.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"
 #include "opponent/lay_planned_move.h"
@@ -25,7 +26,6 @@
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/captured_stream.h"
-#include "tests/support/kept_move_state.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
 #include "tests/support/test_support.h"
@@ -84,76 +84,79 @@ protected:
     // Through the options screen, as a person would: the other language,
     // then CIRCLE, which loads it (and the computer's word index).
     void switchLanguageInOptions() {
-        while (mainMenuCursor != 2) tapQuietly(kit::BtnDown);
+        while (screens.mainMenuCursor != 2) tapQuietly(kit::BtnDown);
         tapQuietly(kit::BtnCross);
-        while (optionsCursor != 5) tapQuietly(kit::BtnDown);
+        while (screens.optionsCursor != 5) tapQuietly(kit::BtnDown);
         tapQuietly(kit::BtnRight);
         tapQuietly(kit::BtnCircle);
     }
 
     void startGame(int players, std::array<std::int16_t, 4> kinds) {
-        settings.playerCount = static_cast<std::int16_t>(players);
-        for (int seat = 0; seat < 4; ++seat) settings.playerKind[seat] = kinds[static_cast<std::size_t>(seat)];
-        while (mainMenuCursor != 0) tapQuietly(kit::BtnDown);
+        currentGame.playerCount = static_cast<std::int16_t>(players);
+        for (int seat = 0; seat < 4; ++seat)
+            currentGame.seatKinds[seat] = static_cast<SeatKind>(kinds[static_cast<std::size_t>(seat)]);
+        while (screens.mainMenuCursor != 0) tapQuietly(kit::BtnDown);
         tapQuietly(kit::BtnCross);
         tapQuietly(kit::BtnCross);
-        ASSERT_EQ(screenState, ScreenGame);
+        ASSERT_EQ(screens.screenState, ScreenGame);
     }
 
-    // The trace of the move laid in one go on the state the turn started
-    // from; the live state is put back afterwards.
+    // The trace of the move laid in one go on a copy of the game as the turn
+    // started it.
     static std::string rulesTraceOf(const PlannedMove& move, int seat, const Player& playerBefore,
                                     const Board& boardBefore, std::int16_t turnBefore, std::int16_t pendingBefore,
                                     const TileBag& bagBefore) {
-        const testing_support::KeptMoveState after(seat);
-        board = boardBefore;
-        settings.turnCount = turnBefore;
-        firstMovePending = pendingBefore;
-        tileBag = bagBefore;
-        players[seat] = playerBefore;
-        CapturedStream out(STDOUT_FILENO);
-        layPlannedMove(players[seat], move);
-        return out.text();
+        Game game = currentGame;
+        game.board = boardBefore;
+        game.turnCount = turnBefore;
+        game.firstMovePending = pendingBefore;
+        game.bag = bagBefore;
+        game.seats[seat] = playerBefore;
+        game.currentSeat = static_cast<std::int16_t>(seat);
+        std::string text;
+        TraceSink trace = TraceSink::into(text);
+        layPlannedMove(game, move, trace);
+        return text;
     }
 
     ComputerTurnSeen playComputerTurn() {
         ComputerTurnSeen seen;
-        const std::int16_t turn = settings.turnCount;
-        const int seat = seatToMove();
-        const Board before = board;
-        const Player playerBefore = players[seat];
-        const std::int16_t pendingBefore = firstMovePending;
-        const TileBag bagBefore = tileBag;
-        const std::int32_t scoreBefore = players[seat].score;
+        const std::int16_t turn = currentGame.turnCount;
+        const int seat = seatToMove(currentGame);
+        const Board before = currentGame.board;
+        const Player playerBefore = currentGame.seats[seat];
+        const std::int16_t pendingBefore = currentGame.firstMovePending;
+        const TileBag bagBefore = currentGame.bag;
+        const std::int32_t scoreBefore = currentGame.seats[seat].score;
         CapturedStream out(STDOUT_FILENO);
         for (long frame = 1; frame <= TurnFrameLimit; ++frame) {
             frameWith(0);
-            if (settings.turnCount != turn) {
+            if (currentGame.turnCount != turn) {
                 seen.frames = frame;
                 break;
             }
         }
         seen.trace = out.text();
         seen.choice = computerTurnChoice();
-        for (int s = 0; s < BoardSquares; ++s) seen.squaresLaid += board.square[s] != before.square[s];
+        for (int s = 0; s < BoardSquares; ++s) seen.squaresLaid += currentGame.board.square[s] != before.square[s];
         seen.moved = seen.squaresLaid > 0;
         seen.premiumLines = countOf(seen.trace, "..::|| ");
         if (seen.moved)
             seen.rulesTrace =
                 rulesTraceOf(seen.choice.move, seat, playerBefore, before, turn, pendingBefore, bagBefore);
-        seen.scored = players[seat].score - scoreBefore;
+        seen.scored = currentGame.seats[seat].score - scoreBefore;
         return seen;
     }
 
     // The person's turn: R held, TRIANGLE, the rack exchanged.
     void personExchanges() {
-        const std::int16_t turn = settings.turnCount;
+        const std::int16_t turn = currentGame.turnCount;
         quietFrame(kit::BtnR);
-        if (rackMode == RackSwap) tapQuietly(kit::BtnR | kit::BtnCross), quietFrame(kit::BtnR);
-        if (rackMode == RackDirection) tapQuietly(kit::BtnR | kit::BtnCircle), quietFrame(kit::BtnR);
+        if (screens.rackMode == RackSwap) tapQuietly(kit::BtnR | kit::BtnCross), quietFrame(kit::BtnR);
+        if (screens.rackMode == RackDirection) tapQuietly(kit::BtnR | kit::BtnCircle), quietFrame(kit::BtnR);
         quietFrame(kit::BtnR | kit::BtnTriangle);
         quietFrame(0);
-        ASSERT_EQ(settings.turnCount, turn + 1);
+        ASSERT_EQ(currentGame.turnCount, turn + 1);
     }
 
     void expectAcceptedOrExchanged(const ComputerTurnSeen& seen) {
@@ -183,7 +186,7 @@ TEST_P(PersonAgainstComputer, EveryComputerTurnEndsInAnAcceptedMoveOrAnExchange)
     constexpr int ComputerTurns = 8;
     const int language = GetParam();
     if (language == 1) switchLanguageInOptions();
-    ASSERT_EQ(settings.language, language);
+    ASSERT_EQ(currentGame.language, language);
     startGame(2, {1, 0, 1, 1});
     // Built by the new game, before the computer's first turn: no frame of
     // its turns builds it.
@@ -192,8 +195,8 @@ TEST_P(PersonAgainstComputer, EveryComputerTurnEndsInAnAcceptedMoveOrAnExchange)
     int moves = 0;
     long longest = 0;
     for (int turn = 0; turn < ComputerTurns; ++turn) {
-        if (seatToMove() == 0) personExchanges();
-        ASSERT_EQ(seatToMove(), 1);
+        if (seatToMove(currentGame) == 0) personExchanges();
+        ASSERT_EQ(seatToMove(currentGame), 1);
         const ComputerTurnSeen seen = playComputerTurn();
         expectAcceptedOrExchanged(seen);
         if (HasFatalFailure()) return;
@@ -204,8 +207,8 @@ TEST_P(PersonAgainstComputer, EveryComputerTurnEndsInAnAcceptedMoveOrAnExchange)
         longest = std::max(longest, seen.frames);
     }
     // The score the status block shows is the sum of the moves.
-    EXPECT_EQ(players[1].score, scoredMoves);
-    EXPECT_EQ(players[0].score, 0);
+    EXPECT_EQ(currentGame.seats[1].score, scoredMoves);
+    EXPECT_EQ(currentGame.seats[0].score, 0);
     EXPECT_GE(moves, ComputerTurns / 2);
     RecordProperty("longest_turn_frames", std::to_string(longest));
 }
@@ -226,15 +229,15 @@ TEST_F(ComputerPlayTest, FourComputerSeatsPlayOnPastAnEmptyBag) {
     testing_support::writeFile("sys/lang/let.ita", small);
     switchLanguageInOptions();
     switchLanguageInOptions();  // back to Italian, with the small set loaded
-    ASSERT_EQ(LetterSet, small);
+    ASSERT_EQ(letterSet, small);
 
     startGame(4, {0, 0, 0, 0});
     std::array<int, 256> inSet{};
-    for (char tile : LetterSet) ++inSet[static_cast<std::uint8_t>(tile)];
+    for (char tile : letterSet) ++inSet[static_cast<std::uint8_t>(tile)];
     std::vector<std::pair<std::uint8_t, std::uint8_t>> laidJokers;  // code, letter
     int turnsAfterEmpty = 0, moves = 0;
     for (int turn = 0; turn < 200 && turnsAfterEmpty < 8; ++turn) {
-        const int seat = seatToMove();
+        const int seat = seatToMove(currentGame);
         EXPECT_EQ(seat, turn % 4);
         const ComputerTurnSeen seen = playComputerTurn();
         expectAcceptedOrExchanged(seen);
@@ -247,13 +250,13 @@ TEST_F(ComputerPlayTest, FourComputerSeatsPlayOnPastAnEmptyBag) {
                 if (code == '0' || code == '1') laidJokers.emplace_back(code, laid.jokerLetters[code - '0']);
             }
         }
-        if (tileBag.bagCount == 0) ++turnsAfterEmpty;
+        if (currentGame.bag.count == 0) ++turnsAfterEmpty;
 
         std::array<int, 256> found{};
-        for (std::uint8_t square : board.square) ++found[square];
+        for (std::uint8_t square : currentGame.board.square) ++found[square];
         for (int s = 0; s < 4; ++s)
-            for (int k = 0; k < RackSize; ++k) ++found[players[s].rack[k]];
-        for (int k = 0; k < tileBag.bagCount; ++k) ++found[tileBag.bagTiles[static_cast<std::size_t>(k)]];
+            for (int k = 0; k < RackSize; ++k) ++found[currentGame.seats[s].rack[k]];
+        for (int k = 0; k < currentGame.bag.count; ++k) ++found[currentGame.bag.tiles[static_cast<std::size_t>(k)]];
         for (const auto& [code, letter] : laidJokers) {
             --found[letter];
             ++found[code];

@@ -71,18 +71,18 @@ protected:
     }
 
     // A game of two, the computer in seat 1 opening, its rack as given.
-    void startGame(const char* rack, std::int16_t firstKind = 0) {
-        settings.playerKind[0] = firstKind;
-        settings.playerKind[1] = 1;
-        settings.playerCount = 2;
-        settings.turnCount = 0;
-        screenState = ScreenStarting;
+    void startGame(const char* rack, SeatKind firstKind = SeatComputer) {
+        currentGame.seatKinds[0] = firstKind;
+        currentGame.seatKinds[1] = SeatPerson;
+        currentGame.playerCount = 2;
+        currentGame.turnCount = 0;
+        screens.screenState = ScreenStarting;
         {
             testing_support::QuietStdout quiet;
             frameWith(0);
         }
-        ASSERT_EQ(screenState, ScreenGame);
-        std::memcpy(players[0].rack, rack, RackSize);
+        ASSERT_EQ(screens.screenState, ScreenGame);
+        std::memcpy(currentGame.seats[0].rack, rack, RackSize);
     }
 
     // Frames with `held` real buttons until turnCount moves on; -1 if it
@@ -92,10 +92,10 @@ protected:
         return framesUntilTurnPassesTraced(held, limit);
     }
     long framesUntilTurnPassesTraced(std::uint32_t held = 0, long limit = 1500) {
-        const std::int16_t before = settings.turnCount;
+        const std::int16_t before = currentGame.turnCount;
         for (long frame = 1; frame <= limit; ++frame) {
             frameWith(held);
-            if (settings.turnCount != before) return frame;
+            if (currentGame.turnCount != before) return frame;
         }
         return -1;
     }
@@ -109,7 +109,7 @@ protected:
         std::string letters;
         const Step step = DirectionSteps[direction];
         for (int k = 0; k < length; ++k)
-            letters += static_cast<char>(board.square[squareIndex(row + k * step.dy, col + k * step.dx)]);
+            letters += static_cast<char>(currentGame.board.square[squareIndex(row + k * step.dy, col + k * step.dx)]);
         return letters;
     }
 };
@@ -146,17 +146,17 @@ TEST_F(ComputerTurnTest, ThePressesSetUpTheChosenMoveAndTheRulesAcceptIt) {
         dropComputerTurn();
         startGame(c.rack);
         chosenMove = c.move;
-        rackMode = c.rackModeBefore;
-        swapFrom = c.swapFromBefore;
-        rackCursor = c.rackCursorBefore;
-        jokerCursor = c.jokerCursorBefore;
-        players[0].direction = c.directionBefore;
-        players[0].jokerLetters[0] = static_cast<std::uint8_t>(c.jokerLettersBefore[0]);
-        players[0].jokerLetters[1] = static_cast<std::uint8_t>(c.jokerLettersBefore[1]);
-        cursorRow = static_cast<std::int16_t>(c.cursorRowBefore);
-        cursorCol = static_cast<std::int16_t>(c.cursorColBefore);
-        viewRow = static_cast<std::int16_t>(std::min(0, 8 - c.cursorRowBefore));
-        viewCol = static_cast<std::int16_t>(c.cursorColBefore == 16 ? -1 : 0);
+        screens.rackMode = c.rackModeBefore;
+        screens.swapFrom = c.swapFromBefore;
+        screens.rackCursor = c.rackCursorBefore;
+        screens.jokerCursor = c.jokerCursorBefore;
+        currentGame.seats[0].direction = c.directionBefore;
+        currentGame.seats[0].jokerLetters[0] = static_cast<std::uint8_t>(c.jokerLettersBefore[0]);
+        currentGame.seats[0].jokerLetters[1] = static_cast<std::uint8_t>(c.jokerLettersBefore[1]);
+        screens.cursorRow = static_cast<std::int16_t>(c.cursorRowBefore);
+        screens.cursorCol = static_cast<std::int16_t>(c.cursorColBefore);
+        screens.viewRow = static_cast<std::int16_t>(std::min(0, 8 - c.cursorRowBefore));
+        screens.viewCol = static_cast<std::int16_t>(c.cursorColBefore == 16 ? -1 : 0);
 
         CapturedStream out(STDOUT_FILENO);
         CapturedStream err(STDERR_FILENO);
@@ -167,14 +167,14 @@ TEST_F(ComputerTurnTest, ThePressesSetUpTheChosenMoveAndTheRulesAcceptIt) {
         // About two to three seconds at sixty frames a second.
         EXPECT_GE(frames, 100);
         EXPECT_LE(frames, 260);
-        EXPECT_EQ(settings.turnCount, 1);
+        EXPECT_EQ(currentGame.turnCount, 1);
         EXPECT_EQ(boardRow(c.move.row, c.move.col, c.move.tileCount, c.move.direction), c.onBoard);
-        EXPECT_EQ(players[0].score, c.move.score);
+        EXPECT_EQ(currentGame.seats[0].score, c.move.score);
         EXPECT_EQ(countOf(trace, "..::|| "), c.move.tileCount);
-        EXPECT_EQ(rackMode, RackBrowse);
+        EXPECT_EQ(screens.rackMode, RackBrowse);
         // The view followed the cursor: it is on screen.
-        EXPECT_TRUE(cursorCol + viewCol >= 0 && cursorCol + viewCol <= 15);
-        EXPECT_TRUE(cursorRow + viewRow >= 0 && cursorRow + viewRow <= 8);
+        EXPECT_TRUE(screens.cursorCol + screens.viewCol >= 0 && screens.cursorCol + screens.viewCol <= 15);
+        EXPECT_TRUE(screens.cursorRow + screens.viewRow >= 0 && screens.cursorRow + screens.viewRow <= 8);
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(ComputerTurnTest, AMoveThatCannotBeMadeWritesOneLineAndExchanges) {
         dropComputerTurn();
         startGame("ABCDEFGH");
         chosenMove = c.move;
-        const Board boardBefore = board;
+        const Board boardBefore = currentGame.board;
         CapturedStream err(STDERR_FILENO);
         const long frames = framesUntilTurnPasses();
         const std::string message = err.text();
@@ -209,33 +209,33 @@ TEST_F(ComputerTurnTest, AMoveThatCannotBeMadeWritesOneLineAndExchanges) {
         EXPECT_EQ(countOf(message, "\n"), 1) << message;
         EXPECT_NE(message.find("player 1 " + std::string(c.line) + "; it exchanges instead"), std::string::npos)
             << message;
-        EXPECT_EQ(settings.turnCount, 1);
-        EXPECT_EQ(std::memcmp(board.square, boardBefore.square, sizeof board.square), 0);
-        EXPECT_EQ(players[0].score, 0);
-        EXPECT_EQ(players[0].rackCount, RackSize);
-        EXPECT_EQ(rackMode, RackBrowse);
+        EXPECT_EQ(currentGame.turnCount, 1);
+        EXPECT_EQ(std::memcmp(currentGame.board.square, boardBefore.square, sizeof currentGame.board.square), 0);
+        EXPECT_EQ(currentGame.seats[0].score, 0);
+        EXPECT_EQ(currentGame.seats[0].rackCount, RackSize);
+        EXPECT_EQ(screens.rackMode, RackBrowse);
     }
 }
 
 TEST_F(ComputerTurnTest, AnExchangeShowsTheRackPanelThenPassesTheTurn) {
     startGame("ABCDEFGH");
     chooseExchange = true;
-    rackMode = RackDirection;
-    const int bagBefore = tileBag.bagCount;
+    screens.rackMode = RackDirection;
+    const int bagBefore = currentGame.bag.count;
     long rackPanelFrames = 0;
-    const std::int16_t before = settings.turnCount;
-    for (long frame = 0; frame < 400 && settings.turnCount == before; ++frame) {
+    const std::int16_t before = currentGame.turnCount;
+    for (long frame = 0; frame < 400 && currentGame.turnCount == before; ++frame) {
         quietFrame(0);
         // The status block (on the bare board picture, 0xff406080, when not
         // drawn) is up while the computer holds R.
-        if (kit::canvasPixels()[40 * kit::ScreenWidth + 100] != 0xff406080 && settings.turnCount == before)
+        if (kit::canvasPixels()[40 * kit::ScreenWidth + 100] != 0xff406080 && currentGame.turnCount == before)
             ++rackPanelFrames;
     }
-    EXPECT_EQ(settings.turnCount, before + 1);
-    EXPECT_EQ(tileBag.bagCount, bagBefore);
-    EXPECT_EQ(players[0].rackCount, RackSize);
+    EXPECT_EQ(currentGame.turnCount, before + 1);
+    EXPECT_EQ(currentGame.bag.count, bagBefore);
+    EXPECT_EQ(currentGame.seats[0].rackCount, RackSize);
     EXPECT_GE(rackPanelFrames, ExchangeShowFrames);
-    EXPECT_EQ(rackMode, RackBrowse);
+    EXPECT_EQ(screens.rackMode, RackBrowse);
 }
 
 // The real buttons do nothing for the computer, L and R together included
@@ -247,21 +247,21 @@ TEST_F(ComputerTurnTest, RealButtonsOtherThanStartDoNothingForTheComputer) {
     Board alone{};
     for (int run = 0; run < 2; ++run) {
         dropComputerTurn();
-        cursorRow = cursorCol = viewRow = viewCol = 0;
-        rackCursor = 0;
+        screens.cursorRow = screens.cursorCol = screens.viewRow = screens.viewCol = 0;
+        screens.rackCursor = 0;
         startGame("DEFGHIBA");
         chosenMove = move(8, 8, DirRight, "AB", 6);
         if (run == 0) {
             framesAlone = framesUntilTurnPasses();
-            alone = board;
+            alone = currentGame.board;
         } else {
             framesPressed = framesUntilTurnPasses(everythingButStart);
         }
     }
     ASSERT_GT(framesAlone, 0);
     EXPECT_EQ(framesPressed, framesAlone);
-    EXPECT_EQ(std::memcmp(board.square, alone.square, sizeof board.square), 0);
-    EXPECT_EQ(players[0].score, 6);
+    EXPECT_EQ(std::memcmp(currentGame.board.square, alone.square, sizeof currentGame.board.square), 0);
+    EXPECT_EQ(currentGame.seats[0].score, 6);
 }
 
 // START pauses the computer's turn like a person's; while paused nothing of
@@ -273,18 +273,18 @@ TEST_F(ComputerTurnTest, StartPausesTheTurnAndItResumesWhereItWas) {
     ASSERT_EQ(computerTurnPhase(), ComputerTurnPhase::Playing);
     const long stepped = computerTurnFrames();
     quietFrame(kit::BtnStart);
-    ASSERT_EQ(paused, 1);
-    Player during = players[0];
+    ASSERT_EQ(screens.paused, 1);
+    Player during = currentGame.seats[0];
     for (int frame = 0; frame < 100; ++frame) quietFrame(frame % 2 ? static_cast<std::uint32_t>(kit::BtnR) : 0u);
-    EXPECT_EQ(paused, 1);
+    EXPECT_EQ(screens.paused, 1);
     EXPECT_EQ(computerTurnFrames(), stepped);
-    EXPECT_EQ(std::memcmp(&during, &players[0], sizeof during), 0);
+    EXPECT_EQ(std::memcmp(&during, &currentGame.seats[0], sizeof during), 0);
     quietFrame(kit::BtnStart);
-    ASSERT_EQ(paused, 0);
+    ASSERT_EQ(screens.paused, 0);
     const long rest = framesUntilTurnPasses();
     ASSERT_GT(rest, 0);
     EXPECT_EQ(boardRow(8, 8, 2, DirRight), "AB");
-    EXPECT_EQ(players[0].score, 6);
+    EXPECT_EQ(currentGame.seats[0].score, 6);
 }
 
 // Leaving through the pause overlay with a tile picked up: the title, then
@@ -292,38 +292,38 @@ TEST_F(ComputerTurnTest, StartPausesTheTurnAndItResumesWhereItWas) {
 TEST_F(ComputerTurnTest, LeavingMidTurnLeavesNothingHalfDone) {
     startGame("DEFGHIBA");
     chosenMove = move(8, 8, DirRight, "AB", 6);
-    for (int frame = 0; frame < 400 && rackMode != RackSwap; ++frame) quietFrame(0);
-    ASSERT_EQ(rackMode, RackSwap);
+    for (int frame = 0; frame < 400 && screens.rackMode != RackSwap; ++frame) quietFrame(0);
+    ASSERT_EQ(screens.rackMode, RackSwap);
     quietFrame(kit::BtnStart);
     quietFrame(0);
     quietFrame(kit::BtnCircle);
-    ASSERT_EQ(screenState, ScreenReset);
+    ASSERT_EQ(screens.screenState, ScreenReset);
     quietFrame(0);
-    ASSERT_EQ(screenState, ScreenTitle);
+    ASSERT_EQ(screens.screenState, ScreenTitle);
 
     startGame("ABCDEFGH");
-    EXPECT_EQ(rackMode, RackBrowse);
+    EXPECT_EQ(screens.rackMode, RackBrowse);
     EXPECT_EQ(computerTurnPhase(), ComputerTurnPhase::Idle);
     chosenMove = move(8, 7, DirRight, "AB", 9);
     const long frames = framesUntilTurnPasses();
     ASSERT_GT(frames, 0);
     EXPECT_GE(frames, ThinkFrames);
     EXPECT_EQ(boardRow(8, 7, 2, DirRight), "AB");
-    EXPECT_EQ(players[0].score, 9);
+    EXPECT_EQ(currentGame.seats[0].score, 9);
 }
 
 // Two computer seats: each plays its own turn, one after the other; a
 // person's seat in between waits for the buttons.
 TEST_F(ComputerTurnTest, ComputerSeatsPlayOneAfterAnotherAndAPersonWaits) {
     startGame("ABCDEFGH");
-    settings.playerKind[1] = 0;
+    currentGame.seatKinds[1] = SeatComputer;
     chooseExchange = true;
     ASSERT_GT(framesUntilTurnPasses(), 0);
-    EXPECT_EQ(currentPlayer, 0);
+    EXPECT_EQ(currentGame.currentSeat, 0);
     ASSERT_GT(framesUntilTurnPasses(), 0);
-    EXPECT_EQ(currentPlayer, 1);
-    EXPECT_EQ(settings.turnCount, 2);
-    settings.playerKind[0] = 1;
+    EXPECT_EQ(currentGame.currentSeat, 1);
+    EXPECT_EQ(currentGame.turnCount, 2);
+    currentGame.seatKinds[0] = SeatPerson;
     EXPECT_EQ(framesUntilTurnPasses(0, 600), -1);
 }
 

@@ -16,7 +16,7 @@ namespace {
 TEST(OpponentFuzzSeeds, RandomPositionsPassEveryCheck) {
     testing_support::ScratchDir scratch;
     testing_support::writeFile("sys/lang/dic.ita", opponent_fuzz::dictionaryText());
-    settings.language = 0;
+    currentGame.language = 0;
     {
         testing_support::QuietStdout quiet;
         loadDictionary();

@@ -117,7 +117,7 @@ TEST_P(RealDictionaryTest, IndexHoldsExactlyTheFindableWordsBothWays) {
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     ASSERT_EQ(chdir(LEXITURA_GAME_DIR), 0);
-    settings.language = static_cast<std::int16_t>(GetParam());
+    currentGame.language = static_cast<std::int16_t>(GetParam());
     {
         QuietStdout quiet;
         loadDictionary();
@@ -186,7 +186,7 @@ TEST(LexiconTest, OutOfOrderFileGivesTheLookupsAnswers) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     testing_support::writeFile("sys/lang/dic.ita", text);
-    settings.language = 0;
+    currentGame.language = 0;
     {
         QuietStdout quiet;
         loadDictionary();
@@ -267,7 +267,7 @@ TEST(LexiconTest, EmptyAndTinyListsWalkSafely) {
 // builds the index of the one just loaded.
 TEST(LexiconTest, CurrentIndexFollowsTheLoadedLanguage) {
     testing_support::ScratchDir scratch;
-    settings.language = 0;
+    currentGame.language = 0;
     for (const char* word : {"CASA", "HOME"}) {
         testing_support::writeFile("sys/lang/dic.ita", std::string(word) + "\n");
         {

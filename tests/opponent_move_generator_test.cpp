@@ -128,7 +128,7 @@ void loadWords(std::vector<std::string> words) {
     std::string text;
     for (const std::string& word : words) text += word + "\n";
     testing_support::writeFile("sys/lang/dic.ita", text);
-    settings.language = 0;
+    currentGame.language = 0;
     QuietStdout quiet;
     loadDictionary();
 }

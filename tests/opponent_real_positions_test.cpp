@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(getcwd(here_, sizeof here_), nullptr);
         ASSERT_EQ(chdir(LEXITURA_GAME_DIR), 0);
-        settings.language = static_cast<std::int16_t>(GetParam());
+        currentGame.language = static_cast<std::int16_t>(GetParam());
         {
             testing_support::QuietStdout quiet;
             loadDictionary();

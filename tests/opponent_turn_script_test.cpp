@@ -28,8 +28,7 @@ class TurnScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgramState();
-        players = new Player[SeatCount]{freshPlayer(), freshPlayer(), freshPlayer(), freshPlayer()};
-        currentPlayer = 0;
+        currentGame.currentSeat = 0;
     }
     void TearDown() override { resetProgramState(); }
 
@@ -38,7 +37,7 @@ protected:
     // A random state as a last turn could leave it.
     void randomStart() {
         static const char Tiles[] = "AABCDEEFGHIS01";
-        Player& player = players[0];
+        Player& player = currentGame.seats[0];
         std::vector<std::uint8_t> bag(Tiles, Tiles + std::strlen(Tiles));
         std::shuffle(bag.begin(), bag.end(), random);
         for (int k = 0; k < RackSize; ++k) player.rack[k] = bag[static_cast<std::size_t>(k)];
@@ -49,19 +48,19 @@ protected:
         player.direction = static_cast<std::int16_t>(below(4));
         player.jokerLetters[0] = static_cast<std::uint8_t>('A' + below(26));
         player.jokerLetters[1] = static_cast<std::uint8_t>('A' + below(26));
-        rackMode = static_cast<std::int16_t>(below(3));
-        rackCursor = static_cast<std::int16_t>(below(RackSize));
-        swapFrom = static_cast<std::int16_t>(below(RackSize));
-        jokerCursor = static_cast<std::int16_t>(below(2));
-        cursorRow = static_cast<std::int16_t>(below(BoardSize));
-        cursorCol = static_cast<std::int16_t>(below(BoardSize));
-        viewRow = static_cast<std::int16_t>(std::min(0, 8 - cursorRow));
-        viewCol = static_cast<std::int16_t>(cursorCol == 16 ? -1 : 0);
+        screens.rackMode = static_cast<std::int16_t>(below(3));
+        screens.rackCursor = static_cast<std::int16_t>(below(RackSize));
+        screens.swapFrom = static_cast<std::int16_t>(below(RackSize));
+        screens.jokerCursor = static_cast<std::int16_t>(below(2));
+        screens.cursorRow = static_cast<std::int16_t>(below(BoardSize));
+        screens.cursorCol = static_cast<std::int16_t>(below(BoardSize));
+        screens.viewRow = static_cast<std::int16_t>(std::min(0, 8 - screens.cursorRow));
+        screens.viewCol = static_cast<std::int16_t>(screens.cursorCol == 16 ? -1 : 0);
     }
 
     // A move of some of the rack's tiles, in a random laying order.
     PlannedMove randomMove() {
-        const Player& player = players[0];
+        const Player& player = currentGame.seats[0];
         std::vector<std::uint8_t> tiles;
         for (int k = 0; k < RackSize; ++k)
             if (player.rack[k] != 0) tiles.push_back(player.rack[k]);
@@ -90,8 +89,8 @@ protected:
                 ASSERT_EQ(b.pressed & (kit::BtnCross | kit::BtnStart), 0u) << "frame " << f;
                 handleBoardButtons(b.pressed);
             }
-            ASSERT_TRUE(cursorCol + viewCol >= 0 && cursorCol + viewCol <= 15);
-            ASSERT_TRUE(cursorRow + viewRow >= 0 && cursorRow + viewRow <= 8);
+            ASSERT_TRUE(screens.cursorCol + screens.viewCol >= 0 && screens.cursorCol + screens.viewCol <= 15);
+            ASSERT_TRUE(screens.cursorRow + screens.viewRow >= 0 && screens.cursorRow + screens.viewRow <= 8);
         }
     }
 
@@ -109,8 +108,8 @@ TEST_F(TurnScriptTest, ThePressesOfAMoveLeaveTheStateHoldingIt) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         randomStart();
         const PlannedMove move = randomMove();
-        const std::string tilesBefore = sorted(players[0].rack);
-        const std::vector<SeatButtons> frames = scriptMove(turnStartOf(players[0]), move);
+        const std::string tilesBefore = sorted(currentGame.seats[0].rack);
+        const std::vector<SeatButtons> frames = scriptMove(turnStartOf(currentGame.seats[0]), move);
         ASSERT_FALSE(frames.empty());
         EXPECT_EQ(frames.back().held, 0u);
         EXPECT_EQ(frames.back().pressed, static_cast<std::uint32_t>(kit::BtnCross));
@@ -118,15 +117,15 @@ TEST_F(TurnScriptTest, ThePressesOfAMoveLeaveTheStateHoldingIt) {
         playAllButLast(frames);
         if (HasFatalFailure()) return;
 
-        const Player& player = players[0];
+        const Player& player = currentGame.seats[0];
         EXPECT_EQ(sorted(player.rack), tilesBefore);
         EXPECT_EQ(std::string(player.rack, player.rack + move.tileCount),
                   std::string(move.tiles, move.tiles + move.tileCount));
         EXPECT_EQ(player.lastTile, move.tileCount - 1);
         EXPECT_EQ(player.direction, move.direction);
-        EXPECT_EQ(cursorRow, move.row);
-        EXPECT_EQ(cursorCol, move.col);
-        EXPECT_EQ(rackMode, RackBrowse);
+        EXPECT_EQ(screens.cursorRow, move.row);
+        EXPECT_EQ(screens.cursorCol, move.col);
+        EXPECT_EQ(screens.rackMode, RackBrowse);
         for (int joker = 0; joker < 2; ++joker)
             if (std::find(move.tiles, move.tiles + move.tileCount, '0' + joker) != move.tiles + move.tileCount) {
                 EXPECT_EQ(player.jokerLetters[joker], move.jokerLetters[joker]);
@@ -142,13 +141,13 @@ TEST_F(TurnScriptTest, AMoveSetUpInOneGoLeavesWhatThePressesLeave) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         randomStart();
         const PlannedMove move = randomMove();
-        const Player recordBefore = players[0];
-        const TurnStart start = turnStartOf(players[0]);
+        const Player recordBefore = currentGame.seats[0];
+        const TurnStart start = turnStartOf(currentGame.seats[0]);
         const TurnStart modelled = stateBeforeCommit(start, move);
         playAllButLast(scriptMove(start, move));
         if (HasFatalFailure()) return;
 
-        const TurnStart pressed = turnStartOf(players[0]);
+        const TurnStart pressed = turnStartOf(currentGame.seats[0]);
         EXPECT_EQ(std::string(modelled.rack, modelled.rack + RackSize),
                   std::string(pressed.rack, pressed.rack + RackSize));
         EXPECT_EQ(modelled.lastTile, pressed.lastTile);
@@ -162,21 +161,24 @@ TEST_F(TurnScriptTest, AMoveSetUpInOneGoLeavesWhatThePressesLeave) {
         EXPECT_EQ(modelled.cursorCol, pressed.cursorCol);
 
         Player record = recordBefore;
-        cursorRow = start.cursorRow;
-        cursorCol = start.cursorCol;
-        rackMode = start.rackMode;
-        rackCursor = start.rackCursor;
-        swapFrom = start.swapFrom;
-        jokerCursor = start.jokerCursor;
-        setUpPlannedMove(record, move);
+        screens.cursorRow = start.cursorRow;
+        screens.cursorCol = start.cursorCol;
+        screens.rackMode = start.rackMode;
+        screens.rackCursor = start.rackCursor;
+        screens.swapFrom = start.swapFrom;
+        screens.jokerCursor = start.jokerCursor;
+        const MoveAt setUp = setUpPlannedMove(record, move);
         EXPECT_EQ(std::string(record.rack, record.rack + RackSize), std::string(pressed.rack, pressed.rack + RackSize));
         EXPECT_EQ(record.lastTile, pressed.lastTile);
         EXPECT_EQ(record.direction, pressed.direction);
         EXPECT_EQ(record.jokerLetters[0], pressed.jokerLetters[0]);
         EXPECT_EQ(record.jokerLetters[1], pressed.jokerLetters[1]);
-        EXPECT_EQ(cursorRow, pressed.cursorRow);
-        EXPECT_EQ(cursorCol, pressed.cursorCol);
-        EXPECT_TRUE(holdsPlannedMove(record, move));
+        EXPECT_EQ(setUp.row, pressed.cursorRow);
+        EXPECT_EQ(setUp.col, pressed.cursorCol);
+        EXPECT_TRUE(holdsPlannedMove(setUp, move));
+        // The screens are read, not moved: the presses move them in the game.
+        EXPECT_EQ(screens.cursorRow, start.cursorRow);
+        EXPECT_EQ(screens.cursorCol, start.cursorCol);
         if (HasFailure()) return;
     }
 }
@@ -184,7 +186,7 @@ TEST_F(TurnScriptTest, AMoveSetUpInOneGoLeavesWhatThePressesLeave) {
 // A move whose tiles are not all on the rack is not handed to the rules at
 // all (they would write the board they tried).
 TEST_F(TurnScriptTest, AMoveTheRackCannotHoldIsNotLaid) {
-    Player& player = players[0];
+    Player& player = currentGame.seats[0];
     std::copy_n("ABCDEFGH", RackSize, player.rack);
     player.rackCount = RackSize;
     PlannedMove move;
@@ -194,21 +196,22 @@ TEST_F(TurnScriptTest, AMoveTheRackCannotHoldIsNotLaid) {
     move.tileCount = 2;
     move.tiles[0] = 'A';
     move.tiles[1] = 'Z';
-    const std::int16_t turnBefore = settings.turnCount;
-    testing_support::CapturedStream out(STDOUT_FILENO);
-    EXPECT_FALSE(layPlannedMove(player, move));
-    EXPECT_EQ(out.text(), "");
-    EXPECT_FALSE(holdsPlannedMove(player, move));
-    EXPECT_EQ(settings.turnCount, turnBefore);
+    const std::int16_t turnBefore = currentGame.turnCount;
+    std::string text;
+    TraceSink trace = TraceSink::into(text);
+    EXPECT_FALSE(layPlannedMove(currentGame, move, trace).has_value());
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(holdsPlannedMove(moveSetUpBy(player, screens.cursorRow, screens.cursorCol), move));
+    EXPECT_EQ(currentGame.turnCount, turnBefore);
 }
 
 TEST_F(TurnScriptTest, ThePressesOfAnExchangeReachTriangleInBrowseMode) {
     for (int trial = 0; trial < 300; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         randomStart();
-        const std::string rackBefore(players[0].rack, players[0].rack + RackSize);
+        const std::string rackBefore(currentGame.seats[0].rack, currentGame.seats[0].rack + RackSize);
         for (bool brief : {false, true}) {
-            const std::vector<SeatButtons> frames = scriptExchange(turnStartOf(players[0]), brief);
+            const std::vector<SeatButtons> frames = scriptExchange(turnStartOf(currentGame.seats[0]), brief);
             ASSERT_FALSE(frames.empty());
             EXPECT_EQ(frames.back().held, static_cast<std::uint32_t>(kit::BtnR));
             EXPECT_EQ(frames.back().pressed, static_cast<std::uint32_t>(kit::BtnTriangle));
@@ -217,10 +220,10 @@ TEST_F(TurnScriptTest, ThePressesOfAnExchangeReachTriangleInBrowseMode) {
             }
             playAllButLast(frames);
             if (HasFatalFailure()) return;
-            EXPECT_EQ(rackMode, RackBrowse);
+            EXPECT_EQ(screens.rackMode, RackBrowse);
             // A tile left picked up is put back where it was: the rack goes
             // back to the bag as it stood.
-            EXPECT_EQ(std::string(players[0].rack, players[0].rack + RackSize), rackBefore);
+            EXPECT_EQ(std::string(currentGame.seats[0].rack, currentGame.seats[0].rack + RackSize), rackBefore);
         }
     }
 }

@@ -23,11 +23,11 @@ constexpr std::uint32_t LR = kit::BtnL | kit::BtnR;
 using FrameLoopTest = HeadlessGameTest;
 
 TEST_F(FrameLoopTest, ResetFrameLeadsToTheTitle) {
-    ASSERT_EQ(screenState, ScreenReset);
+    ASSERT_EQ(screens.screenState, ScreenReset);
     frameWith(0);
-    EXPECT_EQ(screenState, ScreenTitle);
+    EXPECT_EQ(screens.screenState, ScreenTitle);
     frameWith(0);
-    EXPECT_EQ(screenState, ScreenTitle);
+    EXPECT_EQ(screens.screenState, ScreenTitle);
 }
 
 TEST_F(FrameLoopTest, ResetFrameIsPlainGreen) {
@@ -36,83 +36,82 @@ TEST_F(FrameLoopTest, ResetFrameIsPlainGreen) {
 }
 
 TEST_F(FrameLoopTest, ModeZeroStartsAGameWithTheEditedSettings) {
-    screenState = ScreenStarting;
-    modeMenuCursor = 0;
-    settings.playerCount = 3;
+    screens.screenState = ScreenStarting;
+    screens.modeMenuCursor = 0;
+    currentGame.playerCount = 3;
     frameWith(0);
-    EXPECT_EQ(screenState, ScreenGame);
-    ASSERT_NE(players, nullptr);
-    EXPECT_EQ(settings.playerCount, 3);
-    EXPECT_GT(players[2].rackCount, 0);
+    EXPECT_EQ(screens.screenState, ScreenGame);
+    EXPECT_EQ(currentGame.playerCount, 3);
+    EXPECT_GT(currentGame.seats[2].rackCount, 0);
 }
 
 TEST_F(FrameLoopTest, ModeOneShowsTheMessageUntilCrossThenResets) {
-    screenState = ScreenStarting;
-    modeMenuCursor = 1;
+    screens.screenState = ScreenStarting;
+    screens.modeMenuCursor = 1;
     const long start = kit::frameCount();
     heldPlan[start + 5] = kit::BtnCross;
     runFrame();
-    EXPECT_EQ(screenState, ScreenReset);
+    EXPECT_EQ(screens.screenState, ScreenReset);
     // The page stayed up until the press, and the loop's own sync followed.
     EXPECT_EQ(kit::frameCount(), start + 7);
-    EXPECT_EQ(modeMenuCursor, 1);
+    EXPECT_EQ(screens.modeMenuCursor, 1);
     frameWith(kit::BtnCross);  // still held: not a new press for the title
-    EXPECT_EQ(screenState, ScreenTitle);
+    EXPECT_EQ(screens.screenState, ScreenTitle);
 }
 
 TEST_F(FrameLoopTest, CrossHeldIntoTheMessageMustBeReleasedAndPressedAgain) {
-    screenState = ScreenStarting;
-    modeMenuCursor = 1;
+    screens.screenState = ScreenStarting;
+    screens.modeMenuCursor = 1;
     const long start = kit::frameCount();
     heldPlan[start] = kit::BtnCross;
     heldPlan[start + 4] = 0;
     heldPlan[start + 6] = kit::BtnCross;
     runFrame();
     EXPECT_EQ(kit::frameCount(), start + 8);
-    EXPECT_EQ(screenState, ScreenReset);
+    EXPECT_EQ(screens.screenState, ScreenReset);
 }
 
 TEST(FrameLoopQuit, QuitRequestLeavesTheMessageScreenAndEndsTheLoop) {
     testing_support::ScratchDir dir;
     writeGameFolder();
     startHeadlessKit(/*quitFrame=*/40);
-    screenState = ScreenStarting;
-    modeMenuCursor = 1;
+    screens.screenState = ScreenStarting;
+    screens.modeMenuCursor = 1;
     runFrameLoop();
     EXPECT_TRUE(kit::quitRequested());
-    EXPECT_EQ(screenState, ScreenReset);
+    EXPECT_EQ(screens.screenState, ScreenReset);
     resetProgramState();
 }
 
 TEST_F(FrameLoopTest, GameFramesTickThePlayClock) {
-    screenState = ScreenStarting;
+    screens.screenState = ScreenStarting;
     frameWith(0);
-    ASSERT_EQ(screenState, ScreenGame);
-    playClock.lastSecond -= 5;
-    const std::int32_t before = playClock.playSeconds;
+    ASSERT_EQ(screens.screenState, ScreenGame);
+    currentGame.playClock.lastSecond -= 5;
+    const std::int32_t before = currentGame.playClock.playSeconds;
     frameWith(0);
-    EXPECT_EQ(playClock.playSeconds, before + 1);
-    EXPECT_EQ(playClock.lastSecond, static_cast<std::int32_t>(kit::calendarTime()));
+    EXPECT_EQ(currentGame.playClock.playSeconds, before + 1);
+    EXPECT_EQ(currentGame.playClock.lastSecond, static_cast<std::int32_t>(kit::calendarTime()));
 }
 
 TEST_F(FrameLoopTest, MenusDoNotTickThePlayClock) {
-    screenState = ScreenTitle;
-    playClock.lastSecond -= 5;
-    const PlayClock before = playClock;
+    screens.screenState = ScreenTitle;
+    currentGame.playClock.lastSecond -= 5;
+    const PlayClock before = currentGame.playClock;
     for (int frame = 0; frame < 3; ++frame) frameWith(0);
-    EXPECT_EQ(playClock.playSeconds, before.playSeconds);
-    EXPECT_EQ(playClock.lastSecond, before.lastSecond);
+    EXPECT_EQ(currentGame.playClock.playSeconds, before.playSeconds);
+    EXPECT_EQ(currentGame.playClock.lastSecond, before.lastSecond);
 }
 
 TEST_F(FrameLoopTest, HeldDownRepeatsOnTheMainMenu) {
     frameWith(0);  // the reset frame
-    ASSERT_EQ(screenState, ScreenTitle);
+    ASSERT_EQ(screens.screenState, ScreenTitle);
     // Marker after each frame with DOWN held: the press, then 12 reads later,
     // then every 6.
     std::vector<int> seen;
     for (int frame = 0; frame < 31; ++frame) {
         frameWith(kit::BtnDown);
-        seen.push_back(mainMenuCursor);
+        seen.push_back(screens.mainMenuCursor);
     }
     std::vector<int> expected;
     for (int frame = 0; frame < 31; ++frame) {
@@ -127,26 +126,26 @@ TEST_F(FrameLoopTest, HeldDownRepeatsOnTheMainMenu) {
 
 TEST_F(FrameLoopTest, PlayClockAddsAtMostOneSecondPerTick) {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
-    playClock = PlayClock{7, now - 1000, 0};
+    currentGame.playClock = PlayClock{7, now - 1000, 0};
     tickPlayClock();
-    EXPECT_EQ(playClock.playSeconds, 8);
-    EXPECT_EQ(playClock.lastSecond, now);
-    EXPECT_EQ(playClock.nowSecond, now);
+    EXPECT_EQ(currentGame.playClock.playSeconds, 8);
+    EXPECT_EQ(currentGame.playClock.lastSecond, now);
+    EXPECT_EQ(currentGame.playClock.nowSecond, now);
     tickPlayClock();  // the same second again
-    EXPECT_EQ(playClock.playSeconds, 8);
+    EXPECT_EQ(currentGame.playClock.playSeconds, 8);
     for (int frame = 0; frame < 60; ++frame) kit::syncFrame();
     tickPlayClock();
-    EXPECT_EQ(playClock.playSeconds, 9);
-    EXPECT_EQ(playClock.nowSecond, now + 1);
+    EXPECT_EQ(currentGame.playClock.playSeconds, 9);
+    EXPECT_EQ(currentGame.playClock.nowSecond, now + 1);
 }
 
 TEST_F(FrameLoopTest, PlayClockDoesNotGoBackWithTheCalendar) {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
-    playClock = PlayClock{3, now + 50, 0};
+    currentGame.playClock = PlayClock{3, now + 50, 0};
     tickPlayClock();
-    EXPECT_EQ(playClock.playSeconds, 3);
-    EXPECT_EQ(playClock.lastSecond, now + 50);
-    EXPECT_EQ(playClock.nowSecond, now);
+    EXPECT_EQ(currentGame.playClock.playSeconds, 3);
+    EXPECT_EQ(currentGame.playClock.lastSecond, now + 50);
+    EXPECT_EQ(currentGame.playClock.nowSecond, now);
 }
 
 // ---- L+R ----------------------------------------------------------------------
@@ -166,14 +165,14 @@ class ExitCombinationTest : public FrameLoopTest, public ::testing::WithParamInt
 TEST_P(ExitCombinationTest, EndsTheProgramWhereAllowed) {
     const ExitCase& c = GetParam();
     if (c.state == ScreenGame) {
-        screenState = ScreenStarting;
-        modeMenuCursor = 0;
+        screens.screenState = ScreenStarting;
+        screens.modeMenuCursor = 0;
         frameWith(0);
-        ASSERT_EQ(screenState, ScreenGame);
+        ASSERT_EQ(screens.screenState, ScreenGame);
     }
-    screenState = c.state;
-    modeMenuCursor = c.mode;
-    paused = c.paused;
+    screens.screenState = c.state;
+    screens.modeMenuCursor = c.mode;
+    screens.paused = c.paused;
     const long start = kit::frameCount();
     heldPlan[start] = LR;
     heldPlan[start + 3] = LR | kit::BtnCross;  // closes a message screen
@@ -199,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(States, ExitCombinationTest,
                          [](const ::testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FrameLoopTest, OnlyBothShouldersEndTheProgram) {
-    screenState = ScreenTitle;
+    screens.screenState = ScreenTitle;
     frameWith(kit::BtnL);
     frameWith(kit::BtnR);
     SUCCEED();

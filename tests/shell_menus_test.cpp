@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         HeadlessGameTest::SetUp();
         frameWith(0);  // the reset frame
-        ASSERT_EQ(screenState, ScreenTitle);
+        ASSERT_EQ(screens.screenState, ScreenTitle);
     }
 
     // Draws one title frame and returns whether the ">" box at (x, y) holds ink.
@@ -41,29 +41,29 @@ protected:
 
 TEST_F(MenusTest, MainMenuCursorWrapsBothWays) {
     tap(kit::BtnUp);
-    EXPECT_EQ(mainMenuCursor, 2);
+    EXPECT_EQ(screens.mainMenuCursor, 2);
     tap(kit::BtnDown);
-    EXPECT_EQ(mainMenuCursor, 0);
+    EXPECT_EQ(screens.mainMenuCursor, 0);
     tap(kit::BtnDown);
     tap(kit::BtnDown);
-    EXPECT_EQ(mainMenuCursor, 2);
+    EXPECT_EQ(screens.mainMenuCursor, 2);
     tap(kit::BtnUp | kit::BtnDown);  // together they cancel
-    EXPECT_EQ(mainMenuCursor, 2);
-    EXPECT_EQ(menuPage, 0);
+    EXPECT_EQ(screens.mainMenuCursor, 2);
+    EXPECT_EQ(screens.menuPage, 0);
 }
 
 TEST_F(MenusTest, CrossOpensThePageOfTheEntry) {
     for (int entry = 0; entry < 3; ++entry) {
-        menuPage = 0;
-        mainMenuCursor = static_cast<std::int16_t>(entry);
+        screens.menuPage = 0;
+        screens.mainMenuCursor = static_cast<std::int16_t>(entry);
         tap(kit::BtnCross);
-        EXPECT_EQ(menuPage, entry + 1) << "entry " << entry;
+        EXPECT_EQ(screens.menuPage, entry + 1) << "entry " << entry;
     }
 }
 
 TEST_F(MenusTest, MarkerFollowsTheMainMenuCursor) {
     for (int entry = 0; entry < 3; ++entry) {
-        mainMenuCursor = static_cast<std::int16_t>(entry);
+        screens.mainMenuCursor = static_cast<std::int16_t>(entry);
         for (int other = 0; other < 3; ++other)
             EXPECT_EQ(markerAt(10, 40 + 30 * other), other == entry) << entry << " " << other;
     }
@@ -79,32 +79,32 @@ TEST_F(MenusTest, HeaderIsDrawn) {
 // ---- Game-mode menu ------------------------------------------------------------
 
 TEST_F(MenusTest, CrossStartsTheChosenMode) {
-    menuPage = 1;
-    modeMenuCursor = 1;
-    optionsCursor = 4;
+    screens.menuPage = 1;
+    screens.modeMenuCursor = 1;
+    screens.optionsCursor = 4;
     frameWith(kit::BtnCross);  // the next frame would open the mode
-    EXPECT_EQ(screenState, ScreenStarting);
-    EXPECT_EQ(menuPage, 0);
-    EXPECT_EQ(optionsCursor, 0);
-    EXPECT_EQ(modeMenuCursor, 1);
+    EXPECT_EQ(screens.screenState, ScreenStarting);
+    EXPECT_EQ(screens.menuPage, 0);
+    EXPECT_EQ(screens.optionsCursor, 0);
+    EXPECT_EQ(screens.modeMenuCursor, 1);
 }
 
 TEST_F(MenusTest, CircleGoesBackAndCrossWithItStillStarts) {
-    menuPage = 1;
-    modeMenuCursor = 1;
+    screens.menuPage = 1;
+    screens.modeMenuCursor = 1;
     tap(kit::BtnCircle);
-    EXPECT_EQ(menuPage, 0);
-    EXPECT_EQ(screenState, ScreenTitle);
-    EXPECT_EQ(modeMenuCursor, 1);
+    EXPECT_EQ(screens.menuPage, 0);
+    EXPECT_EQ(screens.screenState, ScreenTitle);
+    EXPECT_EQ(screens.modeMenuCursor, 1);
 
-    menuPage = 1;
+    screens.menuPage = 1;
     frameWith(kit::BtnCross | kit::BtnCircle);
-    EXPECT_EQ(screenState, ScreenStarting);
-    EXPECT_EQ(menuPage, 0);
+    EXPECT_EQ(screens.screenState, ScreenStarting);
+    EXPECT_EQ(screens.menuPage, 0);
 }
 
 TEST_F(MenusTest, ModeOneAndBackFindsTheMarkerOnModeOne) {
-    menuPage = 1;
+    screens.menuPage = 1;
     tap(kit::BtnDown);
     const long start = kit::frameCount();
     heldPlan[start] = kit::BtnCross;  // choose mode 1
@@ -112,15 +112,15 @@ TEST_F(MenusTest, ModeOneAndBackFindsTheMarkerOnModeOne) {
     heldPlan[start + 4] = kit::BtnCross;  // close the message
     heldPlan[start + 5] = 0;
     runFrame();
-    ASSERT_EQ(screenState, ScreenStarting);
+    ASSERT_EQ(screens.screenState, ScreenStarting);
     runFrame();  // the message screen
-    EXPECT_EQ(screenState, ScreenReset);
+    EXPECT_EQ(screens.screenState, ScreenReset);
     frameWith(0);
-    EXPECT_EQ(screenState, ScreenTitle);
-    EXPECT_EQ(menuPage, 0);
+    EXPECT_EQ(screens.screenState, ScreenTitle);
+    EXPECT_EQ(screens.menuPage, 0);
     EXPECT_TRUE(markerAt(10, 40));
     tap(kit::BtnCross);
-    EXPECT_EQ(menuPage, 1);
+    EXPECT_EQ(screens.menuPage, 1);
     EXPECT_TRUE(markerAt(30, 100));
 }
 
@@ -141,9 +141,9 @@ class MenuCursorTest : public MenusTest, public ::testing::WithParamInterface<Cu
 // first, and the marker goes with the cursor.
 TEST_P(MenuCursorTest, WrapsAndMarks) {
     const CursorCase& c = GetParam();
-    std::int16_t& cursor = c.page == 1 ? modeMenuCursor : optionsCursor;
+    std::int16_t& cursor = c.page == 1 ? screens.modeMenuCursor : screens.optionsCursor;
     const int firstY = c.firstMarkerY, lastY = c.firstMarkerY + 30 * (c.entries - 1);
-    menuPage = static_cast<std::int16_t>(c.page);
+    screens.menuPage = static_cast<std::int16_t>(c.page);
     tap(kit::BtnUp);
     EXPECT_EQ(cursor, c.entries - 1);
     EXPECT_TRUE(markerAt(30, lastY));
@@ -172,17 +172,27 @@ void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
 
 class OptionsSettingTest : public MenusTest, public ::testing::WithParamInterface<SettingCase> {};
 
-std::int16_t& settingOfRow(int row) {
-    if (row < 4) return settings.playerKind[row];
-    if (row == 4) return settings.playerCount;
-    return settings.language;
+std::int16_t settingOfRow(int row) {
+    if (row < 4) return currentGame.seatKinds[row];
+    if (row == 4) return currentGame.playerCount;
+    return currentGame.language;
+}
+
+void setSettingOfRow(int row, int value) {
+    if (row < 4) {
+        currentGame.seatKinds[row] = static_cast<SeatKind>(value);
+    } else if (row == 4) {
+        currentGame.playerCount = static_cast<std::int16_t>(value);
+    } else {
+        currentGame.language = static_cast<std::int16_t>(value);
+    }
 }
 
 TEST_P(OptionsSettingTest, ChangesWithinItsLimits) {
     const SettingCase& c = GetParam();
-    menuPage = 3;
-    optionsCursor = static_cast<std::int16_t>(c.row);
-    settingOfRow(c.row) = static_cast<std::int16_t>(c.start);
+    screens.menuPage = 3;
+    screens.optionsCursor = static_cast<std::int16_t>(c.row);
+    setSettingOfRow(c.row, c.start);
     tap(c.button);
     EXPECT_EQ(settingOfRow(c.row), c.expected);
     // The other rows keep their start-up values.
@@ -207,38 +217,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MenusTest, HeldRightRepeatsUpToTheLimit) {
-    menuPage = 3;
-    optionsCursor = 4;
+    screens.menuPage = 3;
+    screens.optionsCursor = 4;
     for (int frame = 0; frame < 40; ++frame) frameWith(kit::BtnRight);
-    EXPECT_EQ(settings.playerCount, 4);
+    EXPECT_EQ(currentGame.playerCount, 4);
 }
 
 TEST_F(MenusTest, LeavingTheOptionsSavesAndLoadsTheNewLanguage) {
-    ASSERT_EQ(MenuStrings.at(0), "it 0 voce");
-    menuPage = 3;
-    optionsCursor = 5;
+    ASSERT_EQ(menuStrings.at(0), "it 0 voce");
+    screens.menuPage = 3;
+    screens.optionsCursor = 5;
     tap(kit::BtnRight);
-    EXPECT_EQ(settings.language, 1);
-    EXPECT_EQ(MenuStrings.at(0), "it 0 voce");  // takes effect on leaving
+    EXPECT_EQ(currentGame.language, 1);
+    EXPECT_EQ(menuStrings.at(0), "it 0 voce");  // takes effect on leaving
     frameWith(kit::BtnCircle);
-    EXPECT_EQ(menuPage, 0);
-    EXPECT_EQ(optionsCursor, 5);
+    EXPECT_EQ(screens.menuPage, 0);
+    EXPECT_EQ(screens.optionsCursor, 5);
     EXPECT_EQ(readFile("sys/lang.cfg"), "1");
-    EXPECT_EQ(MenuStrings.at(0), "en 0 voce");
-    EXPECT_EQ(LetterSet, Tiles);
+    EXPECT_EQ(menuStrings.at(0), "en 0 voce");
+    EXPECT_EQ(letterSet, Tiles);
 }
 
 TEST_F(MenusTest, LeavingWithoutChangesStillWritesTheLanguage) {
-    menuPage = 3;
+    screens.menuPage = 3;
     tap(kit::BtnCircle);
     EXPECT_EQ(readFile("sys/lang.cfg"), "0");
-    EXPECT_EQ(MenuStrings.at(0), "it 0 voce");
+    EXPECT_EQ(menuStrings.at(0), "it 0 voce");
 }
 
 TEST_F(MenusTest, OverlongMenuLinesAreCutNotOverrun) {
-    menuPage = 3;
-    MenuStrings.at(5) = std::string(5000, 'W');
-    MenuStrings.at(9) = std::string(5000, 'W');
+    screens.menuPage = 3;
+    menuStrings.at(5) = std::string(5000, 'W');
+    menuStrings.at(9) = std::string(5000, 'W');
     kit::clearScreen(Green);
     runMenus();
     SUCCEED();

@@ -38,14 +38,14 @@ protected:
         writeFile("sys/lang/rul.ita", ItalianRules);
         writeFile("sys/lang/rul.eng", EnglishRules);
         frameWith(0);  // the reset frame
-        ASSERT_EQ(screenState, ScreenTitle);
+        ASSERT_EQ(screens.screenState, ScreenTitle);
     }
 
     void openFromTheMainMenu() {
         tap(kit::BtnDown);
-        ASSERT_EQ(mainMenuCursor, 1);
+        ASSERT_EQ(screens.mainMenuCursor, 1);
         tap(kit::BtnCross);
-        ASSERT_EQ(menuPage, 2);
+        ASSERT_EQ(screens.menuPage, 2);
     }
 
     // Draws one title frame; true when the box holds anything but the background.
@@ -56,11 +56,11 @@ protected:
         return drawn;
     }
 
-    std::string shownTitle() const { return RulesPages.at(static_cast<std::size_t>(rulesPage)).title; }
+    std::string shownTitle() const { return rulesPages.at(static_cast<std::size_t>(screens.rulesPage)).title; }
 };
 
 TEST_F(RulesPageTest, CrossOnTheSecondEntryOpensTheFirstPage) {
-    rulesPage = 2;  // left over from an earlier visit
+    screens.rulesPage = 2;  // left over from an earlier visit
     std::fflush(stdout);
     testing::internal::CaptureStdout();
     openFromTheMainMenu();
@@ -68,7 +68,7 @@ TEST_F(RulesPageTest, CrossOnTheSecondEntryOpensTheFirstPage) {
     tap(kit::BtnUp);
     std::fflush(stdout);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // the title screen's trace stays as it was
-    EXPECT_EQ(rulesPage, 0);
+    EXPECT_EQ(screens.rulesPage, 0);
     EXPECT_EQ(shownTitle(), "Pagina uno");
     EXPECT_TRUE(inkIn(RulesLeft, RulesTitleTop, RulesLeft + 60, RulesTitleTop + 14));
     EXPECT_TRUE(inkIn(RulesLeft, RulesBodyTop, RulesLeft + 20, RulesBodyTop + 10));
@@ -79,49 +79,49 @@ TEST_F(RulesPageTest, CrossOnTheSecondEntryOpensTheFirstPage) {
 TEST_F(RulesPageTest, UpAndDownTurnThePagesAndStopAtBothEnds) {
     openFromTheMainMenu();
     tap(kit::BtnUp);
-    EXPECT_EQ(rulesPage, 0);
+    EXPECT_EQ(screens.rulesPage, 0);
     tap(kit::BtnDown);
     EXPECT_EQ(shownTitle(), "Pagina due");
     EXPECT_FALSE(inkIn(RulesLeft, RulesBodyTop, 470, RulesBodyTop + 14));  // a page without body lines
     tap(kit::BtnDown);
     EXPECT_EQ(shownTitle(), "Pagina tre");
     tap(kit::BtnDown);
-    EXPECT_EQ(rulesPage, 2);
+    EXPECT_EQ(screens.rulesPage, 2);
     tap(kit::BtnUp | kit::BtnDown);  // together they cancel
-    EXPECT_EQ(rulesPage, 2);
+    EXPECT_EQ(screens.rulesPage, 2);
     tap(kit::BtnUp);
-    EXPECT_EQ(rulesPage, 1);
-    EXPECT_EQ(menuPage, 2);
+    EXPECT_EQ(screens.rulesPage, 1);
+    EXPECT_EQ(screens.menuPage, 2);
 }
 
 TEST_F(RulesPageTest, CircleGoesBackWithTheMarkerOnTheEntry) {
     openFromTheMainMenu();
     tap(kit::BtnDown);
     tap(kit::BtnCircle);
-    EXPECT_EQ(menuPage, 0);
-    EXPECT_EQ(mainMenuCursor, 1);
+    EXPECT_EQ(screens.menuPage, 0);
+    EXPECT_EQ(screens.mainMenuCursor, 1);
     EXPECT_TRUE(inkIn(10, 72, 20, 84));  // the marker beside entry 1
     EXPECT_FALSE(inkIn(10, 42, 20, 54));
     tap(kit::BtnCross);  // and opens again on the first page
-    EXPECT_EQ(menuPage, 2);
-    EXPECT_EQ(rulesPage, 0);
+    EXPECT_EQ(screens.menuPage, 2);
+    EXPECT_EQ(screens.rulesPage, 0);
 }
 
 TEST_F(RulesPageTest, ShowsTheRulesOfTheCurrentLanguage) {
     openFromTheMainMenu();
-    EXPECT_EQ(RulesPages.size(), 3u);
+    EXPECT_EQ(rulesPages.size(), 3u);
     tap(kit::BtnCircle);
     // To the options, English, back: the rules now come from rul.eng.
     tap(kit::BtnDown);
     tap(kit::BtnCross);
-    ASSERT_EQ(menuPage, 3);
-    optionsCursor = 5;
+    ASSERT_EQ(screens.menuPage, 3);
+    screens.optionsCursor = 5;
     tap(kit::BtnRight);
     tap(kit::BtnCircle);
-    ASSERT_EQ(settings.language, 1);
-    mainMenuCursor = 0;
+    ASSERT_EQ(currentGame.language, 1);
+    screens.mainMenuCursor = 0;
     openFromTheMainMenu();
-    ASSERT_EQ(RulesPages.size(), 2u);
+    ASSERT_EQ(rulesPages.size(), 2u);
     EXPECT_EQ(shownTitle(), "Page one");
     tap(kit::BtnDown);
     EXPECT_EQ(shownTitle(), "Page two");
@@ -139,8 +139,8 @@ std::string pagesOfRules(std::size_t count) {
 TEST_F(RulesPageTest, TheLastOfThePagesANumberCanNameIsReachedWithItsFooterInside) {
     writeFile("sys/lang/rul.ita", pagesOfRules(MaxRulesPages));
     openFromTheMainMenu();
-    ASSERT_EQ(RulesPages.size(), MaxRulesPages);
-    rulesPage = static_cast<std::int16_t>(MaxRulesPages - 2);
+    ASSERT_EQ(rulesPages.size(), MaxRulesPages);
+    screens.rulesPage = static_cast<std::int16_t>(MaxRulesPages - 2);
     tap(kit::BtnDown);
     EXPECT_EQ(shownTitle(), "P32767");
     tap(kit::BtnDown);  // the last page stays
@@ -155,9 +155,9 @@ TEST_F(RulesPageTest, MorePagesThanANumberCanNameAreRefusedWithOneLine) {
     testing::internal::CaptureStderr();
     openFromTheMainMenu();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "lexitura: sys/lang/rul.ita: 32768 pages, at most 32767\n");
-    ASSERT_EQ(RulesPages.size(), 1u);
-    EXPECT_EQ(RulesPages[0].title, "Regole");
-    EXPECT_EQ(RulesPages[0].lines, std::vector<std::string>{"sys/lang/rul.ita: 32768 pages, at most 32767"});
+    ASSERT_EQ(rulesPages.size(), 1u);
+    EXPECT_EQ(rulesPages[0].title, "Regole");
+    EXPECT_EQ(rulesPages[0].lines, std::vector<std::string>{"sys/lang/rul.ita: 32768 pages, at most 32767"});
 }
 
 struct MissingCase {
@@ -173,19 +173,19 @@ TEST_P(MissingRulesTest, PageSaysTheRulesAreNotAvailable) {
     const MissingCase& c = GetParam();
     std::remove(c.path);
     if (c.contents != nullptr) writeFile(c.path, c.contents);
-    settings.language = static_cast<std::int16_t>(c.language);
+    currentGame.language = static_cast<std::int16_t>(c.language);
     openFromTheMainMenu();
-    ASSERT_EQ(RulesPages.size(), 1u);
-    EXPECT_EQ(RulesPages[0].title, c.title);
-    ASSERT_EQ(RulesPages[0].lines.size(), 1u);
-    EXPECT_NE(RulesPages[0].lines[0].find(c.path), std::string::npos) << RulesPages[0].lines[0];
+    ASSERT_EQ(rulesPages.size(), 1u);
+    EXPECT_EQ(rulesPages[0].title, c.title);
+    ASSERT_EQ(rulesPages[0].lines.size(), 1u);
+    EXPECT_NE(rulesPages[0].lines[0].find(c.path), std::string::npos) << rulesPages[0].lines[0];
     EXPECT_TRUE(inkIn(RulesLeft, RulesBodyTop, RulesLeft + 40, RulesBodyTop + 10));
     EXPECT_FALSE(inkIn(RulesFooterLeft, RulesFooterTop, 480, 272));  // one page: no "1/1"
     tap(kit::BtnDown);
-    EXPECT_EQ(rulesPage, 0);
+    EXPECT_EQ(screens.rulesPage, 0);
     tap(kit::BtnCircle);
-    EXPECT_EQ(menuPage, 0);
-    EXPECT_EQ(screenState, ScreenTitle);
+    EXPECT_EQ(screens.menuPage, 0);
+    EXPECT_EQ(screens.screenState, ScreenTitle);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MissingRulesTest,

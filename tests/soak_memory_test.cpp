@@ -90,45 +90,45 @@ protected:
 };
 
 TEST_F(SoakMemoryTest, LanguageReloadsFromTheOptionsScreenDoNotGrowTheProcess) {
-    ASSERT_EQ(screenState, ScreenTitle);
+    ASSERT_EQ(screens.screenState, ScreenTitle);
     int reloads = 0;
     const Growth growth = measure([&] {
         // Main menu entry 2 opens the options; the marker stays where it was left.
-        while (mainMenuCursor != 2) tapButton(kit::BtnDown);
+        while (screens.mainMenuCursor != 2) tapButton(kit::BtnDown);
         tapButton(kit::BtnCross);
-        while (optionsCursor != 5) tapButton(kit::BtnDown);
+        while (screens.optionsCursor != 5) tapButton(kit::BtnDown);
         tapButton(kit::BtnRight);   // the other language
         tapButton(kit::BtnCircle);  // saves and reloads
         ++reloads;
     });
     EXPECT_EQ(reloads, Rounds);
-    EXPECT_EQ(menuPage, 0);
+    EXPECT_EQ(screens.menuPage, 0);
     report("language reloads", growth);
 }
 
 TEST_F(SoakMemoryTest, NewGamesDoNotGrowTheProcess) {
-    ASSERT_EQ(screenState, ScreenTitle);
-    for (std::int16_t& kind : settings.playerKind) kind = 0;  // the computer opens every game
+    ASSERT_EQ(screens.screenState, ScreenTitle);
+    for (SeatKind& kind : currentGame.seatKinds) kind = SeatComputer;  // the computer opens every game
     int games = 0, turnsPlayed = 0;
     const Growth growth = measure([&] {
-        while (mainMenuCursor != 0) tapButton(kit::BtnDown);
+        while (screens.mainMenuCursor != 0) tapButton(kit::BtnDown);
         tapButton(kit::BtnCross);  // the game-mode menu, on mode 0
         tapButton(kit::BtnCross);  // the game starts on the release frame
-        if (screenState == ScreenGame) ++games;
+        if (screens.screenState == ScreenGame) ++games;
         // The computer searches and starts on its presses; now and then
         // its turn is played to the end.
         shell_testing::heldPlan.clear();
-        const std::int16_t turn = settings.turnCount;
+        const std::int16_t turn = currentGame.turnCount;
         const int frames = games % 10 == 0 ? 600 : 60;
-        for (int f = 0; f < frames && settings.turnCount == turn; ++f) shell_testing::frameWith(0);
-        if (settings.turnCount != turn) ++turnsPlayed;
+        for (int f = 0; f < frames && currentGame.turnCount == turn; ++f) shell_testing::frameWith(0);
+        if (currentGame.turnCount != turn) ++turnsPlayed;
         tapButton(kit::BtnStart);
         tapButton(kit::BtnCircle);  // back to the title
         tapButton(0);
     });
     EXPECT_EQ(games, Rounds);
     EXPECT_EQ(turnsPlayed, Rounds / 10);
-    EXPECT_EQ(screenState, ScreenTitle);
+    EXPECT_EQ(screens.screenState, ScreenTitle);
     report("new games", growth);
 }
 

@@ -30,13 +30,13 @@
 
 #include "core/program_state.h"
 #include "core/state.h"
+#include "game/move.h"
 #include "lang/dictionary.h"
 #include "lang/tile_bag.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/captured_stream.h"
-#include "tests/support/kept_move_state.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
 #include "tests/support/test_support.h"
@@ -184,7 +184,7 @@ public:
 
     void runFrames() {
         while (!done()) {
-            if (screenState == ScreenGame && players != nullptr) {
+            if (screens.screenState == ScreenGame) {
                 playSomeOfTheGame();
             } else {
                 ++framesOnTitle_;
@@ -239,30 +239,31 @@ private:
     static bool within(int value, int lo, int hi) { return value >= lo && value <= hi; }
 
     void checkRanges() {
-        check(within(screenState, 0, 3), "screenState", screenState);
-        check(within(rackMode, 0, 2), "rackMode", rackMode);
-        check(within(menuPage, 0, 3), "menuPage", menuPage);
-        check(within(mainMenuCursor, 0, 2), "mainMenuCursor", mainMenuCursor);
-        check(within(modeMenuCursor, 0, 1), "modeMenuCursor", modeMenuCursor);
-        check(within(optionsCursor, 0, 5), "optionsCursor", optionsCursor);
-        check(within(jokerCursor, 0, 1), "jokerCursor", jokerCursor);
-        check(within(swapFrom, 0, RackSize - 1), "swapFrom", swapFrom);
-        check(within(rackCursor, 0, RackSize - 1), "rackCursor", rackCursor);
-        check(within(cursorCol, 0, 16) && within(cursorRow, 0, 16), "cursor at row*100+column",
-              cursorRow * 100L + cursorCol);
-        check(viewCol == 0 || viewCol == -1, "viewCol", viewCol);
-        check(within(viewRow, -8, 0), "viewRow", viewRow);
-        check(within(cursorCol + viewCol, 0, 15) && within(cursorRow + viewRow, 0, 8), "cursor off screen");
-        check(paused == 0 || paused == 1, "paused", paused);
-        check(firstMovePending == 0 || firstMovePending == 1, "firstMovePending", firstMovePending);
-        check(within(settings.language, 0, 1), "language", settings.language);
-        for (int p = 0; p < 4; ++p) check(within(settings.playerKind[p], 0, 1), "playerKind", settings.playerKind[p]);
-        check(within(settings.playerCount, 2, 4), "playerCount", settings.playerCount);
-        check(within(tileBag.bagCount, 0, static_cast<int>(LetterSet.size())), "bagCount", tileBag.bagCount);
-        check(tileBag.bagTiles.size() == LetterSet.size(), "bag storage differs from the letter set");
-        if (players == nullptr) return;
+        check(within(screens.screenState, 0, 3), "screenState", screens.screenState);
+        check(within(screens.rackMode, 0, 2), "rackMode", screens.rackMode);
+        check(within(screens.menuPage, 0, 3), "menuPage", screens.menuPage);
+        check(within(screens.mainMenuCursor, 0, 2), "mainMenuCursor", screens.mainMenuCursor);
+        check(within(screens.modeMenuCursor, 0, 1), "modeMenuCursor", screens.modeMenuCursor);
+        check(within(screens.optionsCursor, 0, 5), "optionsCursor", screens.optionsCursor);
+        check(within(screens.jokerCursor, 0, 1), "jokerCursor", screens.jokerCursor);
+        check(within(screens.swapFrom, 0, RackSize - 1), "swapFrom", screens.swapFrom);
+        check(within(screens.rackCursor, 0, RackSize - 1), "rackCursor", screens.rackCursor);
+        check(within(screens.cursorCol, 0, 16) && within(screens.cursorRow, 0, 16), "cursor at row*100+column",
+              screens.cursorRow * 100L + screens.cursorCol);
+        check(screens.viewCol == 0 || screens.viewCol == -1, "viewCol", screens.viewCol);
+        check(within(screens.viewRow, -8, 0), "viewRow", screens.viewRow);
+        check(within(screens.cursorCol + screens.viewCol, 0, 15) && within(screens.cursorRow + screens.viewRow, 0, 8),
+              "cursor off screen");
+        check(screens.paused == 0 || screens.paused == 1, "paused", screens.paused);
+        check(currentGame.firstMovePending == 0 || currentGame.firstMovePending == 1, "firstMovePending",
+              currentGame.firstMovePending);
+        check(within(currentGame.language, 0, 1), "language", currentGame.language);
+        for (int p = 0; p < 4; ++p)
+            check(within(currentGame.seatKinds[p], 0, 1), "playerKind", currentGame.seatKinds[p]);
+        check(within(currentGame.playerCount, 2, 4), "playerCount", currentGame.playerCount);
+        check(within(currentGame.bag.count, 0, static_cast<int>(letterSet.size())), "bagCount", currentGame.bag.count);
         for (int seat = 0; seat < SeatCount; ++seat) {
-            const Player& p = players[seat];
+            const Player& p = currentGame.seats[seat];
             check(p.rack[RackSize] == 0, "rack position 8 holds", p.rack[RackSize], seat);
             check(within(p.rackCount, 0, RackSize), "rackCount", p.rackCount, seat);
             check(within(p.lastTile, 0, RackSize - 1), "lastTile", p.lastTile, seat);
@@ -278,26 +279,25 @@ private:
     void checkConservation() {
         check(gameWatched_, "a game is on screen that was never started");
         if (!gameWatched_) return;
-        check(settings.playerCount == gameSeats_, "the player count changed during the game");
-        check(within(currentPlayer, 0, gameSeats_ - 1), "currentPlayer", currentPlayer);
+        check(currentGame.playerCount == gameSeats_, "the player count changed during the game");
+        check(within(currentGame.currentSeat, 0, gameSeats_ - 1), "currentPlayer", currentGame.currentSeat);
         std::array<int, 256> found{};
-        for (std::uint8_t square : board.square)
+        for (std::uint8_t square : currentGame.board.square)
             if (square != 0) ++found[square];
         for (int seat = 0; seat < SeatCount; ++seat)
             for (int k = 0; k < RackSize; ++k) {
-                std::uint8_t tile = players[seat].rack[k];
+                std::uint8_t tile = currentGame.seats[seat].rack[k];
                 if (seat < gameSeats_) {
                     if (tile != 0) ++found[tile];
                 } else {
                     check(tile == 0, "a seat out of play holds tile", tile, seat);
                 }
             }
-        const int inBag = std::clamp<int>(tileBag.bagCount, 0, static_cast<int>(tileBag.bagTiles.size()));
+        const int inBag = std::clamp<int>(currentGame.bag.count, 0, BagCapacity);
         for (int k = 0; k < inBag; ++k)
-            if (tileBag.bagTiles[static_cast<std::size_t>(k)] != 0)
-                ++found[tileBag.bagTiles[static_cast<std::size_t>(k)]];
-        for (std::size_t k = static_cast<std::size_t>(inBag); k < tileBag.bagTiles.size(); ++k)
-            check(tileBag.bagTiles[k] == 0, "a tile above the bag's top at", static_cast<long>(k));
+            if (currentGame.bag.tiles[k] != 0) ++found[currentGame.bag.tiles[k]];
+        for (int k = inBag; k < BagCapacity; ++k)
+            check(currentGame.bag.tiles[k] == 0, "a tile above the bag's top at", static_cast<long>(k));
         for (const auto& [code, letter] : laidJokers_) {
             --found[letter];
             ++found[code];
@@ -317,21 +317,21 @@ private:
     static std::uint32_t withoutExit(std::uint32_t mask, std::uint64_t coin) {
         const std::uint32_t both = BtnL | BtnR;
         if ((mask & both) != both) return mask;
-        if (screenState == ScreenGame && paused == 0) return mask;
+        if (screens.screenState == ScreenGame && screens.paused == 0) return mask;
         return mask & ~(coin % 2 ? BtnL : BtnR);
     }
 
     BeforeFrame takeBefore() const {
         BeforeFrame before;
-        before.screen = screenState;
-        before.page = menuPage;
-        before.paused = paused;
-        before.turnCount = settings.turnCount;
-        before.inGame = screenState == ScreenGame && players != nullptr;
+        before.screen = screens.screenState;
+        before.page = screens.menuPage;
+        before.paused = screens.paused;
+        before.turnCount = currentGame.turnCount;
+        before.inGame = screens.screenState == ScreenGame;
         if (before.inGame) {
-            before.seat = seatToMove();
-            before.mover = players[before.seat];
-            before.board = board;
+            before.seat = seatToMove(currentGame);
+            before.mover = currentGame.seats[before.seat];
+            before.board = currentGame.board;
         }
         return before;
     }
@@ -358,17 +358,18 @@ private:
 
     void startWatchingGame() {
         gameWatched_ = true;
-        gameSeats_ = settings.playerCount;
+        gameSeats_ = currentGame.playerCount;
         gameTiles_.fill(0);
-        for (char tile : LetterSet) ++gameTiles_[static_cast<std::uint8_t>(tile)];
+        for (char tile : letterSet) ++gameTiles_[static_cast<std::uint8_t>(tile)];
         laidJokers_.clear();
         bagEmptied_ = false;
         ++figures_.games;
         ++figures_.gamesByPlayers[std::clamp<int>(gameSeats_, 0, 4)];
-        check(firstMovePending == 1, "a new game does not arm the first-move rule");
-        for (std::uint8_t square : board.square) check(square == 0, "a new game starts on a board with tiles");
+        check(currentGame.firstMovePending == 1, "a new game does not arm the first-move rule");
+        for (std::uint8_t square : currentGame.board.square)
+            check(square == 0, "a new game starts on a board with tiles");
         for (int seat = 0; seat < gameSeats_; ++seat)
-            check(players[seat].rackCount == RackSize, "a new game deals short racks");
+            check(currentGame.seats[seat].rackCount == RackSize, "a new game deals short racks");
     }
 
     void noteCommittedMove(const BeforeFrame& before) {
@@ -376,20 +377,20 @@ private:
         const int tiles = mover.lastTile + 1;
         int changed = 0;
         for (int s = 0; s < BoardSquares; ++s)
-            if (board.square[s] != before.board.square[s]) {
+            if (currentGame.board.square[s] != before.board.square[s]) {
                 ++changed;
                 check(before.board.square[s] == 0, "a move overwrote a laid tile");
             }
         check(changed == tiles, "squares a move changed, against its tiles*100:", changed + 100L * tiles);
-        check(settings.turnCount == static_cast<std::int16_t>(before.turnCount + 1), "a move did not pass the turn");
-        check(players[before.seat].score >= mover.score, "a move lowered the score");
+        check(currentGame.turnCount == static_cast<std::int16_t>(before.turnCount + 1), "a move did not pass the turn");
+        check(currentGame.seats[before.seat].score >= mover.score, "a move lowered the score");
         bool thin = false;
         for (int k = 0; k < RackSize; ++k) thin = thin || mover.rack[k] == 0;
         if (thin) ++figures_.movesFromThinRacks;
         for (int k = 0; k < tiles && k < RackSize; ++k) {
             const std::uint8_t code = mover.rack[k];
             if (!isJokerCode(code)) continue;
-            laidJokers_.emplace_back(code, players[before.seat].jokerLetters[code - '0']);
+            laidJokers_.emplace_back(code, currentGame.seats[before.seat].jokerLetters[code - '0']);
             ++figures_.jokersLaid;
         }
         if (isComputerSeat(static_cast<std::int16_t>(before.seat))) {
@@ -399,7 +400,7 @@ private:
         } else {
             ++figures_.randomMoves;
         }
-        if (tileBag.bagCount == 0 && !bagEmptied_) {
+        if (currentGame.bag.count == 0 && !bagEmptied_) {
             bagEmptied_ = true;
             ++figures_.gamesWithEmptyBag;
         }
@@ -408,42 +409,43 @@ private:
     // What a frame did, for the report of the worst one.
     std::string describeFrame(const BeforeFrame& before, long traceLines, long syncs) const {
         std::ostringstream what;
-        what << "screen " << before.screen << " to " << screenState;
-        if (before.screen == ScreenTitle) what << ", menu page " << before.page << " to " << menuPage;
-        if (before.inGame && screenState == ScreenGame) {
+        what << "screen " << before.screen << " to " << screens.screenState;
+        if (before.screen == ScreenTitle) what << ", menu page " << before.page << " to " << screens.menuPage;
+        if (before.inGame && screens.screenState == ScreenGame) {
             int laid = 0;
-            for (int s = 0; s < BoardSquares; ++s) laid += board.square[s] != before.board.square[s];
+            for (int s = 0; s < BoardSquares; ++s) laid += currentGame.board.square[s] != before.board.square[s];
             const bool computer = isComputerSeat(static_cast<std::int16_t>(before.seat));
             if (laid > 0)
                 what << ", a move of " << laid << " tiles by seat " << before.seat
                      << (computer            ? " (computer)"
                          : helperCommitting_ ? " (helper)"
                                              : " (random buttons)");
-            else if (settings.turnCount != before.turnCount)
+            else if (currentGame.turnCount != before.turnCount)
                 what << ", an exchange by seat " << before.seat << (computer ? " (computer)" : "");
             else
                 what << ", seat " << before.seat << (computer ? " (computer)" : " (buttons)") << " to move, rack mode "
-                     << rackMode;
-            if (before.paused != paused) what << ", pause " << before.paused << " to " << paused;
+                     << screens.rackMode;
+            if (before.paused != screens.paused) what << ", pause " << before.paused << " to " << screens.paused;
         }
-        if (before.screen == ScreenStarting && screenState == ScreenGame)
-            what << ", a new game of " << settings.playerCount << " players";
+        if (before.screen == ScreenStarting && screens.screenState == ScreenGame)
+            what << ", a new game of " << currentGame.playerCount << " players";
         what << ", " << traceLines << " trace lines, " << syncs << " frame syncs";
         return what.str();
     }
 
     // A computer seat still thinking: its turn goes on, nothing laid or passed.
     bool computerThinking(const BeforeFrame& before) const {
-        return before.inGame && screenState == ScreenGame && isComputerSeat(static_cast<std::int16_t>(before.seat)) &&
-               settings.turnCount == before.turnCount && before.paused == 0 && paused == 0 &&
-               std::memcmp(board.square, before.board.square, sizeof board.square) == 0;
+        return before.inGame && screens.screenState == ScreenGame &&
+               isComputerSeat(static_cast<std::int16_t>(before.seat)) && currentGame.turnCount == before.turnCount &&
+               before.paused == 0 && screens.paused == 0 &&
+               std::memcmp(currentGame.board.square, before.board.square, sizeof currentGame.board.square) == 0;
     }
 
     void afterFrame(const BeforeFrame& before, double took, long traceLines, long syncs) {
-        const bool reloaded = before.screen == ScreenTitle && before.page == 3 && menuPage == 0;
+        const bool reloaded = before.screen == ScreenTitle && before.page == 3 && screens.menuPage == 0;
         if (reloaded) {
             ++figures_.reloads;
-            ++figures_.reloadsByLanguage[std::clamp<int>(settings.language, 0, 1)];
+            ++figures_.reloadsByLanguage[std::clamp<int>(currentGame.language, 0, 1)];
         } else if (took > figures_.worstFrameSeconds) {
             // Language loads read and trace a whole word list; they are not play.
             figures_.worstFrameSeconds = took;
@@ -459,23 +461,23 @@ private:
         }
         check(took < HangGuardSeconds,
               "a frame took more than a second of processor time, ms:", static_cast<long>(took * 1000));
-        if (before.screen == ScreenStarting && modeMenuCursor == 1) ++figures_.messageScreens;
-        if (before.screen == ScreenStarting && screenState == ScreenGame) startWatchingGame();
-        if (before.inGame && before.paused == 0 && paused == 1) ++figures_.pauses;
+        if (before.screen == ScreenStarting && screens.modeMenuCursor == 1) ++figures_.messageScreens;
+        if (before.screen == ScreenStarting && screens.screenState == ScreenGame) startWatchingGame();
+        if (before.inGame && before.paused == 0 && screens.paused == 1) ++figures_.pauses;
 
-        if (before.inGame && screenState == ScreenGame) {
-            if (std::memcmp(board.square, before.board.square, sizeof board.square) != 0) {
+        if (before.inGame && screens.screenState == ScreenGame) {
+            if (std::memcmp(currentGame.board.square, before.board.square, sizeof currentGame.board.square) != 0) {
                 noteCommittedMove(before);
-            } else if (settings.turnCount != before.turnCount) {
-                check(settings.turnCount == static_cast<std::int16_t>(before.turnCount + 1),
+            } else if (currentGame.turnCount != before.turnCount) {
+                check(currentGame.turnCount == static_cast<std::int16_t>(before.turnCount + 1),
                       "an exchange skipped a turn");
-                check(players[before.seat].rackCount == RackSize, "an exchange left a short rack count");
+                check(currentGame.seats[before.seat].rackCount == RackSize, "an exchange left a short rack count");
                 ++figures_.exchanges;
                 if (isComputerSeat(static_cast<std::int16_t>(before.seat))) ++figures_.computerExchanges;
             }
         }
         checkRanges();
-        if (screenState == ScreenGame && players != nullptr) checkConservation();
+        if (screens.screenState == ScreenGame) checkConservation();
     }
 
     // ---- Random play ------------------------------------------------------------
@@ -518,7 +520,8 @@ private:
         static const std::vector<Weighted> PauseButtons = {{BtnStart, 4}, {BtnCircle, 3}, {BtnCross, 1},
                                                            {BtnL, 1},     {BtnR, 1},      {BtnUp, 1}};
         const std::vector<Weighted>* table = &TitleButtons;
-        if (screenState == ScreenGame) table = paused ? &PauseButtons : (longGame_ ? &LongPlayButtons : &PlayButtons);
+        if (screens.screenState == ScreenGame)
+            table = screens.paused ? &PauseButtons : (longGame_ ? &LongPlayButtons : &PlayButtons);
         const std::uint32_t mask = randomButtons(*table);
         const int frames = between(1, 20);
         for (int f = 0; f < frames && !done(); ++f) step(mask);
@@ -532,48 +535,48 @@ private:
     }
 
     void mainMenuTo(int entry) {
-        for (int guard = 0; guard < 4 && mainMenuCursor != entry && !done(); ++guard) tap(0, BtnDown);
+        for (int guard = 0; guard < 4 && screens.mainMenuCursor != entry && !done(); ++guard) tap(0, BtnDown);
     }
 
     // Options: a few random edits of the player count, the kinds and the
     // language, then CIRCLE, which saves and reloads the language.
     void visitOptions() {
         step(0);
-        if (screenState != ScreenTitle) return;
-        if (menuPage == 1) tap(0, BtnCircle);
-        if (menuPage != 3) {
+        if (screens.screenState != ScreenTitle) return;
+        if (screens.menuPage == 1) tap(0, BtnCircle);
+        if (screens.menuPage != 3) {
             mainMenuTo(2);
             tap(0, BtnCross);
         }
         const int edits = between(1, 4);
-        for (int e = 0; e < edits && !done() && menuPage == 3; ++e) {
+        for (int e = 0; e < edits && !done() && screens.menuPage == 3; ++e) {
             const int row = chance(0.7) ? between(4, 5) : between(0, 3);
-            for (int guard = 0; guard < 6 && optionsCursor != row; ++guard) tap(0, BtnDown);
+            for (int guard = 0; guard < 6 && screens.optionsCursor != row; ++guard) tap(0, BtnDown);
             if (row == 4) {
                 // Every player count, the middle one included.
                 const int wanted = between(2, 4);
-                for (int guard = 0; guard < 3 && settings.playerCount != wanted; ++guard)
-                    tap(0, settings.playerCount < wanted ? BtnRight : BtnLeft);
+                for (int guard = 0; guard < 3 && currentGame.playerCount != wanted; ++guard)
+                    tap(0, currentGame.playerCount < wanted ? BtnRight : BtnLeft);
             } else {
                 tap(0, chance(0.5) ? BtnLeft : BtnRight);
             }
         }
-        if (menuPage == 3) tap(0, BtnCircle);
+        if (screens.menuPage == 3) tap(0, BtnCircle);
     }
 
     void startGameFromTitle() {
         step(0);
-        if (screenState != ScreenTitle) return;
-        if (menuPage == 3) tap(0, BtnCircle);
-        if (menuPage != 1) {
+        if (screens.screenState != ScreenTitle) return;
+        if (screens.menuPage == 3) tap(0, BtnCircle);
+        if (screens.menuPage != 1) {
             mainMenuTo(0);
             tap(0, BtnCross);
         }
         // Now and then the mode that only shows its message.
         const int mode = chance(0.05) ? 1 : 0;
-        for (int guard = 0; guard < 3 && modeMenuCursor != mode && !done(); ++guard) tap(0, BtnDown);
+        for (int guard = 0; guard < 3 && screens.modeMenuCursor != mode && !done(); ++guard) tap(0, BtnDown);
         tap(0, BtnCross);
-        if (screenState == ScreenGame) {
+        if (screens.screenState == ScreenGame) {
             longGame_ = chance(0.3);
             helperMisses_ = 0;
             movesSinceBagEmpty_ = 0;
@@ -582,7 +585,7 @@ private:
 
     void leaveGame() {
         step(0);
-        if (paused == 0) tap(0, BtnStart);
+        if (screens.paused == 0) tap(0, BtnStart);
         tap(0, BtnCircle);
     }
 
@@ -595,11 +598,11 @@ private:
         static const std::vector<Weighted> IdleButtons = {
             {BtnUp, 6},    {BtnDown, 6},   {BtnLeft, 6},   {BtnRight, 6},    {BtnL, 6},     {BtnR, 8},
             {BtnCross, 6}, {BtnCircle, 4}, {BtnSquare, 4}, {BtnTriangle, 2}, {BtnSelect, 1}};
-        const std::int16_t turn = settings.turnCount;
-        const int seat = seatToMove();
+        const std::int16_t turn = currentGame.turnCount;
+        const int seat = seatToMove(currentGame);
         long frames = 0;
-        while (!done() && screenState == ScreenGame && settings.turnCount == turn) {
-            if (paused) {
+        while (!done() && screens.screenState == ScreenGame && currentGame.turnCount == turn) {
+            if (screens.paused) {
                 step(chance(0.1)   ? static_cast<std::uint32_t>(BtnCircle)
                      : chance(0.5) ? static_cast<std::uint32_t>(BtnStart)
                                    : 0u);
@@ -612,21 +615,21 @@ private:
             } else {
                 const std::uint32_t mask = chance(0.2) ? randomButtons(IdleButtons) : 0;
                 const int hold = between(1, 8);
-                for (int f = 0; f < hold && !done() && !paused && settings.turnCount == turn; ++f) {
+                for (int f = 0; f < hold && !done() && !screens.paused && currentGame.turnCount == turn; ++f) {
                     step(mask);
                     ++frames;
                 }
             }
             check(frames <= ComputerTurnFrameLimit, "a computer turn went on past its frames:", frames, seat);
         }
-        if (screenState == ScreenGame && settings.turnCount != turn) {
+        if (screens.screenState == ScreenGame && currentGame.turnCount != turn) {
             ++figures_.computerTurns;
             figures_.longestComputerTurn = std::max(figures_.longestComputerTurn, frames);
         }
     }
 
     void playSomeOfTheGame() {
-        if (paused == 0 && isComputerSeat(seatToMove())) {
+        if (screens.paused == 0 && isComputerSeat(seatToMove(currentGame))) {
             watchComputerTurn();
             return;
         }
@@ -638,7 +641,7 @@ private:
             }
         }
         const double helperShare = longGame_ ? 0.8 : 0.3;
-        if (paused == 0 && chance(helperShare)) {
+        if (screens.paused == 0 && chance(helperShare)) {
             helperTurn();
         } else {
             randomSegment();
@@ -649,16 +652,16 @@ private:
     void toBrowseMode() {
         step(0);
         step(BtnR);
-        if (rackMode == RackSwap) tap(BtnR, BtnCross);
-        if (rackMode == RackDirection) tap(BtnR, BtnCircle);
+        if (screens.rackMode == RackSwap) tap(BtnR, BtnCross);
+        if (screens.rackMode == RackDirection) tap(BtnR, BtnCircle);
     }
 
     void rackCursorTo(int target) {
-        const int count = players[seatToMove()].rackCount;
+        const int count = currentGame.seats[seatToMove(currentGame)].rackCount;
         if (count <= 0) return;
-        const int right = ((target - rackCursor) % count + count) % count;
+        const int right = ((target - screens.rackCursor) % count + count) % count;
         const std::uint32_t button = right <= count - right ? BtnRight : BtnLeft;
-        for (int guard = 0; guard < RackSize + 1 && rackCursor != target && !done(); ++guard) tap(BtnR, button);
+        for (int guard = 0; guard < RackSize + 1 && screens.rackCursor != target && !done(); ++guard) tap(BtnR, button);
     }
 
     void exchangeThroughButtons() {
@@ -668,7 +671,7 @@ private:
     }
 
     void helperTurn() {
-        if (screenState != ScreenGame || paused != 0) return;
+        if (screens.screenState != ScreenGame || screens.paused != 0) return;
         toBrowseMode();
         PlannedMove move;
         if (!findMove(move)) {
@@ -687,12 +690,12 @@ private:
     }
 
     void enterMove(const PlannedMove& move) {
-        const int seat = seatToMove();
+        const int seat = seatToMove(currentGame);
         const int tiles = static_cast<int>(move.codes.size());
-        const std::int16_t turnBefore = settings.turnCount;
+        const std::int16_t turnBefore = currentGame.turnCount;
         // The rack in laying order, one swap per position.
         for (int i = 0; i < tiles && !done(); ++i) {
-            const Player& p = players[seat];
+            const Player& p = currentGame.seats[seat];
             if (p.rack[i] == move.codes[static_cast<std::size_t>(i)]) continue;
             int from = -1;
             for (int j = i + 1; j < RackSize && from < 0; ++j)
@@ -706,7 +709,7 @@ private:
         }
         rackCursorTo(tiles - 1);
         tap(BtnR, BtnSquare);
-        if (players[seat].direction != move.direction) {
+        if (currentGame.seats[seat].direction != move.direction) {
             static constexpr std::uint32_t DirectionButtons[4] = {BtnUp, BtnDown, BtnLeft, BtnRight};
             tap(BtnR, BtnCircle);
             tap(BtnR, DirectionButtons[move.direction]);
@@ -716,37 +719,37 @@ private:
         for (int joker = 0; joker < 2; ++joker) {
             if (!move.jokerUsed[joker]) continue;
             step(BtnL);
-            if (jokerCursor != joker) tap(BtnL, BtnDown);
-            const int now = players[seat].jokerLetters[joker];
+            if (screens.jokerCursor != joker) tap(BtnL, BtnDown);
+            const int now = currentGame.seats[seat].jokerLetters[joker];
             const int up = ((move.jokerLetter[joker] - now) % 26 + 26) % 26;
             const std::uint32_t button = up <= 13 ? BtnRight : BtnLeft;
-            for (int guard = 0; guard < 27 && players[seat].jokerLetters[joker] != move.jokerLetter[joker] && !done();
+            for (int guard = 0;
+                 guard < 27 && currentGame.seats[seat].jokerLetters[joker] != move.jokerLetter[joker] && !done();
                  ++guard)
                 tap(BtnL, button);
             step(0);
         }
-        for (int guard = 0; guard < 20 && cursorRow != move.row && !done(); ++guard)
-            tap(0, cursorRow < move.row ? BtnDown : BtnUp);
-        for (int guard = 0; guard < 20 && cursorCol != move.col && !done(); ++guard)
-            tap(0, cursorCol < move.col ? BtnRight : BtnLeft);
+        for (int guard = 0; guard < 20 && screens.cursorRow != move.row && !done(); ++guard)
+            tap(0, screens.cursorRow < move.row ? BtnDown : BtnUp);
+        for (int guard = 0; guard < 20 && screens.cursorCol != move.col && !done(); ++guard)
+            tap(0, screens.cursorCol < move.col ? BtnRight : BtnLeft);
         if (done()) return;
         helperCommitting_ = true;
         tap(0, BtnCross);
         helperCommitting_ = false;
         ++figures_.checks;
-        if (settings.turnCount == turnBefore)
+        if (currentGame.turnCount == turnBefore)
             fail("a move the rules accepted was refused when entered with the buttons at " + std::to_string(move.row) +
                  "," + std::to_string(move.col));
     }
 
     // ---- Finding a legal move with the game's own rules ---------------------------
 
-    // Lays the move on the real state with playMove and puts back everything
-    // an accepted move writes.
+    // Lays the move with playMove on a copy of the game.
     bool moveIsAccepted(const PlannedMove& move) {
-        const testing_support::KeptMoveState kept(seatToMove());
-        Player& record = players[seatToMove()];
-        const std::int16_t turnBefore = settings.turnCount;
+        Game trial = currentGame;
+        trial.currentSeat = seatToMove(trial);
+        Player& record = currentSeatRecord(trial);
 
         std::vector<std::uint8_t> rest(record.rack, record.rack + RackSize);
         for (std::uint8_t code : move.codes) rest.erase(std::find(rest.begin(), rest.end(), code));
@@ -756,11 +759,11 @@ private:
         record.direction = move.direction;
         for (int j = 0; j < 2; ++j)
             if (move.jokerUsed[j]) record.jokerLetters[j] = move.jokerLetter[j];
-        cursorRow = static_cast<std::int16_t>(move.row);
-        cursorCol = static_cast<std::int16_t>(move.col);
-
-        record.playMove();
-        return settings.turnCount != turnBefore;
+        TraceSink trace = TraceSink::nothing();
+        return playMove(trial,
+                        moveSetUpBy(record, static_cast<std::int16_t>(move.row), static_cast<std::int16_t>(move.col)),
+                        trace)
+            .accepted;
     }
 
     // The rack tiles that spell `letters`: a letter tile where there is one,
@@ -800,14 +803,16 @@ private:
     };
 
     static std::uint8_t squareOf(int across, int line, int pos) {
-        return across ? board.square[squareIndex(line, pos)] : board.square[squareIndex(pos, line)];
+        return across ? currentGame.board.square[squareIndex(line, pos)]
+                      : currentGame.board.square[squareIndex(pos, line)];
     }
 
     static bool touchesTiles(int across, int line, int pos) {
         const int row = across ? line : pos, col = across ? pos : line;
         for (const Step& side : DirectionSteps) {
             const int r = row + side.dy, c = col + side.dx;
-            if (r >= 0 && r < BoardSize && c >= 0 && c < BoardSize && board.square[squareIndex(r, c)] != 0) return true;
+            if (r >= 0 && r < BoardSize && c >= 0 && c < BoardSize && currentGame.board.square[squareIndex(r, c)] != 0)
+                return true;
         }
         return false;
     }
@@ -816,7 +821,7 @@ private:
     // and after them, spelling a word of the loaded dictionary with tiles the
     // rack holds; each is tried with playMove until one is accepted.
     bool findMove(PlannedMove& found) {
-        const Player& record = players[seatToMove()];
+        const Player& record = currentGame.seats[seatToMove(currentGame)];
         // Every stored word, straight from the dictionary's block of words.
         std::vector<std::string_view> byFirst[26];
         for (const char *word = dictionary.words.data(), *end = word + dictionary.words.size(); word < end;) {
@@ -831,7 +836,7 @@ private:
             if (tile >= 'A' && tile <= 'Z') rackLetter[tile - 'A'] = true;
             rackJoker = rackJoker || isJokerCode(tile);
         }
-        const bool firstMove = settings.turnCount == 0 || firstMovePending == 1;
+        const bool firstMove = currentGame.turnCount == 0 || currentGame.firstMovePending == 1;
 
         std::vector<Candidate> candidates;
         for (int across = 0; across < 2; ++across)
@@ -1181,17 +1186,17 @@ TEST_F(SoakRandomPlayTest, SeedsThatFoundFaultsPlayCleanly) {
 TEST_F(SoakRandomPlayTest, NewGameWithFewerPlayersMakesTheOpeningSeatCurrent) {
     // Four players, the fourth to move; then a two-player game.
     testing_support::QuietStdout quiet;
-    settings.playerCount = 4;
-    screenState = ScreenStarting;
+    currentGame.playerCount = 4;
+    screens.screenState = ScreenStarting;
     shell_testing::frameWith(0);
-    settings.turnCount = 3;
+    currentGame.turnCount = 3;
     shell_testing::frameWith(0);
-    ASSERT_EQ(currentPlayer, 3);
-    settings.playerCount = 2;
-    screenState = ScreenStarting;
+    ASSERT_EQ(currentGame.currentSeat, 3);
+    currentGame.playerCount = 2;
+    screens.screenState = ScreenStarting;
     shell_testing::frameWith(0);
-    ASSERT_EQ(screenState, ScreenGame);
-    EXPECT_EQ(currentPlayer, 1);  // turn 3 of two players
+    ASSERT_EQ(screens.screenState, ScreenGame);
+    EXPECT_EQ(currentGame.currentSeat, 1);  // turn 3 of two players
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ std::vector<OpponentPosition> jokerPositions(const SelfPlayer& player, const Sel
 
 std::string lettersOfTheSet() {
     std::set<char> letters;
-    for (char tile : LetterSet)
+    for (char tile : letterSet)
         if (tile >= 'A' && tile <= 'Z') letters.insert(tile);
     return std::string(letters.begin(), letters.end());
 }

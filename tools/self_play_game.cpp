@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "core/state.h"
+#include "game/move.h"
 #include "game/new_game.h"
-#include "lang/tile_bag.h"
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
 #include "platform/host.h"
@@ -36,7 +36,8 @@ void countRack(const std::uint8_t* rack, std::uint8_t (&counts)[27]) {
 // docs/opponent.md come from. Then the move is laid as the computer's turn lays it (with the
 // tiles already in place it swaps none). True when the rules accepted it
 // with the score the search gave it.
-bool layThroughMoveRules(Player& player, const PlannedMove& move) {
+bool layThroughMoveRules(Game& game, const PlannedMove& move) {
+    Player& player = currentSeatRecord(game);
     std::uint8_t arranged[RackSize] = {};
     bool used[RackSize] = {};
     for (int k = 0; k < move.tileCount; ++k) {
@@ -52,8 +53,10 @@ bool layThroughMoveRules(Player& player, const PlannedMove& move) {
         if (!used[j]) arranged[at++] = player.rack[j];
     std::copy(arranged, arranged + RackSize, player.rack);
 
-    const std::int32_t scoreBefore = player.score;
-    return layPlannedMove(player, move) && player.score - scoreBefore == move.score;
+    // The workers' trace goes nowhere: the moves' lines are not written at all.
+    TraceSink trace = TraceSink::nothing();
+    const std::optional<MoveOutcome> outcome = layPlannedMove(game, move, trace);
+    return outcome && outcome->accepted && outcome->total == move.score;
 }
 
 }  // namespace
@@ -75,37 +78,39 @@ SelfPlayGame playSelfPlayGame(const SelfPlayOptions& options, std::uint32_t deal
     clocks.startTime = deal;
     kit::configure(clocks);
 
-    settings.playerCount = SeatsInPlay;
-    settings.turnCount = 0;
-    startNewGame();
+    // The game is the program's one game, so that a caller can look at how it ended.
+    Game& play = currentGame;
+    play.playerCount = SeatsInPlay;
+    play.turnCount = 0;
+    startNewGame(play);
 
     SelfPlayGame game;
     int passesInARow = 0;
     for (int turn = 0; turn < options.maxTurns; ++turn) {
-        const int seat = seatToMove();
-        currentPlayer = static_cast<std::int16_t>(seat);
+        const int seat = seatToMove(play);
+        play.currentSeat = static_cast<std::int16_t>(seat);
         const int who = (seat == 0) != swapped ? 0 : 1;
-        Player& player = players[seat];
+        const Player& player = play.seats[seat];
 
-        const OpponentPosition position = seatPosition(player);
+        const OpponentPosition position = seatPosition(play, seat);
         if (options.keepPositions) game.faced.push_back(position);
         const OpponentChoice choice = chooseMove(position, *options.graph, options.players[who]->leave);
 
         SelfPlayTurn record;
         record.player = static_cast<std::uint8_t>(who);
-        record.bagBefore = tileBag.bagCount;
+        record.bagBefore = play.bag.count;
         const std::int32_t scoreBefore = player.score;
         bool moved = false;
         if (!choice.exchange) {
             std::uint8_t rackBefore[RackSize];
             std::copy(player.rack, player.rack + RackSize, rackBefore);
-            moved = layThroughMoveRules(player, choice.move);
+            moved = layThroughMoveRules(play, choice.move);
             if (moved) {
                 countRack(rackBefore, record.kept);
                 for (int k = 0; k < choice.move.tileCount; ++k) --record.kept[leaveSlot(choice.move.tiles[k])];
             } else {
                 ++game.refused;
-                if (settings.turnCount != static_cast<std::int16_t>(turn)) {
+                if (play.turnCount != static_cast<std::int16_t>(turn)) {
                     // Accepted with another score: the turn is over all the same.
                     moved = true;
                     std::fill(std::begin(record.kept), std::end(record.kept), 0);
@@ -114,17 +119,17 @@ SelfPlayGame playSelfPlayGame(const SelfPlayOptions& options, std::uint32_t deal
         }
         if (!moved) {
             record.exchange = true;
-            exchangeRack(player);
+            exchangeRack(play);
         }
         record.score = static_cast<std::int16_t>(player.score - scoreBefore);
-        record.bagAfter = tileBag.bagCount;
+        record.bagAfter = play.bag.count;
         game.turnLog.push_back(record);
         ++game.turns[who];
 
         passesInARow = record.exchange ? passesInARow + 1 : 0;
         // With the bag empty and every seat passing in turn, nothing changes any more.
-        if (tileBag.bagCount == 0 && passesInARow >= SeatsInPlay) break;
+        if (play.bag.count == 0 && passesInARow >= SeatsInPlay) break;
     }
-    for (int seat = 0; seat < SeatsInPlay; ++seat) game.score[(seat == 0) != swapped ? 0 : 1] = players[seat].score;
+    for (int seat = 0; seat < SeatsInPlay; ++seat) game.score[(seat == 0) != swapped ? 0 : 1] = play.seats[seat].score;
     return game;
 }

@@ -1,6 +1,6 @@
 // One game between two computer players, played by the game's own rules:
 // the bag filled, shuffled and dealt by the rack operations, every move laid
-// through Player::playMove and every pass through exchangeRack. The language
+// through playMove and every pass through exchangeRack. The language
 // must be loaded (letter set, dictionary) and the current directory must be
 // the game folder (the premium table is read at each new game).
 #pragma once

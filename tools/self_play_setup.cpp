@@ -10,6 +10,7 @@
 
 #include "core/state.h"
 #include "lang/language.h"
+#include "lang/language_resources.h"
 #include "lang/tile_bag.h"
 #include "opponent/opponent_language.h"
 
@@ -33,7 +34,7 @@ bool loadSelfPlayLanguage(const std::string& gameDir, const std::string& code, s
         problem = "cannot enter the game folder " + gameDir;
         return false;
     }
-    settings.language = static_cast<std::int16_t>(language);
+    currentGame.language = static_cast<std::int16_t>(language);
     // The loaders write their trace; the tools print a report instead.
     std::fflush(stdout);
     const int saved = dup(STDOUT_FILENO);

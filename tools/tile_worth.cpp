@@ -35,7 +35,7 @@ struct Sums {
 void measure(const OpponentPosition& position, std::size_t index, const Lexicon& graph, const RackLeave& leave,
              int draws, std::uint64_t seed, const std::vector<int>& slots, Sums& sums) {
     int left[26] = {};
-    for (char tile : LetterSet)
+    for (char tile : letterSet)
         if (tile >= 'A' && tile <= 'Z') ++left[tile - 'A'];
     for (std::uint8_t square : position.board.square)
         if (square >= 'A' && square <= 'Z' && left[square - 'A'] > 0) --left[square - 'A'];

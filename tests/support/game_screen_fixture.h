@@ -108,18 +108,19 @@ protected:
         cursorImage = &cursor;
         selectionImage = &selection;
 
-        MenuStrings.assign(MenuStringsInUse, "m");
-        MenuStrings[5] = "P";
-        MenuStrings[10] = "Dir";
-        MenuStrings[11] = "Up";
-        MenuStrings[12] = "Down";
-        MenuStrings[13] = "Left";
-        MenuStrings[14] = "Right";
-        MenuStrings[15] = "Joker";
+        menuStrings.assign(MenuStringsInUse, "m");
+        menuStrings[5] = "P";
+        menuStrings[10] = "Dir";
+        menuStrings[11] = "Up";
+        menuStrings[12] = "Down";
+        menuStrings[13] = "Left";
+        menuStrings[14] = "Right";
+        menuStrings[15] = "Joker";
 
-        players = new Player[SeatCount]{seat("ABCDEFGH"), seat("IJKLMNOP"), seat("QRSTUVWX"), seat("YZABCDEF")};
-        settings.playerCount = 2;
-        screenState = ScreenGame;
+        const Player seats[SeatCount] = {seat("ABCDEFGH"), seat("IJKLMNOP"), seat("QRSTUVWX"), seat("YZABCDEF")};
+        std::copy(std::begin(seats), std::end(seats), currentGame.seats);
+        currentGame.playerCount = 2;
+        screens.screenState = ScreenGame;
     }
 
     void TearDown() override { resetProgramState(); }

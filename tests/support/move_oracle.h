@@ -1,8 +1,7 @@
-// The brute-force judge of the move generator: every cursor square,
-// direction, number of tiles, order of the rack and joker letter, laid
-// through the game's own playMove on the game state set to the position,
-// with the trace written into memory and thrown away and the state put back
-// after each try. Shared by the generator's tests and its fuzz harness.
+// The brute-force judge of the move generator: every square, direction,
+// number of tiles, order of the rack and joker letter, laid through the
+// game's own playMove on a game set to the position, with no trace. Shared
+// by the generator's tests and its fuzz harness.
 #pragma once
 
 #include <algorithm>
@@ -13,42 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "core/language_data.h"
-#include "core/state.h"
+#include "core/game.h"
+#include "core/trace_sink.h"
 #include "game/move.h"
-#include "lang/tile_bag.h"
 #include "opponent/planned_move.h"
 #include "opponent/position.h"
 
 namespace move_oracle {
-
-// While alive, standard output is a stream in memory that each reset
-// empties: the trace of many thousands of moves costs no system call.
-class TraceInMemory {
-public:
-    TraceInMemory() {
-        std::fflush(stdout);
-        saved_ = stdout;
-        memory_ = fmemopen(buffer_, sizeof buffer_, "w");
-        if (memory_ != nullptr) stdout = memory_;
-    }
-    ~TraceInMemory() {
-        if (memory_ != nullptr) {
-            stdout = saved_;
-            std::fclose(memory_);
-        }
-    }
-    TraceInMemory(const TraceInMemory&) = delete;
-    TraceInMemory& operator=(const TraceInMemory&) = delete;
-    void reset() {
-        if (memory_ != nullptr) std::rewind(memory_);
-    }
-
-private:
-    static inline char buffer_[1 << 16];
-    std::FILE* saved_ = nullptr;
-    std::FILE* memory_ = nullptr;
-};
 
 // A move as it ends up on the board: the squares it fills, in order, each
 // with its letter and whether a joker lies there ("r,c=L*" a joker).
@@ -75,82 +45,43 @@ inline std::string boardKey(const PlannedMove& move) {
     return boardKey(move.row, move.col, move.direction, move.tileCount, move.tiles, move.jokerLetters);
 }
 
-// The game state a position stands for, set for the life of the object and
-// put back afterwards.
+// The game a position stands for: its board, premiums and first-move
+// state, seat 0 to move, an empty bag (an accepted move draws nothing).
+// Moves are tried on it and it is put back after every accepted one.
 class PositionInGame {
 public:
-    explicit PositionInGame(const OpponentPosition& position)
-        : board_(board),
-          settings_(settings),
-          players_(players),
-          currentPlayer_(currentPlayer),
-          firstMovePending_(firstMovePending),
-          cursorRow_(cursorRow),
-          cursorCol_(cursorCol),
-          premiumGrid_(premiumGrid),
-          tileBag_(tileBag) {
-        position_ = position;
-        board = position.board;
-        settings.turnCount = position.firstMove ? 0 : 1;
-        firstMovePending = position.firstMove ? 1 : 0;
-        premiumGrid = position.premiums;
-        tileBag = TileBag{};  // an empty bag: an accepted move draws nothing
-        for (Player& seat : seats_) seat = freshPlayer();
-        players = seats_;
-        currentPlayer = 0;
+    explicit PositionInGame(const OpponentPosition& position) {
+        start_.board = position.board;
+        start_.turnCount = position.firstMove ? 0 : 1;
+        start_.firstMovePending = position.firstMove ? 1 : 0;
+        start_.premiums = position.premiums;
+        start_.currentSeat = 0;
+        game_ = start_;
     }
-    ~PositionInGame() {
-        board = board_;
-        settings = settings_;
-        players = players_;
-        currentPlayer = currentPlayer_;
-        firstMovePending = firstMovePending_;
-        cursorRow = cursorRow_;
-        cursorCol = cursorCol_;
-        premiumGrid = premiumGrid_;
-        tileBag = tileBag_;
-    }
-    PositionInGame(const PositionInGame&) = delete;
-    PositionInGame& operator=(const PositionInGame&) = delete;
 
     // Lays the tiles with playMove; true and the points when it is accepted.
     // The position is as before afterwards either way.
     bool tryMove(int row, int col, int direction, const std::string& tiles, const std::uint8_t* jokerLetters,
                  std::int32_t* points) {
-        Player& player = seats_[0];
-        player = freshPlayer();
-        std::fill(player.rack, player.rack + RackSize + 1, 0);
-        std::copy(tiles.begin(), tiles.end(), player.rack);
-        player.rackCount = RackSize;
-        player.lastTile = static_cast<std::int16_t>(tiles.size() - 1);
-        player.direction = static_cast<std::int16_t>(direction);
-        player.jokerLetters[0] = jokerLetters[0];
-        player.jokerLetters[1] = jokerLetters[1];
-        cursorRow = static_cast<std::int16_t>(row);
-        cursorCol = static_cast<std::int16_t>(col);
-        const std::int16_t turnsBefore = settings.turnCount;
-        player.playMove();
-        trace_.reset();
-        const bool accepted = settings.turnCount != turnsBefore;
-        if (accepted) {
-            *points = player.score;
-            board = position_.board;
-            settings.turnCount = turnsBefore;
-            firstMovePending = position_.firstMove ? 1 : 0;
-        }
-        return accepted;
+        MoveAt move;
+        move.row = static_cast<std::int16_t>(row);
+        move.col = static_cast<std::int16_t>(col);
+        move.direction = static_cast<std::int16_t>(direction);
+        move.lastTile = static_cast<std::int16_t>(tiles.size() - 1);
+        std::copy(tiles.begin(), tiles.begin() + std::min<std::size_t>(tiles.size(), RackSize), move.tiles);
+        move.jokerLetters[0] = jokerLetters[0];
+        move.jokerLetters[1] = jokerLetters[1];
+        const MoveOutcome outcome = playMove(game_, move, trace_);
+        if (!outcome.accepted) return false;
+        *points = outcome.total;
+        game_ = start_;
+        return true;
     }
 
 private:
-    OpponentPosition position_;
-    TraceInMemory trace_;
-    Player seats_[SeatCount];
-    Board board_;
-    GameSettings settings_;
-    Player* players_;
-    std::int16_t currentPlayer_, firstMovePending_, cursorRow_, cursorCol_;
-    PremiumGrid premiumGrid_;
-    TileBag tileBag_;
+    Game start_;
+    Game game_;
+    TraceSink trace_ = TraceSink::nothing();
 };
 
 // Every distinct order of some of the rack's tiles (letters and jokers).
