@@ -8,7 +8,7 @@ ARGS ?=
 # Where `make play` keeps the game's running trace (its standard output).
 TRACE_LOG ?= $(BUILD)/lexitura-trace.log
 
-.PHONY: play build test bench package clean deps web web-serve
+.PHONY: play build test bench package clean deps web web-serve web-bench
 
 deps:
 	scripts/install-deps.sh
@@ -54,6 +54,14 @@ web:
 
 web-serve: web
 	node scripts/web-serve.js build-web/site $(WEB_PORT)
+
+# The browser build's figures (start, frames a second, the computer's
+# search against native, the first visit's transfer): docs/web.md.
+web-bench: web
+	scripts/install-deps.sh --test
+	scripts/install-deps.sh --web-test
+	cmake --build $(BUILD) -j $(JOBS) --target lexitura_with_seams search_timing
+	node scripts/web-benchmark.js build-web $(BUILD)
 
 # The libraries built for the browser (build-web-libs/) are kept: they are
 # the same for every build.

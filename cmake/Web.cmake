@@ -42,3 +42,19 @@ set_target_properties(lexitura_node PROPERTIES OUTPUT_NAME lexitura-node SUFFIX 
 target_link_options(lexitura_node PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
   --pre-js ${CMAKE_SOURCE_DIR}/web/node-environment.js)
 set_property(TARGET lexitura_node APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/node-environment.js)
+
+# The computer's search timed on the best-move benchmark's positions, for
+# node (scripts/web-benchmark.js compares it with the native tools/ one).
+add_library(lexitura_selfplay_web STATIC
+  ${CMAKE_SOURCE_DIR}/tools/self_play_game.cpp ${CMAKE_SOURCE_DIR}/tools/self_play_pool.cpp
+  ${CMAKE_SOURCE_DIR}/tools/self_play_summary.cpp ${CMAKE_SOURCE_DIR}/tools/self_play_setup.cpp
+  ${CMAKE_SOURCE_DIR}/tools/self_play_options.cpp ${CMAKE_SOURCE_DIR}/tools/leave_fit.cpp
+  ${CMAKE_SOURCE_DIR}/tools/tile_worth.cpp)
+target_include_directories(lexitura_selfplay_web PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(lexitura_selfplay_web PUBLIC lexitura_opponent)
+add_executable(search_timing_node ${CMAKE_SOURCE_DIR}/tools/search_timing.cpp)
+target_link_libraries(search_timing_node PRIVATE lexitura_selfplay_web)
+set_target_properties(search_timing_node PROPERTIES OUTPUT_NAME search-timing SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
+target_link_options(search_timing_node PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  --pre-js ${CMAKE_SOURCE_DIR}/web/node-environment.js)

@@ -49,8 +49,16 @@ const server = http.createServer((request, response) => {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
+    // Every load asks whether a file changed; an unchanged one costs a 304.
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
     const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-                      'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding' };
+                      'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding', 'ETag': tag,
+                      'Last-Modified': stat.mtime.toUTCString() };
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      if (log !== null) fs.writeSync(log, `${name} 0\n`);
+      return;
+    }
     let body;
     if (/\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
       body = gzipOf(file, stat);
@@ -64,6 +72,14 @@ const server = http.createServer((request, response) => {
     if (log !== null) fs.writeSync(log, `${name} ${body.length}\n`);
   });
 });
+// Compressed once, before the first request, as a host keeps its files.
+(function compressAll(dir) {
+  for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+    const file = path.join(dir, entry.name);
+    if (entry.isDirectory()) compressAll(file);
+    else if (entry.isFile()) gzipOf(file, fs.statSync(file));
+  }
+})(folder);
 server.listen(port, '127.0.0.1', () => {
   console.log(`serving http://127.0.0.1:${server.address().port}/`);
 });

@@ -19,9 +19,11 @@ var Lexitura = (function () {
   var traceBlock = new Uint8Array(traceBlockSize);
   var traceUsed = 0;
   var traceDropped = 0;
-  function traceByte(byte) {
-    if (byte === null || byte === undefined) return;
-    traceBlock[traceUsed++] = byte;
+  function traceByte(byte, blockFull) {
+    if (!blockFull) {
+      if (byte === null || byte === undefined) return;
+      traceBlock[traceUsed++] = byte;
+    }
     if (traceUsed === traceBlockSize) {
       traceBlocks.push(traceBlock);
       if (traceBlocks.length > traceBlockLimit) {
@@ -30,6 +32,22 @@ var Lexitura = (function () {
       }
       traceBlock = new Uint8Array(traceBlockSize);
       traceUsed = 0;
+    }
+  }
+  // A whole write at once, with nothing allocated for a short one: the
+  // trace's start-up alone is some 100,000 lines, each flushed.
+  function traceWrite(buffer, offset, length) {
+    var end = offset + length;
+    while (offset < end) {
+      var part = Math.min(traceBlockSize - traceUsed, end - offset);
+      if (part < 256) {
+        for (var i = 0; i < part; ++i) traceBlock[traceUsed + i] = buffer[offset + i];
+      } else {
+        traceBlock.set(buffer.subarray(offset, offset + part), traceUsed);
+      }
+      traceUsed += part;
+      offset += part;
+      if (traceUsed === traceBlockSize) traceByte(undefined, true);
     }
   }
   function traceBytes() {
@@ -64,9 +82,16 @@ var Lexitura = (function () {
   var firstPictureAt = 0;
   var lastFrame = -1;
   var lastFrameAt = 0;
+  var titleFrameAt = 0;
+  var longestFrameGap = 0;
   function present(pixels, frame) {
+    var now = performance.now();
+    if (lastFrame >= 3) longestFrameGap = Math.max(longestFrameGap, now - lastFrameAt);
     lastFrame = frame;
-    lastFrameAt = performance.now();
+    lastFrameAt = now;
+    // Frame 3 is the first of the title screen (after the start-up's two and a plain one).
+    if (frame === 3) titleFrameAt = now;
+    if (frame <= 3) marks['frame' + frame] = now;
     if (!pixels) return;
     // The kit's pixels are bytes R, G, B, A: the canvas's own order.
     image.data.set(pixels);
@@ -76,6 +101,8 @@ var Lexitura = (function () {
     if (picturesShown === 1) firstPictureAt = lastFrameAt;
   }
   var pictureFrame = -1;
+  // When the start's steps were reached, in ms from the navigation.
+  var marks = {};
 
   // A recorded run: headless clocks, and the buttons of every frame kept so
   // that a headless run can repeat it (the tests and the benchmark ask for it).
@@ -381,6 +408,7 @@ var Lexitura = (function () {
 
   return {
     traceByte: traceByte,
+    traceWrite: traceWrite,
     errorByte: errorByte,
     traceBytes: traceBytes,
     openScreen: openScreen,
@@ -392,6 +420,13 @@ var Lexitura = (function () {
       return recorded;
     },
     heldChanged: heldChanged,
+    mark: function (name) {
+      marks[name] = performance.now();
+    },
+    // The benchmark measures the frames from a moment of its choosing.
+    restartFrameGaps: function () {
+      longestFrameGap = 0;
+    },
     setProgress: setProgress,
     showEnd: showEnd,
     saveFiles: saveFiles,
@@ -406,6 +441,9 @@ var Lexitura = (function () {
         firstPictureAt: firstPictureAt,
         lastFrame: lastFrame,
         lastFrameAt: lastFrameAt,
+        titleFrameAt: titleFrameAt,
+        marks: marks,
+        longestFrameGap: longestFrameGap,
         ended: ended,
         errorLines: errorLines.slice(),
         downloadsOffered: downloadsOffered.slice(),
@@ -424,6 +462,14 @@ var Module = {
     function () {
       // Standard output is the trace, byte for byte; it never goes to the console.
       FS.init(null, Lexitura.traceByte, Lexitura.errorByte);
+      // A write to it is one copy, not a call a byte.
+      var traceOps = Object.assign({}, FS.getStream(1).stream_ops, {
+        write: function (stream, buffer, offset, length) {
+          Lexitura.traceWrite(buffer, offset, length);
+          return length;
+        },
+      });
+      FS.getStream(1).stream_ops = traceOps;
       // The player's own folder (settings, kept games) lives in IndexedDB.
       FS.mkdirTree(Lexitura.homeFolder);
       FS.mount(IDBFS, {}, Lexitura.homeFolder);
@@ -440,6 +486,7 @@ var Module = {
     FS.chmod('/game/sys', 365);
     FS.chmod('/game', 365);
     Lexitura.setProgress(1, 1, 'Starting\u2026');
+    Lexitura.mark('main');
     Module.callMain(Module.arguments);
   },
   setStatus: function (text) {

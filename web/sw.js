@@ -9,7 +9,9 @@ var FILES = ['./', 'index.html', 'lexitura.css', 'lexitura-page.js', 'lexitura-d
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {
-    return cache.addAll(FILES.map(function (file) { return new Request(file, { cache: 'reload' }); }));
+    // Through the browser's own cache: the files the page just loaded are
+    // only asked after (an unchanged one costs a 304), not sent again.
+    return cache.addAll(FILES.map(function (file) { return new Request(file, { cache: 'no-cache' }); }));
   }).then(function () { return self.skipWaiting(); }));
 });
 
