@@ -76,9 +76,11 @@ std::string bindingText() {
 EM_JS(void, webOpenScreen, (const char* bindings), {
     Lexitura.openScreen(UTF8ToString(bindings));
 });
-// A new picture for the page, or none (0) when the frame shows the last one again.
-EM_JS(void, webPresent, (const std::uint32_t* pixels, long frame), {
-    Lexitura.present(pixels ? HEAPU8.subarray(pixels, pixels + 480 * 272 * 4) : null, frame);
+// A new picture for the page, or none (0) when the frame shows the last one
+// again; the same for the companion panel, with whether it is shown at all.
+EM_JS(void, webPresent, (const std::uint32_t* pixels, const std::uint32_t* panel, int panelShown, long frame), {
+    Lexitura.present(pixels ? HEAPU8.subarray(pixels, pixels + 480 * 272 * 4) : null,
+                     panel ? HEAPU8.subarray(panel, panel + 320 * 272 * 4) : null, panelShown !== 0, frame);
 });
 // The buttons held since the last read (a tap between two reads counts once),
 // with Escape's state in bits 30 (down now) and 31 (went down since the read).
@@ -124,15 +126,21 @@ public:
 
     void closeScreen() override {}
 
-    // The companion panel is not shown in a page yet.
-    void presentFrame(const std::uint32_t* pixels, const std::uint32_t* /*panel*/, long frame) override {
+    void presentFrame(const std::uint32_t* pixels, const std::uint32_t* panel, long frame) override {
         // Only a picture that differs from the one on the page is drawn again.
-        if (presented_.empty() || std::memcmp(presented_.data(), pixels, presented_.size() * sizeof *pixels) != 0) {
+        const std::uint32_t* newPicture = nullptr;
+        if (differs(presented_, pixels, ScreenWidth * ScreenHeight)) {
             presented_.assign(pixels, pixels + ScreenWidth * ScreenHeight);
-            webPresent(pixels, frame);
-        } else {
-            webPresent(nullptr, frame);
+            newPicture = pixels;
         }
+        const std::uint32_t* newPanel = nullptr;
+        if (panel == nullptr) {
+            presentedPanel_.clear();
+        } else if (differs(presentedPanel_, panel, PanelWidth * PanelHeight)) {
+            presentedPanel_.assign(panel, panel + PanelWidth * PanelHeight);
+            newPanel = panel;
+        }
+        webPresent(newPicture, newPanel, panel != nullptr ? 1 : 0, frame);
         if (webTakeScreenshotRequest() != 0) offerScreenshot(pixels);
         pace();
     }
@@ -174,6 +182,10 @@ public:
     }
 
 private:
+    static bool differs(const std::vector<std::uint32_t>& shown, const std::uint32_t* pixels, std::size_t count) {
+        return shown.size() != count || std::memcmp(shown.data(), pixels, count * sizeof *pixels) != 0;
+    }
+
     // The buttons the page holds, with Escape standing for its button.
     std::uint32_t takeHeld() {
         const std::uint32_t taken = webTakeHeld();
@@ -226,7 +238,8 @@ private:
 
     KitOptions options_;
     double nextFrame_ = 0;
-    std::vector<std::uint32_t> presented_;
+    std::vector<std::uint32_t> presented_;       // the picture on the page now
+    std::vector<std::uint32_t> presentedPanel_;  // the panel on the page now, empty while hidden
     std::uint32_t escapeRole_ = 0;
     int shotNumber_ = 0;
     bool recorded_ = false;

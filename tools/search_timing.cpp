@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
             const auto start = std::chrono::steady_clock::now();
             MoveSearch search;
             startMoveSearch(search, position, lexicon, rackLeave);
-            while (!continueMoveSearch(search, 1L << 40)) {
+            while (!continueMoveSearch(search, std::numeric_limits<long>::max())) {
             }
             const OpponentChoice choice = moveSearchResult(search);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

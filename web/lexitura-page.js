@@ -9,6 +9,11 @@ var Lexitura = (function () {
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false });
   var image = context.createImageData(screenWidth, screenHeight);
+  var panelWidth = 320;
+  var panelCanvas = document.getElementById('panel');
+  var panelContext = panelCanvas.getContext('2d', { alpha: false });
+  var panelImage = panelContext.createImageData(panelWidth, screenHeight);
+  var panelOnPage = false;
   var params = new URLSearchParams(location.search);
 
   // ---- The trace: standard output, kept in memory for the download link ----
@@ -84,8 +89,18 @@ var Lexitura = (function () {
   var lastFrameAt = 0;
   var titleFrameAt = 0;
   var longestFrameGap = 0;
-  function present(pixels, frame) {
+  function present(pixels, panel, panelShown, frame) {
     var now = performance.now();
+    if (panelShown !== panelOnPage) {
+      panelOnPage = panelShown;
+      panelCanvas.hidden = !panelShown;
+      layout();
+    }
+    if (panel) {
+      panelImage.data.set(panel);
+      panelContext.putImageData(panelImage, 0, 0);
+      panelFrame = frame;
+    }
     if (lastFrame >= 3) longestFrameGap = Math.max(longestFrameGap, now - lastFrameAt);
     lastFrame = frame;
     lastFrameAt = now;
@@ -101,6 +116,7 @@ var Lexitura = (function () {
     if (picturesShown === 1) firstPictureAt = lastFrameAt;
   }
   var pictureFrame = -1;
+  var panelFrame = -1;
   // When the start's steps were reached, in ms from the navigation.
   var marks = {};
 
@@ -113,7 +129,9 @@ var Lexitura = (function () {
   }
 
   var padShown = false;
-  // The largest whole scale that fits the space left by the buttons.
+  // The largest whole scale that fits the space left by the buttons, for
+  // the picture alone or with the companion panel: right of it, or below it
+  // where that gives a larger scale (or the same one, in a tall space).
   function layout() {
     var pad = document.getElementById('pad');
     var tools = document.getElementById('tools');
@@ -125,14 +143,32 @@ var Lexitura = (function () {
       if (portrait) height -= pad.offsetHeight;
       else width -= 2 * document.getElementById('pad-left').offsetWidth;
     }
-    var scale = Math.max(1, Math.floor(Math.min(width / screenWidth, height / screenHeight)));
-    // On a small screen a fractional scale still beats a tiny picture.
-    if (width < screenWidth || height < screenHeight)
-      scale = Math.max(0.25, Math.min(width / screenWidth, height / screenHeight));
+    var fit = function (w, h) {
+      return Math.min(width / w, height / h);
+    };
+    var below = false;
+    var wholeWidth = screenWidth, wholeHeight = screenHeight;
+    if (panelOnPage) {
+      var beside = Math.floor(fit(screenWidth + panelWidth, screenHeight));
+      var under = Math.floor(fit(screenWidth, 2 * screenHeight));
+      below = under > beside || (under === beside && height > width);
+      wholeWidth = below ? screenWidth : screenWidth + panelWidth;
+      wholeHeight = below ? 2 * screenHeight : screenHeight;
+    }
+    var scale = Math.max(1, Math.floor(fit(wholeWidth, wholeHeight)));
+    // On a small screen a fractional scale still beats a cut picture.
+    if (width < wholeWidth || height < wholeHeight) scale = Math.max(0.25, fit(wholeWidth, wholeHeight));
     canvas.style.width = screenWidth * scale + 'px';
     canvas.style.height = screenHeight * scale + 'px';
-    document.getElementById('screen-box').style.width = screenWidth * scale + 'px';
-    document.getElementById('screen-box').style.height = screenHeight * scale + 'px';
+    panelCanvas.style.width = panelWidth * scale + 'px';
+    panelCanvas.style.height = screenHeight * scale + 'px';
+    panelCanvas.style.left = below ? (screenWidth - panelWidth) * scale / 2 + 'px' : screenWidth * scale + 'px';
+    panelCanvas.style.top = below ? screenHeight * scale + 'px' : '0';
+    var box = document.getElementById('screen-box');
+    box.style.width = wholeWidth * scale + 'px';
+    box.style.height = wholeHeight * scale + 'px';
+    document.getElementById('loading').style.width = screenWidth * scale + 'px';
+    document.getElementById('loading').style.height = screenHeight * scale + 'px';
   }
   window.addEventListener('resize', layout);
   document.addEventListener('fullscreenchange', layout);
@@ -288,6 +324,7 @@ var Lexitura = (function () {
 
   // The key table and the masks, from the game's own bindings.
   var keyLabels = { ArrowUp: '\u2191', ArrowRight: '\u2192', ArrowDown: '\u2193', ArrowLeft: '\u2190', ' ': 'Space' };
+  var buttonLabels = { PANEL: 'Companion panel', WORDCHECK: 'Word check (panel)', UNSEEN: 'Unseen tiles (panel)' };
   function openScreen(bindings) {
     var keysOf = new Map();
     bindings.split('\n').forEach(function (line) {
@@ -307,7 +344,7 @@ var Lexitura = (function () {
     buttonMasks.forEach(function (mask, name) {
       if (!keysOf.has(mask)) return;
       var row = body.insertRow();
-      row.insertCell().textContent = name;
+      row.insertCell().textContent = buttonLabels[name] || name;
       row.insertCell().textContent = keysOf.get(mask);
     });
     var escape = body.insertRow();
@@ -436,6 +473,7 @@ var Lexitura = (function () {
       return {
         picturesShown: picturesShown,
         pictureFrame: pictureFrame,
+        panelFrame: panelOnPage ? panelFrame : -1,
         heldChanges: heldChanges.slice(),
         buttons: Object.fromEntries(buttonMasks),
         firstPictureAt: firstPictureAt,

@@ -72,14 +72,17 @@ async function settle(browser, frames = 12) {
     return s.lastFrame >= last + ${frames} && s.lastFrame >= ${frames};`, 'the game to settle');
 }
 
-// The canvas as the page shows it, with the frame whose picture it is.
-async function capture(browser, name) {
-  const shot = await browser.run(`const canvas = document.getElementById('screen');
+// The canvas as the page shows it (the game's, or the companion panel's),
+// with the frame whose picture it is.
+async function capture(browser, name, panel = false) {
+  const shot = await browser.run(`const canvas = document.getElementById('${panel ? 'panel' : 'screen'}');
     const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let text = ''; for (let i = 0; i < pixels.length; i += 8192)
       text += String.fromCharCode.apply(null, pixels.subarray(i, i + 8192));
-    return { frame: Lexitura.status().pictureFrame, pixels: btoa(text) };`);
-  return { name, frame: shot.frame, pixels: Buffer.from(shot.pixels, 'base64') };
+    const s = Lexitura.status();
+    return { frame: ${panel ? 's.panelFrame' : 's.pictureFrame'}, pixels: btoa(text) };`);
+  if (shot.frame < 0) throw new Error(`${name}: the page shows no such picture`);
+  return { name, frame: shot.frame, panel, pixels: Buffer.from(shot.pixels, 'base64') };
 }
 
 // The trace so far and the run's buttons, read at one moment.
@@ -105,7 +108,7 @@ function replay(name, run, captures, language) {
   lines.push(`${run.status.lastFrame + 1} quit`);
   fs.writeFileSync(path.join(dir, 'script.txt'), lines.join('\n') + '\n');
   const args = ['--headless', '--data', 'game', '--script', 'script.txt'];
-  for (const shot of captures) args.push('--shot', `${shot.frame}=${shot.name}.png`);
+  for (const shot of captures) args.push(shot.panel ? '--panel-shot' : '--shot', `${shot.frame}=${shot.name}.png`);
   const result = childProcess.spawnSync(path.join(nativeDir, 'lexitura'), args,
     { cwd: dir, env: Object.assign({}, process.env, { HOME: path.join(dir, 'home') }), maxBuffer: 1 << 30 });
   assert.strictEqual(result.status, 0, `the native replay of ${name} failed: ${result.stderr}`);
@@ -169,6 +172,7 @@ async function main() {
     await press(browser, 'circle', 'up', 'cross', 'cross');
     await settle(browser);
     captures.push(await capture(browser, 'game'));
+    captures.push(await capture(browser, 'game-panel', true));
 
     // A move by keys: R held, TRIANGLE changes the rack and passes the turn.
     let from = await traceLength(browser);
@@ -182,6 +186,7 @@ async function main() {
     await computerMovedAfter(browser, from, 'the move by touch');
     await settle(browser, 30);
     captures.push(await capture(browser, 'after-touch-move'));
+    captures.push(await capture(browser, 'panel-after-touch-move', true));
 
     const run = await runSoFar(browser);
     const native = replay('first-visit', run, captures, 0);
