@@ -4,15 +4,15 @@
 # into build-web/wasm/node/ (for the tests). Installs what it needs first.
 #   scripts/build-web.sh
 # LEXITURA_NATIVE_BUILD names a native build folder to take the data from
-# (default build-web/native, configured here); LEXITURA_WEB_LIBS the cache
+# (default build-web/native, configured here); LEXITURA_WEB_OUT the output
+# folder (default build-web); LEXITURA_WEB_LIBS the cache
 # of the three libraries built for WebAssembly (default build-web-libs/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 
 scripts/install-deps.sh --web
 
-out=build-web
+out=$(realpath -m "${LEXITURA_WEB_OUT:-build-web}")
 native=${LEXITURA_NATIVE_BUILD:-$out/native}
 libs=${LEXITURA_WEB_LIBS:-build-web-libs}
 jobs=$(nproc)
@@ -40,10 +40,10 @@ cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dej
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site"
-(cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py "$root/$site/lexitura.data" \
-  --preload game@/game fonts@/fonts --js-output="$root/$site/lexitura-data.js" --no-node --lz4=false \
-  >/dev/null 2>&1 || python3 /usr/share/emscripten/tools/file_packager.py "$root/$site/lexitura.data" \
-  --preload game@/game fonts@/fonts --js-output="$root/$site/lexitura-data.js" --no-node)
+(cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py "$site/lexitura.data" \
+  --preload game@/game fonts@/fonts --js-output="$site/lexitura-data.js" --no-node --lz4=false \
+  >/dev/null 2>&1 || python3 /usr/share/emscripten/tools/file_packager.py "$site/lexitura.data" \
+  --preload game@/game fonts@/fonts --js-output="$site/lexitura-data.js" --no-node)
 cp "$out/wasm/page/lexitura.js" "$out/wasm/page/lexitura.wasm" "$site/"
 cp web/index.html web/lexitura-page.js web/lexitura.css web/sw.js web/manifest.webmanifest "$site/"
 icons=$out/icons
