@@ -81,9 +81,9 @@ void prepareScreen() {
 void DrawBusiestGameFrame(benchmark::State& state) {
     prepareScreen();
     for (auto _ : state) {
-        kit::readKeys();
+        const kit::KeyState keys = kit::readKeys();
         kit::clearScreen(0xff00ff00);
-        runGameScreen();
+        runGameScreen(keys);
         benchmark::DoNotOptimize(kit::canvasPixels()[0]);
     }
 }
@@ -96,9 +96,9 @@ BENCHMARK(DrawBusiestGameFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->M
 // to FILE instead of measuring, to compare pictures between builds.
 int writeOnePicture(const char* path) {
     prepareScreen();
-    kit::readKeys();
+    const kit::KeyState keys = kit::readKeys();
     kit::clearScreen(0xff00ff00);
-    runGameScreen();
+    runGameScreen(keys);
     std::FILE* file = std::fopen(path, "wb");
     if (file == nullptr) return 1;
     const std::size_t pixels = static_cast<std::size_t>(kit::ScreenWidth) * kit::ScreenHeight;

@@ -125,12 +125,11 @@ char* formatPlayTime(char* buffer, std::size_t size, std::int32_t playSeconds) {
     return buffer;
 }
 
-void runGameScreen() {
+void runGameScreen(const kit::KeyState& keys) {
     currentGame.currentSeat = seatToMove(currentGame);
 
     drawBoardWindow();
 
-    const kit::KeyState& keys = kit::keys();
     if (screens.paused == 1) {
         drawPauseOverlay();
         handlePauseButtons(keys.pressed);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/trace.h"
 #include "lang/language.h"
@@ -55,9 +56,8 @@ void traceStoredWord(int r, int j, std::size_t k, const char* word, std::size_t 
 }  // namespace
 
 void loadDictionary() {
-    char path[64];
-    std::snprintf(path, sizeof path, "sys/lang/dic.%s", currentLanguageCode());
-    std::unique_ptr<char[]> text = readRequiredTextFile(path, MaxDictionaryBytes);
+    const std::string path = languageFilePath("dic");
+    std::unique_ptr<char[]> text = readRequiredTextFile(path.c_str(), MaxDictionaryBytes);
     // The file is in: the previous lists go now, so a reload never holds two
     // (behaviour choice 13).
     dictionary = Dictionary{};

@@ -34,6 +34,8 @@ const LanguageSettingFiles& languageSettingFiles() { return settingFiles; }
 
 const char* currentLanguageCode() { return LanguageCodes[currentGame.language]; }
 
+std::string languageFilePath(const char* name) { return std::string("sys/lang/") + name + "." + currentLanguageCode(); }
+
 void readLanguageSetting() {
     // The player's own file wins over the one shipped in the game folder
     // (behaviour choice 25).

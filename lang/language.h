@@ -24,6 +24,9 @@ const LanguageSettingFiles& languageSettingFiles();
 
 // The code of currentGame.language: the suffix of the per-language files.
 const char* currentLanguageCode();
+// "sys/lang/<name>.<code>": the file `name` ("dic", "let", "mnu", "rul",
+// "lve") of the current language.
+std::string languageFilePath(const char* name);
 
 // Reads the setting file into currentGame.language; a missing file, one that is
 // not a small regular file, a non-number or a number that is not a language

@@ -18,11 +18,10 @@ void writeProgressMark() { traceFlushed("1\n"); }
 }  // namespace
 
 void loadMenuStrings() {
-    char path[64];
-    std::snprintf(path, sizeof path, "sys/lang/mnu.%s", currentLanguageCode());
+    const std::string path = languageFilePath("mnu");
 
     writeProgressMark();
-    std::unique_ptr<char[]> text = readRequiredTextFile(path);
+    std::unique_ptr<char[]> text = readRequiredTextFile(path.c_str());
 
     std::vector<std::string> entries;
     if (text[0] != '\0') {
@@ -43,7 +42,7 @@ void loadMenuStrings() {
     // The screens read entries 0..15: a file that can't give them all is
     // refused rather than read past.
     if (entries.size() < static_cast<std::size_t>(MenuStringsInUse))  // behaviour choice 3
-        kit::failDataFile(path,
+        kit::failDataFile(path.c_str(),
                           std::to_string(entries.size()) + " of the " + std::to_string(MenuStringsInUse) + " lines");
 
     menuStrings = std::move(entries);  // behaviour choice 13

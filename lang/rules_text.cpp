@@ -2,6 +2,7 @@
 #include "lang/rules_text.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/state.h"
 #include "lang/language.h"
@@ -54,9 +55,8 @@ std::vector<RulesPage> parseRulesText(std::string_view text) {
 }
 
 void loadRulesPages() {
-    char path[64];
-    std::snprintf(path, sizeof path, "sys/lang/rul.%s", currentLanguageCode());
-    std::unique_ptr<char[]> text = readTextFile(path);
+    const std::string path = languageFilePath("rul");
+    std::unique_ptr<char[]> text = readTextFile(path.c_str());
     const int language = currentGame.language >= 0 && currentGame.language < LanguageCount ? currentGame.language : 0;
     char line[160];
     if (text) {
@@ -65,13 +65,14 @@ void loadRulesPages() {
         // refused as a whole, saying so on the page and on standard error
         // (behaviour choice 65).
         if (rulesPages.size() > MaxRulesPages) {
-            std::snprintf(line, sizeof line, "%s: %zu pages, at most %zu", path, rulesPages.size(), MaxRulesPages);
+            std::snprintf(line, sizeof line, "%s: %zu pages, at most %zu", path.c_str(), rulesPages.size(),
+                          MaxRulesPages);
             std::fprintf(stderr, "lexitura: %s\n", line);
             rulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
             return;
         }
         if (!rulesPages.empty()) return;
     }
-    std::snprintf(line, sizeof line, MissingRulesTexts[language].line, path);
+    std::snprintf(line, sizeof line, MissingRulesTexts[language].line, path.c_str());
     rulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
 }

@@ -44,9 +44,8 @@ void returnShuffleDraw(TileBag& bag, Player& player) {
 }  // namespace
 
 void loadLetterSet() {
-    char path[64];
-    std::snprintf(path, sizeof path, "sys/lang/let.%s", currentLanguageCode());
-    std::unique_ptr<char[]> text = readRequiredTextFile(path);
+    const std::string path = languageFilePath("let");
+    std::unique_ptr<char[]> text = readRequiredTextFile(path.c_str());
 
     std::string letters(text.get());
     bool hasLetter = false;
@@ -57,11 +56,12 @@ void loadLetterSet() {
     // A set that can't fill every seat's rack, that can never give a rack a
     // letter, or that overflows the bag's count is refused, saying which.
     if (letters.size() < static_cast<std::size_t>(MinimumTiles))
-        kit::failDataFile(
-            path, std::to_string(letters.size()) + " tiles, at least " + std::to_string(MinimumTiles) + " needed");
+        kit::failDataFile(path.c_str(), std::to_string(letters.size()) + " tiles, at least " +
+                                            std::to_string(MinimumTiles) + " needed");
     if (letters.size() > MaximumTiles)
-        kit::failDataFile(path, std::to_string(letters.size()) + " tiles, at most " + std::to_string(MaximumTiles));
-    if (!hasLetter) kit::failDataFile(path, "no tile is a letter A to Z");
+        kit::failDataFile(path.c_str(),
+                          std::to_string(letters.size()) + " tiles, at most " + std::to_string(MaximumTiles));
+    if (!hasLetter) kit::failDataFile(path.c_str(), "no tile is a letter A to Z");
 
     letterSet = std::move(letters);
 }

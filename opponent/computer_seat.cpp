@@ -29,6 +29,7 @@ SeatButtons computerOrRealButtons(std::int16_t seat, SeatButtons real) {
 }
 
 void installComputerOpponent() {
+    followLanguageSwitches();
     SeatInput input;
     input.buttonsFor = computerOrRealButtons;
     input.newGame = computerNewGame;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/program_state.h"
 #include "core/state.h"
 #include "game/move.h"
 #include "opponent/lay_planned_move.h"
@@ -30,7 +31,11 @@ struct ComputerTurn {
 ComputerTurn turn;
 ComputerChooser chooser = nullptr;
 
+// Back to program start: no turn under way. A chooser a test put in stays.
+void resetComputerTurn() { turn = ComputerTurn{}; }
+
 void begin(std::int16_t seat) {
+    registerProgramStateReset(resetComputerTurn);
     turn.phase = ComputerTurnPhase::Searching;
     turn.seat = seat;
     turn.turnCount = currentGame.turnCount;

@@ -1,6 +1,7 @@
 // What the opponent derives from the loaded language: its word index and
-// its rack-leave table. The shell calls rebuildLexicon after every language
-// load (start-up and leaving the options); the index itself is built on
+// its rack-leave table. rebuildLexicon follows every language switch
+// (start-up and leaving the options, once followLanguageSwitches has been
+// called); the index itself is built on
 // first use, which the new game of a computer seat asks for, so neither the
 // start-up nor the options wait for it and no frame of a computer's turn
 // does either (behaviour choice 48).
@@ -12,5 +13,7 @@
 // one just loaded) and reloads `rackLeave` from sys/lang/lve.<code>. Writes
 // nothing on standard output.
 void rebuildLexicon();
+// Installs rebuildLexicon as the listener of switchLanguage (lang/language_resources.h).
+void followLanguageSwitches();
 // The index of the loaded language, built now if it is not yet.
 const Lexicon& currentLexicon();

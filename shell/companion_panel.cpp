@@ -38,11 +38,11 @@ void startCompanionPanel(bool shown, bool keepSettings) {
     drawnOnce = false;
 }
 
-void runCompanionPanel() {
-    handleDeskKeys(kit::keys().desk);
+void runCompanionPanel(const kit::KeyState& keys) {
+    handleDeskKeys(keys.desk);
     if (!kit::panelShown()) return;
     PanelInputs inputs;
-    inputs.held = kit::keys().held;
+    inputs.held = keys.held;
     inputs.controllerAttached = kit::controllerAttached();
     inputs.wordCheck = deskSettings.wordCheck;
     inputs.unseenShown = deskSettings.unseenShown;

@@ -5,13 +5,15 @@
 // its trace or its picture.
 #pragma once
 
+#include "platform/kit.h"
+
 // Once at start-up, before the window opens: the panel shown as the player
 // left it (a window), or when a picture of it is asked for (headless).
 // `keepSettings`: the desk keys' choices are written back (a window only).
 void startCompanionPanel(bool shown, bool keepSettings);
 
-// Once a frame, after the screen's dispatch.
-void runCompanionPanel();
+// Once a frame, after the screen's dispatch, with the frame's read.
+void runCompanionPanel(const kit::KeyState& keys);
 
 // The panel's view as last built (for the tests), and forgetting it.
 struct PanelView;

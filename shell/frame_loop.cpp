@@ -24,13 +24,14 @@ bool exitCombinationApplies() {
     return screens.screenState == ScreenGame && screens.paused == 1;
 }
 
-void dispatchScreen() {
+// Runs the screen of screenState with the buttons of this frame's read.
+void dispatchScreen(const kit::KeyState& keys) {
     switch (screens.screenState) {
         case ScreenReset:
             screens.screenState = ScreenTitle;  // one plain green frame
             break;
         case ScreenTitle:
-            runMenus();
+            runMenus(keys.pressed);
             break;
         case ScreenStarting:
             if (screens.modeMenuCursor == 0) {
@@ -44,7 +45,7 @@ void dispatchScreen() {
         case ScreenGame:
             if (screens.modeMenuCursor == 0) {
                 tickPlayClock();
-                runGameScreen();
+                runGameScreen(keys);
             }
             break;
         default:
@@ -80,13 +81,14 @@ void runFrame() {
     // Escape goes back on the title screens and pauses a game, so it never
     // leaves a game from the pause overlay (behaviour choice 20).
     kit::setEscapeButton(screens.screenState == ScreenGame ? kit::BtnStart : kit::BtnCircle);
-    const std::uint32_t held = kit::readKeys().held;
+    // The one read of the frame; every screen gets its buttons from here.
+    const kit::KeyState keys = kit::readKeys();
     kit::clearScreen(0xff00ff00);
-    dispatchScreen();
-    runCompanionPanel();
+    dispatchScreen(keys);
+    runCompanionPanel(keys);
     // Tested after the dispatch, so a state the dispatch just entered counts.
     const std::uint32_t exitButtons = kit::BtnL | kit::BtnR;
-    if ((held & exitButtons) == exitButtons && exitCombinationApplies()) kit::exitProgram(0);
+    if ((keys.held & exitButtons) == exitButtons && exitCombinationApplies()) kit::exitProgram(0);
     kit::syncFrame();
 }
 

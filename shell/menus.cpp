@@ -115,19 +115,17 @@ void runOptions(std::uint32_t pressed) {
     // in the load-failure box, so the file keeps the last one that worked.
     if (pressed & kit::BtnCircle) {
         screens.menuPage = 0;
-        loadLanguageResources();
-        rebuildLexicon();
+        switchLanguage(currentGame.language);
         writeLanguageSetting();
     }
 }
 
 }  // namespace
 
-void runMenus() {
+void runMenus(std::uint32_t pressed) {
     kit::drawText(20, 10, "Lexitura              --by Morvand");
     kit::drawText(340, 10, "L+R to Exit");
 
-    const std::uint32_t pressed = kit::keys().pressed;
     if (screens.menuPage == 1) {
         runModeMenu(pressed);
     } else if (screens.menuPage == 2) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The title screen's per-frame operation: header, the page of menuPage, and
-// this frame's buttons.
-void runMenus();
+// the buttons pressed in this frame's read.
+void runMenus(std::uint32_t pressed);

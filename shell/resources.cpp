@@ -66,9 +66,10 @@ int loadStartupResources() {
 
     currentGame.playerCount = 2;
 
-    // Its own trace lines follow "Charging images..." on the same line.
-    loadLanguageResources();
-    rebuildLexicon();  // the computer's word index of the language just loaded
+    // Its own trace lines follow "Charging images..." on the same line. The
+    // computer's word index and leave table follow the language.
+    followLanguageSwitches();
+    switchLanguage(currentGame.language);
 
     traceFlushed("\t\tDone.\n");
     traceFlushed("reading Cfg...");

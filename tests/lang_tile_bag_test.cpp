@@ -12,6 +12,7 @@
 #include "core/program_state.h"
 #include "core/state.h"
 #include "lang/dictionary.h"
+#include "lang/language.h"
 #include "lang/language_resources.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
@@ -313,20 +314,33 @@ TEST_F(TileBagTest, ExchangeWithNoLetterAnywhereRedrawsOnce) {
 
 // ---- The language load --------------------------------------------------------
 
-TEST_F(TileBagTest, LanguageLoadReadsLettersThenWordsThenMenus) {
+// What the listener saw when it was told of a switch: the language and its letter set.
+std::vector<std::string> heardSwitches;
+void listenToSwitch() { heardSwitches.push_back(std::to_string(currentGame.language) + " " + letterSet); }
+
+TEST_F(TileBagTest, LanguageSwitchReadsLettersThenWordsThenMenusThenTellsTheListener) {
     writeFile("sys/lang/let.eng", std::string(40, 'e'));
     writeFile("sys/lang/dic.eng", "HE\n");
     std::string menus;
     for (int k = 0; k < 16; ++k) menus += "M" + std::to_string(k) + "\n";
     writeFile("sys/lang/mnu.eng", menus);
-    currentGame.language = 1;
+    EXPECT_EQ(languageFilePath("dic"), "sys/lang/dic.ita");
+    heardSwitches.clear();
+    installLanguageListener(listenToSwitch);
     ::testing::internal::CaptureStdout();
-    loadLanguageResources();
+    switchLanguage(1);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "0 7 0 HE\n\nCharged Dictionary!  !\n\n1\n1\n1\n1\n");
+    EXPECT_EQ(currentGame.language, 1);
+    EXPECT_EQ(languageFilePath("dic"), "sys/lang/dic.eng");
     EXPECT_EQ(letterSet, std::string(40, 'E'));
     EXPECT_EQ(menuStrings.size(), 16u);
-    dictionary = Dictionary{};
-    menuStrings.clear();
+    // An index that names no language reloads the one there is.
+    ::testing::internal::CaptureStdout();
+    switchLanguage(LanguageCount);
+    ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(currentGame.language, 1);
+    EXPECT_EQ(heardSwitches, (std::vector<std::string>{"1 " + std::string(40, 'E'), "1 " + std::string(40, 'E')}));
+    installLanguageListener(nullptr);
 }
 
 TEST_F(TileBagTest, LanguageLoadStopsAtAMissingLetterSet) {

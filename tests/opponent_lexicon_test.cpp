@@ -15,10 +15,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/program_state.h"
 #include "core/state.h"
 #include "lang/dictionary.h"
 #include "opponent/lexicon.h"
 #include "opponent/opponent_language.h"
+#include "opponent/rack_leave.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -279,6 +281,28 @@ TEST(LexiconTest, CurrentIndexFollowsTheLoadedLanguage) {
         EXPECT_TRUE(acceptsRun(currentLexicon(), word, 4)) << word;
         EXPECT_EQ(currentLexicon().wordCount, 1u) << word;
     }
+    EXPECT_FALSE(acceptsRun(currentLexicon(), "CASA", 4));
+}
+
+// The index and the leave table are the opponent's process-wide state: the
+// program's reset drops both, so a test after this one starts from neither.
+TEST(LexiconTest, ProgramResetDropsTheIndexAndTheLeaveTable) {
+    testing_support::ScratchDir scratch;
+    currentGame.language = 0;
+    testing_support::writeFile("sys/lang/dic.ita", "CASA\n");
+    testing_support::writeFile("sys/lang/lve.ita", "exchange 2.50\n");
+    {
+        QuietStdout quiet;
+        loadDictionary();
+    }
+    rebuildLexicon();
+    ASSERT_EQ(currentLexicon().wordCount, 1u);
+    ASSERT_EQ(rackLeave.exchange, 250);
+    resetProgramState();
+    EXPECT_EQ(lexicon.wordCount, 0u);
+    EXPECT_EQ(rackLeave.exchange, 0);
+    // The next use builds the index of what is loaded then: nothing.
+    EXPECT_EQ(currentLexicon().wordCount, 0u);
     EXPECT_FALSE(acceptsRun(currentLexicon(), "CASA", 4));
 }
 

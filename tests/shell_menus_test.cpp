@@ -31,7 +31,7 @@ protected:
     // Draws one title frame and returns whether the ">" box at (x, y) holds ink.
     bool markerAt(int x, int y) {
         kit::clearScreen(Green);
-        runMenus();
+        runMenus(0);  // a frame drawn with no button
         const bool drawn = boxHasOtherThan(kit::canvasPixels(), x, y + 2, x + 10, y + 14, Green);
         return drawn;
     }
@@ -71,7 +71,7 @@ TEST_F(MenusTest, MarkerFollowsTheMainMenuCursor) {
 
 TEST_F(MenusTest, HeaderIsDrawn) {
     kit::clearScreen(Green);
-    runMenus();
+    runMenus(0);
     EXPECT_TRUE(boxHasOtherThan(kit::canvasPixels(), 20, 10, 200, 28, Green));
     EXPECT_TRUE(boxHasOtherThan(kit::canvasPixels(), 340, 10, 470, 28, Green));
 }
@@ -250,7 +250,7 @@ TEST_F(MenusTest, OverlongMenuLinesAreCutNotOverrun) {
     menuStrings.at(5) = std::string(5000, 'W');
     menuStrings.at(9) = std::string(5000, 'W');
     kit::clearScreen(Green);
-    runMenus();
+    runMenus(0);
     SUCCEED();
 }
 

@@ -51,7 +51,7 @@ protected:
     // Draws one title frame; true when the box holds anything but the background.
     bool inkIn(int x0, int y0, int x1, int y1) {
         kit::clearScreen(Green);
-        runMenus();
+        runMenus(0);  // a frame drawn with no button
         const bool drawn = boxHasOtherThan(kit::canvasPixels(), x0, y0, x1, y1, Green);
         return drawn;
     }

@@ -34,7 +34,6 @@ bool loadSelfPlayLanguage(const std::string& gameDir, const std::string& code, s
         problem = "cannot enter the game folder " + gameDir;
         return false;
     }
-    currentGame.language = static_cast<std::int16_t>(language);
     // The loaders write their trace; the tools print a report instead.
     std::fflush(stdout);
     const int saved = dup(STDOUT_FILENO);
@@ -43,8 +42,8 @@ bool loadSelfPlayLanguage(const std::string& gameDir, const std::string& code, s
         dup2(null, STDOUT_FILENO);
         close(null);
     }
-    loadLanguageResources();
-    rebuildLexicon();
+    followLanguageSwitches();
+    switchLanguage(static_cast<std::int16_t>(language));
     currentLexicon();  // the index, built before the games begin
     std::fflush(stdout);
     if (saved >= 0) {

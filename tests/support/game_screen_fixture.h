@@ -150,9 +150,9 @@ protected:
 
     // One frame as the frame loop runs it on the game screen.
     void runFrame() {
-        kit::readKeys();
+        const kit::KeyState keys = kit::readKeys();
         kit::clearScreen(Green);
-        runGameScreen();
+        runGameScreen(keys);
         kit::syncFrame();
     }
 
