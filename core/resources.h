@@ -1,6 +1,6 @@
-// What start-up loads once and keeps (shell/resources.h loads them): the two
-// fonts and the four images the screens draw with. The kit owns them; these
-// are its handles, null until start-up.
+// What start-up loads once and keeps (shell/startup_loading.h loads them):
+// the two fonts and the four images the screens draw with. The kit owns
+// them; these are its handles, null until start-up.
 #pragma once
 
 #include "platform/kit.h"

@@ -192,8 +192,8 @@ void prepareLine(GeneratorSetup& setup, const OpponentPosition& position, int li
         const std::uint8_t letter = board.square[squareIndex(row, col)];
         out.letter[i] = letter;
         const int kind = position.premiums.kind[squareIndex(row, col)];
-        out.letterTimes[i] = static_cast<std::int8_t>(kind >= 1 && kind <= 3 ? kind : 1);
-        out.wordTimes[i] = static_cast<std::int8_t>(kind == 4 || kind == 5 ? kind : 1);
+        out.letterTimes[i] = static_cast<std::int8_t>(isLetterPremium(kind) ? kind : 1);
+        out.wordTimes[i] = static_cast<std::int8_t>(isMovePremium(kind) ? kind : 1);
         out.allowed[i] = out.allowedForwards[i] = 0;
         out.crossWord[i] = out.contact[i] = false;
         out.acrossReads[i] = true;

@@ -12,7 +12,7 @@
 #include "shell/companion_panel.h"
 #include "shell/menus.h"
 #include "shell/message_screen.h"
-#include "shell/resources.h"
+#include "shell/startup_loading.h"
 
 namespace {
 

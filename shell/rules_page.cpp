@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "lang/rules_text.h"
 #include "platform/kit.h"
-#include "shell/resources.h"
+#include "shell/startup_loading.h"
 
 void openRulesPage() {
     loadRulesPages();

@@ -11,7 +11,7 @@
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
-#include "shell/resources.h"
+#include "shell/startup_loading.h"
 
 namespace shell_testing {
 

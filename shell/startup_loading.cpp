@@ -1,6 +1,6 @@
 // Start-up loading: settings, fonts, images and the language resources, with
 // the progress lines of the start-up trace.
-#include "shell/resources.h"
+#include "shell/startup_loading.h"
 
 #include "core/state.h"
 #include "core/trace.h"

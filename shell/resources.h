@@ -1,8 +1,0 @@
-// What start-up loads once and keeps: the two fonts and the four images.
-#pragma once
-
-#include "core/resources.h"
-
-// Loads settings, fonts, images and the language resources, with the
-// start-up trace. Returns 0.
-int loadStartupResources();
