@@ -23,6 +23,7 @@ constexpr std::uint32_t RackPanelColour = 0x80ff0000;
 constexpr std::uint32_t JokerPanelColour = 0x800000ff;
 constexpr std::uint32_t MarkerColour = 0xff0000ff;
 constexpr std::uint32_t PauseColour = 0xe00000ff;
+constexpr std::uint32_t TileBackColour = 0xff8a5a2a;  // a tile's back: opaque blue
 
 // Every text is formatted here first; snprintf keeps it inside.
 char scratch[256];  // behaviour choice 10
@@ -74,9 +75,26 @@ void drawStatusBlock(std::uint32_t colour) {
 
 void drawRackMarker(int position) { kit::fillRect(54 + 30 * position, 190, 57 + 30 * position, 220, MarkerColour); }
 
+// The computer's rack stays face down while a person watches the game
+// (behaviour choice 92): every tile is a plain back, in the tiles' places.
+bool rackFaceDown() {
+    const Game& game = currentGame;
+    if (game.seatKinds[game.currentSeat] != SeatComputer) return false;
+    for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
+        if (game.seatKinds[seat] != SeatComputer) return true;
+    return false;
+}
+
+void drawTileBacks(const Player& player) {
+    for (int i = 0; i < player.rackCount; ++i)
+        if (player.rack[i] != 0) kit::fillRect(30 + 30 * i - 2, 198, 30 + 30 * i + 18, 218, TileBackColour);
+}
+
 void drawRackPanel() {
     const Player& player = currentSeatRecord(currentGame);
-    for (int i = 0; i < player.rackCount; ++i) {
+    const bool faceDown = rackFaceDown();
+    if (faceDown) drawTileBacks(player);
+    for (int i = 0; i < player.rackCount && !faceDown; ++i) {
         char tile = static_cast<char>(player.rack[i]);
         if (tile == '0' || tile == '1') {
             // A joker reads lx0 or lx1, in the small face.

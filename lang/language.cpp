@@ -61,6 +61,10 @@ void readLanguageSetting() {
 void writeLanguageSetting() {
     const bool toUser = !settingFiles.userFile.empty();
     const std::string& path = toUser ? settingFiles.userFile : settingFiles.folderFile;
+    if (!toUser && !settingFiles.folderWritable) {
+        reportWriteFailure("the user's configuration folder", "neither XDG_CONFIG_HOME nor HOME names one");
+        return;
+    }
     // A fresh account has no configuration folder for the game yet.
     if (toUser) {
         std::error_code error;

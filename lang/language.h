@@ -18,6 +18,7 @@ inline constexpr const char* LanguageSettingPath = "sys/lang.cfg";
 struct LanguageSettingFiles {
     std::string userFile;
     std::string folderFile = LanguageSettingPath;
+    bool folderWritable = true;  // false: folderFile is only read (an installed game's)
 };
 void setLanguageSettingFiles(const LanguageSettingFiles& files);
 const LanguageSettingFiles& languageSettingFiles();

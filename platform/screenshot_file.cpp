@@ -29,6 +29,13 @@ std::string nextScreenshotPath(const std::string& folder, int& number) {
 }
 
 std::string saveScreenshot(const std::string& folder, const std::uint32_t* pixels, int& number, bool announce) {
+    if (folder.empty()) {
+        std::fputs(
+            "lexitura: no folder to keep the screenshot in (no pictures folder, and neither XDG_CONFIG_HOME "
+            "nor HOME is set)\n",
+            stderr);
+        return std::string();
+    }
     // The user's folders may not exist yet on a fresh account.
     std::error_code error;
     std::filesystem::create_directories(folder, error);

@@ -105,6 +105,17 @@ std::string applyTime(Reading& reading, const std::string& value) {
     return "";
 }
 
+std::string applyTrace(Reading& reading, const std::string& value) {
+    if (value.empty()) return "--trace needs a file, or - for standard output";
+    reading.line.tracePath = value;
+    return "";
+}
+
+std::string applyFromDesktop(Reading& reading, const std::string&) {
+    reading.line.traceToStateFolder = true;
+    return "";
+}
+
 std::string applyHelp(Reading& reading, const std::string&) {
     reading.line.help = true;
     return "";
@@ -120,6 +131,10 @@ constexpr Option Options[] = {
     {"--shot", "F=FILE", "headless: write the picture of frame F as PNG (may repeat)", true, applyShot},
     {"--panel-shot", "F=FILE", "headless: the same of the companion panel (320x272; may repeat)", true, applyPanelShot},
     {"--time", "S", "headless: calendar time at the start, in seconds", true, applyTime},
+    {"--trace", "FILE", "write the trace to FILE, replaced at each start (default -: standard output)", false,
+     applyTrace},
+    {"--from-desktop", nullptr, "started from the desktop menu: the trace to trace.txt in the state folder", false,
+     applyFromDesktop},
     {"--help", nullptr, "this text", false, applyHelp},
 };
 

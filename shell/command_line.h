@@ -9,7 +9,9 @@
 
 struct CommandLine {
     kit::KitOptions kit;
-    std::string dataDir;  // empty: the executable's folder, or the installed data
+    std::string dataDir;              // empty: the executable's folder, or the installed data
+    std::string tracePath = "-";      // where the trace goes; "-" is standard output
+    bool traceToStateFolder = false;  // --from-desktop: trace.txt in the user's state folder
     bool help = false;
 };
 

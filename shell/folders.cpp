@@ -81,6 +81,11 @@ std::string defaultGameFolder(const std::string& executableFolder, const std::st
     return executableFolder;
 }
 
+bool runsInstalled(const std::string& executableFolder, const std::string& installedData) {
+    return !isFolder(executableFolder + "/sys") && !installedData.empty() &&
+           isFolder(executableFolder + "/" + installedData + "/sys");
+}
+
 std::string userConfigFolder(const EnvironmentLookup& env) {  // behaviour choice 16
     const std::string home = configHome(env);
     return home.empty() ? std::string() : home + "/" + GameName;
@@ -120,13 +125,13 @@ WriteLocations chooseWriteLocations(bool settingsFolderWritable, bool gameFolder
     if (!settingsFolderWritable) {
         const std::string config = userConfigFolder(env);
         if (!config.empty()) locations.language.userFile = config + "/lang.cfg";
+        // Without a folder of the user's the setting holds for the run only.
+        locations.language.folderWritable = false;
     }
     if (!gameFolderWritable) {
         const std::string pictures = userPicturesFolder(env);
-        if (!pictures.empty()) {
-            locations.screenshotFolder = pictures;
-            locations.announceScreenshots = true;
-        }
+        locations.screenshotFolder = pictures;  // empty: no picture can be kept
+        locations.announceScreenshots = !pictures.empty();
         locations.stateFolder = userStateFolder(env);
     }
     return locations;

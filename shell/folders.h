@@ -17,6 +17,9 @@ const char* processEnvironment(const char* name);
 // folder (an installed game: games/ beside share/games/lexitura), else the
 // executable's folder all the same.
 std::string defaultGameFolder(const std::string& executableFolder, const std::string& installedData);
+// True when that choice is the installed data: an installed game, which
+// never writes under its installation.
+bool runsInstalled(const std::string& executableFolder, const std::string& installedData);
 
 // $XDG_CONFIG_HOME/lexitura, else $HOME/.config/lexitura; empty when neither
 // is set (a relative XDG_CONFIG_HOME is ignored, as the base directory rules

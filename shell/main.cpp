@@ -22,6 +22,7 @@
 #include "shell/folders.h"
 #include "shell/frame_loop.h"
 #include "shell/output_check.h"
+#include "shell/trace_file.h"
 
 // The data folder seen from the executable once installed (set by the build).
 #ifndef LEXITURA_INSTALLED_DATA
@@ -51,6 +52,16 @@ int runProgram(int argc, char** argv) {
         return 0;
     }
 
+    // The trace's file is named from the folder the game was started in.
+    const std::string tracePath = parsed.line.traceToStateFolder
+                                      ? stateTracePath(processEnvironment)
+                                      : (parsed.line.tracePath == "-" ? std::string() : parsed.line.tracePath);
+    // A trace asked for by name that cannot be written stops the start; from
+    // the desktop menu the game starts all the same, its trace on standard
+    // output as before.
+    if (!tracePath.empty() && !sendTraceTo(tracePath) && !parsed.line.traceToStateFolder) return kit::ExitOutputFailed;
+
+    const bool installed = parsed.line.dataDir.empty() && runsInstalled(executableFolder(), LEXITURA_INSTALLED_DATA);
     const std::string folder = parsed.line.dataDir.empty()
                                    ? defaultGameFolder(executableFolder(), LEXITURA_INSTALLED_DATA)
                                    : parsed.line.dataDir;
@@ -65,18 +76,21 @@ int runProgram(int argc, char** argv) {
     }
 
     // An installed game's folder is read-only: what the game writes goes to
-    // the player's own folders instead (behaviour choice 16).
-    const WriteLocations locations =
-        chooseWriteLocations(folderTakesFiles("sys"), folderTakesFiles("."), processEnvironment);
+    // the player's own folders instead (behaviour choice 16), and so it does
+    // for root, who could write there (behaviour choice 93).
+    const WriteLocations locations = chooseWriteLocations(!installed && folderTakesFiles("sys"),
+                                                          !installed && folderTakesFiles("."), processEnvironment);
     setLanguageSettingFiles(locations.language);
     kit::KitOptions kitOptions = parsed.line.kit;
     kitOptions.screenshotDir = locations.screenshotFolder;
     kitOptions.announceScreenshots = locations.announceScreenshots;
 
     // The panel's choices are kept beside the language setting.
-    const std::string& languageFile =
-        locations.language.userFile.empty() ? locations.language.folderFile : locations.language.userFile;
-    setDeskSettingsFile(std::filesystem::path(languageFile).parent_path().string() + "/panel.cfg");
+    const bool userSettings = !locations.language.userFile.empty();
+    if (userSettings || locations.language.folderWritable) {
+        const std::string& languageFile = userSettings ? locations.language.userFile : locations.language.folderFile;
+        setDeskSettingsFile(std::filesystem::path(languageFile).parent_path().string() + "/panel.cfg");
+    }
     readDeskSettings();
 
     kit::setExitCheck(checkOutputsAtExit);

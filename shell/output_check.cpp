@@ -7,11 +7,13 @@
 #include "core/trace.h"
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "shell/trace_file.h"
 
 int checkOutputsAtExit(int status) {
     bool failed = kit::pictureWriteFailed();
     if (const int error = closeTrace(); error != 0) {
-        std::fprintf(stderr, "lexitura: the trace could not be written to standard output: %s\n", std::strerror(error));
+        std::fprintf(stderr, "lexitura: the trace could not be written to %s: %s\n", traceDestination().c_str(),
+                     std::strerror(error));
         failed = true;
     }
     return failed && status == 0 ? kit::ExitOutputFailed : status;

@@ -334,3 +334,42 @@ TEST(PlayTime, StaysInsideItsBuffer) {
 }
 
 }  // namespace
+
+// The computer's rack is drawn face down on its turns while a person plays
+// too: a plain back where each tile is, no letter; everyone else's rack, and
+// the computer's in a game of computers only, shows its letters.
+TEST_F(GameScreenPicture, TheComputersRackIsFaceDownWhileAPersonPlays) {
+    struct Case {
+        std::int16_t kinds[3];
+        std::int16_t playerCount;
+        std::int16_t turnCount;
+        bool faceDown;
+    };
+    const Case cases[] = {
+        {{1, 0, 1}, 2, 1, true},   // the computer's turn against a person
+        {{1, 0, 1}, 2, 0, false},  // the person's own turn
+        {{0, 0, 1}, 2, 1, false},  // computers only: nobody to hide it from
+        {{0, 0, 1}, 3, 0, true},   // a third seat is a person's
+        {{0, 1, 1}, 2, 2, true},   // the turn comes round to the computer again
+    };
+    const std::uint32_t blue = over(TableColour, RackPanelColour);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kinds " << c.kinds[0] << c.kinds[1] << c.kinds[2] << ", turn "
+                                        << c.turnCount);
+        for (int seat = 0; seat < 3; ++seat) settings.playerKind[seat] = c.kinds[seat];
+        settings.playerCount = c.playerCount;
+        settings.turnCount = c.turnCount;
+        rackCursor = 0;
+        runFrameHolding(kit::BtnR);
+        // Tile 2: away from the cursor and the markers.
+        const int x = 30 + 30 * 2;
+        const bool back = pixel(x + 6, 206) == 0xff8a5a2au;
+        const int letterInk = pixelsOff(x - 2, 198, x + 18, 218, back ? 0xff8a5a2au : blue);
+        EXPECT_EQ(back, c.faceDown);
+        if (c.faceDown)
+            EXPECT_EQ(letterInk, 0) << "a letter shows on the back";
+        else
+            EXPECT_GT(letterInk, 10) << "no letter drawn";
+        EXPECT_GT(pixelsOff(50, 240, 200, 260, blue), 10);  // the direction line stays
+    }
+}

@@ -54,6 +54,12 @@ TEST_F(FoldersTest, TheGameFolderIsTheExecutablesOrTheInstalledOne) {
     EXPECT_EQ(defaultGameFolder(at("/usr/games"), installed), at("/usr/share/games/lexitura"));
     EXPECT_EQ(defaultGameFolder(at("/bare"), installed), at("/bare"));
     EXPECT_EQ(defaultGameFolder(at("/usr/games"), ""), at("/usr/games"));
+    // Only the installed data makes an installed game, which never writes
+    // under its installation.
+    EXPECT_FALSE(runsInstalled(at("/build/game"), installed));
+    EXPECT_TRUE(runsInstalled(at("/usr/games"), installed));
+    EXPECT_FALSE(runsInstalled(at("/bare"), installed));
+    EXPECT_FALSE(runsInstalled(at("/usr/games"), ""));
 }
 
 struct ConfigCase {
@@ -174,11 +180,15 @@ TEST_F(FoldersTest, AReadOnlyGameFolderSendsEverythingToTheUsersFolders) {
     EXPECT_EQ(settingOnly.language.userFile, at("/home/.config/lexitura/lang.cfg"));
     EXPECT_EQ(settingOnly.stateFolder, "state");
 
-    // With no home at all there is nowhere else: the folder's own paths stay.
+    // With no home at all there is nowhere else, and still nothing goes into
+    // the game's folder: the setting is read from it but never written.
     const FakeEnvironment none({}, scratch.path());
     const WriteLocations stranded = chooseWriteLocations(false, false, none.lookup());
     EXPECT_EQ(stranded.language.userFile, "");
-    EXPECT_EQ(stranded.screenshotFolder, ".");
+    EXPECT_EQ(stranded.language.folderFile, "sys/lang.cfg");
+    EXPECT_FALSE(stranded.language.folderWritable);
+    EXPECT_EQ(stranded.screenshotFolder, "");
+    EXPECT_FALSE(stranded.announceScreenshots);
     EXPECT_EQ(stranded.stateFolder, "");
 }
 

@@ -251,6 +251,26 @@ TEST_P(ShippedRulesTest, EveryPageFitsTheScreen) {
     EXPECT_LE(RulesFooterTop + kit::detail::lineHeight(smallFont), kit::ScreenHeight);
 }
 
+// The pages are read at a keyboard: they name its keys, with a controller's
+// buttons in brackets after them, never the handheld's button names, which
+// no key is labelled with.
+TEST_P(ShippedRulesTest, NameTheKeysFirstAndTheControllersButtonsAfterThem) {
+    const std::string text = readFile(std::string(LEXITURA_SOURCE_DIR) + "/" + GetParam());
+    for (const char* console : {"CROSS", "CIRCLE", "SQUARE", "TRIANGLE", "CROCE", "CERCHIO", "QUADRATO", "TRIANGOLO",
+                                "Hold R", "Hold L", "premuto R ", "premuto L "})
+        EXPECT_EQ(text.find(console), std::string::npos) << console;
+    // Every controller button in brackets follows the key it shares a role with.
+    for (const char* pad : {"(A)", "(B)", "(X)", "(Y)", "(LB)", "(RB)", "(Start)"}) {
+        const std::size_t at = text.find(pad);
+        ASSERT_NE(at, std::string::npos) << pad;
+        for (std::size_t from = at; from != std::string::npos; from = text.find(pad, from + 1)) {
+            ASSERT_GE(from, 2u);
+            EXPECT_EQ(text[from - 1], ' ') << pad;
+            EXPECT_NE(text[from - 2], ' ') << pad << " follows no key";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedRulesTest, testing::Values("sys/lang/rul.ita", "sys/lang/rul.eng"));
 
 TEST(ShippedRules, BothLanguagesHaveTheSamePages) {

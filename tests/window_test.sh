@@ -9,7 +9,13 @@
 #     status 0; the load-failure box closes
 #     with Escape and with the window's close button (status 1); a virtual
 #     game controller's buttons reach the game as the README's table says;
-#   - under a small Xvfb screen (1024x600) --scale 4 opens at scale 2.
+#     the companion panel is shown at first (800x272), Tab hides it and
+#     shows it again and the choice is kept, the O key is CIRCLE; the
+#     installed game started by its desktop entry's command (as root when
+#     the test runs as root) writes its trace to the state folder, replaced
+#     at the next start, and nothing under its prefix;
+#   - under a small Xvfb screen (1024x600) the panel's first window is
+#     800x272, and without the panel --scale 4 opens at scale 2.
 # Usage: tests/window_test.sh path/to/build/game/lexitura
 set -u
 
@@ -58,7 +64,7 @@ if [ -z "$phase" ]; then
         fail "no plain message about the missing display"
     [ ! -s "$work/out.txt" ] || fail "the game wrote a trace before giving up"
 
-    LEXITURA_WINDOW_TEST_PHASE=main timeout 120 "$here/../scripts/with-display.sh" 1280x800 \
+    LEXITURA_WINDOW_TEST_PHASE=main timeout 240 "$here/../scripts/with-display.sh" 1280x800 \
         bash "$0" "$game" || exit 1
     LEXITURA_WINDOW_TEST_PHASE=small timeout 60 "$here/../scripts/with-display.sh" 1024x600 \
         bash "$0" "$game" || exit 1
@@ -209,6 +215,79 @@ xdotool keydown q keydown w
 wait_for_end "L+R did not end the game"
 xdotool keyup q keyup w 2>/dev/null
 [ "$status" -eq 0 ] || fail "the game ended with status $status"
+
+# ---- The companion panel: shown at first, Tab hides it (the window
+# shrinks to the picture alone) and shows it again, and the choice is kept;
+# the O key is CIRCLE (back from the game modes). At 1280 x 800 picture and
+# panel fit at scale 1 only: 800 x 272.
+geometry_is() { [ "$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')" = "$1" ]; }
+rm -f "$work/game/sys/panel.cfg"
+shots_taken=0  # a new game numbers its screenshots from 1 again
+start_game "$work/game" --
+wait_for_start_up
+wait_for 20 geometry_is 800x272 || fail "the first window with the panel is not 800x272"
+press Tab
+wait_for 20 geometry_is 480x272 || fail "Tab did not leave the picture alone"
+grep -qx 'panel 0' "$work/game/sys/panel.cfg" || fail "hiding the panel was not kept"
+shot o-title
+press Return
+press o
+shot o-back
+pictures same "$work/o-title.png" "$work/o-back.png"
+press Tab
+wait_for 20 geometry_is 800x272 || fail "Tab did not show the panel again"
+grep -qx 'panel 1' "$work/game/sys/panel.cfg" || fail "showing the panel was not kept"
+python3 "$here/window/close_window.py" "$window"
+wait_for_end "the window's close did not end the game"
+
+# ---- The installed game, started as its desktop entry says, as root when
+# the test runs as root: the trace goes to trace.txt in the state folder
+# (replaced at the next start), and nothing is written under the prefix,
+# though the panel, the language and a screenshot are all changed.
+build="$(cd "$(dirname "$game")/.." && pwd)"
+DESTDIR="$work/installed" cmake --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"
+prefix="$work/installed/usr"
+entry="$(find "$prefix/share/applications" -name '*.desktop' | head -n 1)"
+[ -n "$entry" ] || fail "no desktop entry installed"
+read -r -a command <<<"$(sed -n 's/^Exec=//p' "$entry")"
+[ "${command[0]}" = lexitura ] || fail "the desktop entry starts ${command[0]}, not lexitura"
+mkdir -p "$work/player/Pictures"
+listing() { find "$prefix" -printf '%P %s %T@ %m\n' | sort; }
+before="$(listing)"
+desktop_start() {
+    env -u XDG_CONFIG_HOME SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 HOME="$work/player" \
+        XDG_STATE_HOME="$work/player/state" PATH="$prefix/games:$PATH" "${command[@]}" >"$work/out.txt" \
+        2>"$work/err.txt" &
+    game_pid=$!
+    wait_for 200 xdotool search --name '^Lexitura$' || fail "the installed game's window never appeared"
+    window="$(xdotool search --name '^Lexitura$' | head -n 1)"
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    wait_for 300 grep -q '^ciao ' "$work/player/state/lexitura/trace.txt" || fail "no trace in the state folder"
+    sleep 0.5
+}
+desktop_start
+[ ! -s "$work/out.txt" ] || fail "the desktop start wrote its trace to standard output"
+press Tab
+press F12
+wait_for 50 bash -c "ls '$work/player/Pictures/'lexitura-*.png" || fail "F12 wrote no screenshot in the pictures folder"
+press Down
+press Down
+press Return  # the options
+press Up      # the language row
+press Right
+press Escape  # leaves the options: the language is saved
+wait_for 50 test -f "$work/player/.config/lexitura/lang.cfg" || fail "the language was not kept in the user's folder"
+grep -qx 'panel 0' "$work/player/.config/lexitura/panel.cfg" || fail "the panel's choice was not kept in the user's folder"
+python3 "$here/window/close_window.py" "$window"
+wait_for_end "the installed game did not end"
+[ "$status" -eq 0 ] || fail "the installed game ended with status $status"
+[ "$(listing)" = "$before" ] || fail "the installed game wrote under its prefix: $(diff <(echo "$before") <(listing))"
+echo 'an earlier start' >>"$work/player/state/lexitura/trace.txt"
+desktop_start
+python3 "$here/window/close_window.py" "$window"
+wait_for_end "the installed game did not end"
+! grep -qx 'an earlier start' "$work/player/state/lexitura/trace.txt" || fail "the trace was added to, not replaced"
+grep -q '^ciao ' "$work/player/state/lexitura/trace.txt" || fail "the second start left no trace"
 
 # ---- The load-failure box closes with Escape, and with the window's close.
 cp -r "$work/game" "$work/broken"
