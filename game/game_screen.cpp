@@ -23,7 +23,7 @@ constexpr std::uint32_t RackPanelColour = 0x80ff0000;
 constexpr std::uint32_t JokerPanelColour = 0x800000ff;
 constexpr std::uint32_t MarkerColour = 0xff0000ff;
 constexpr std::uint32_t PauseColour = 0xe00000ff;
-constexpr std::uint32_t TileBackColour = 0xff8a5a2a;  // a tile's back: opaque blue
+constexpr std::uint32_t TileBackColour = 0xff5a96c8;  // a tile's back: opaque light brown
 
 // Every text is formatted here first; snprintf keeps it inside.
 char scratch[256];  // behaviour choice 10

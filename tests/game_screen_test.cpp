@@ -356,15 +356,15 @@ TEST_F(GameScreenPicture, TheComputersRackIsFaceDownWhileAPersonPlays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kinds " << c.kinds[0] << c.kinds[1] << c.kinds[2] << ", turn "
                                         << c.turnCount);
-        for (int seat = 0; seat < 3; ++seat) settings.playerKind[seat] = c.kinds[seat];
-        settings.playerCount = c.playerCount;
-        settings.turnCount = c.turnCount;
-        rackCursor = 0;
+        for (int seat = 0; seat < 3; ++seat) currentGame.seatKinds[seat] = static_cast<SeatKind>(c.kinds[seat]);
+        currentGame.playerCount = c.playerCount;
+        currentGame.turnCount = c.turnCount;
+        screens.rackCursor = 0;
         runFrameHolding(kit::BtnR);
         // Tile 2: away from the cursor and the markers.
         const int x = 30 + 30 * 2;
-        const bool back = pixel(x + 6, 206) == 0xff8a5a2au;
-        const int letterInk = pixelsOff(x - 2, 198, x + 18, 218, back ? 0xff8a5a2au : blue);
+        const bool back = pixel(x + 6, 206) == 0xff5a96c8u;
+        const int letterInk = pixelsOff(x - 2, 198, x + 18, 218, back ? 0xff5a96c8u : blue);
         EXPECT_EQ(back, c.faceDown);
         if (c.faceDown)
             EXPECT_EQ(letterInk, 0) << "a letter shows on the back";
