@@ -12,6 +12,12 @@
 //   three runs, so that the other programs of a busy machine do not stand
 //   for the engine's worst case.
 //
+// - Each level's whole choice over the same positions, as dealt and with
+//   both jokers: Beginner to Strong within the best move's limits; the
+//   champion (every fourth position, its look ahead is some 150 searches)
+//   p99 at most 250 ms. The hint is the strong level's choice for a
+//   person's rack, the best move.
+//
 // The positions come from games the engine plays against itself, seeded, so
 // every run measures the same ones.
 #include <algorithm>
@@ -27,6 +33,8 @@
 #include "opponent/lexicon.h"
 #include "opponent/move_generator.h"
 #include "opponent/move_search.h"
+#include "opponent/opponent_language.h"
+#include "opponent/play_level.h"
 #include "opponent/rack_leave.h"
 #include "tests/support/opponent_games.h"
 
@@ -44,6 +52,9 @@ struct LimitsOfSearch {
 };
 constexpr LimitsOfSearch AsDealtLimits{5.0, 15.0};
 constexpr LimitsOfSearch BothJokersLimits{25.0, 50.0};
+constexpr LimitsOfSearch ChampionLimits{250.0, 1000.0};
+constexpr int ChampionStride = 4;
+const char* const LevelNames[PlayLevelCount] = {"Beginner", "Casual", "Strong", "Champion"};
 
 const char* const LanguageNames[] = {"ita", "eng"};
 
@@ -52,6 +63,7 @@ const char* const LanguageNames[] = {"ita", "eng"};
 struct LanguageSetUp {
     int language = -1;
     Lexicon graph;
+    Lexicon vocabulary;
     RackLeave leave;
     std::vector<OpponentPosition> positions;  // mid-game, racks as dealt
 };
@@ -78,6 +90,8 @@ const LanguageSetUp& languageSetUp(int language) {
         loadDictionary();
     }
     setUp.graph = buildLexiconFromDictionary();
+    rebuildLexicon();
+    setUp.vocabulary = currentVocabulary();
     setUp.leave = loadRackLeave((std::string("sys/lang/lve.") + currentLanguageCode()).c_str());
     const std::string letters = readAll(std::string("sys/lang/let.") + currentLanguageCode());
     const PremiumGrid premiums = opponent_games::premiumTable(readAll("sys/table.txt"));
@@ -184,6 +198,46 @@ void BestMove(benchmark::State& state, bool bothJokers) {
     state.counters["units_per_ms"] = figures.unitsPerMs;
 }
 
+// ---- Each level's choice --------------------------------------------------------
+
+void LevelChoice(benchmark::State& state) {
+    const LanguageSetUp& set = languageSetUp(static_cast<int>(state.range(0)));
+    const auto level = static_cast<PlayLevel>(state.range(1));
+    const bool bothJokers = state.range(2) != 0;
+    const std::size_t stride = level == PlayLevel::Champion ? ChampionStride : 1;
+    const LevelWords words{&set.graph, &set.vocabulary, &set.leave};
+    std::uint8_t setCounts[27] = {};
+    for (char tile : readAll(std::string("sys/lang/let.") + LanguageNames[set.language]))
+        if (tile >= 'A' && tile <= 'Z')
+            ++setCounts[tile - 'A'];
+        else if (tile == '0' || tile == '1')
+            ++setCounts[JokerLeaveSlot];
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto begins = std::chrono::steady_clock::now();
+        times.clear();
+        for (std::size_t i = 0; i < set.positions.size(); i += stride) {
+            OpponentPosition position =
+                bothJokers ? opponent_games::withBothJokers(set.positions[i]) : set.positions[i];
+            std::copy(std::begin(setCounts), std::end(setCounts), position.setCounts);
+            const double starts = bench_support::threadSeconds();
+            LevelSearch search;
+            startLevelSearch(search, level, position, words, positionSeed(position));
+            while (!continueLevelSearch(search, MoveSearchWorkPerFrame)) {
+            }
+            benchmark::DoNotOptimize(levelSearchResult(search));
+            times.push_back((bench_support::threadSeconds() - starts) * 1e3);
+        }
+        state.SetIterationTime(bench_support::secondsSince(begins));
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty()) return;
+    state.counters["positions"] = static_cast<double>(times.size());
+    state.counters["p50_ms"] = times[times.size() / 2];
+    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    state.counters["worst_ms"] = times.back();
+}
+
 void BestMoveAsDealt(benchmark::State& state) { BestMove(state, false); }
 void BestMoveBothJokers(benchmark::State& state) { BestMove(state, true); }
 
@@ -212,6 +266,16 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(1);
+        for (int level = 0; level < PlayLevelCount; ++level)
+            for (int jokers = 0; jokers < 2; ++jokers)
+                benchmark::RegisterBenchmark(
+                    (std::string("LevelChoice") + LevelNames[level] + (jokers ? "BothJokers" : "AsDealt") + suffix)
+                        .c_str(),
+                    LevelChoice)
+                    ->Args({language, level, jokers})
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseManualTime()
+                    ->Iterations(1);
     }
     benchmark::Initialize(&argc, argv);
     if (!bench_support::enterGameFolder()) {
@@ -256,6 +320,25 @@ int main(int argc, char** argv) {
                 limits.p99Ms, worst, limits.worstMs, reporter.counter(name, "positions"), ok ? "ok" : "TOO SLOW");
         }
     }
+    for (int language = 0; language < 2; ++language)
+        for (int level = 0; level < PlayLevelCount; ++level)
+            for (int jokers = 0; jokers < 2; ++jokers) {
+                const std::string name = std::string("LevelChoice") + LevelNames[level] +
+                                         (jokers ? "BothJokers" : "AsDealt") + "/" + LanguageNames[language];
+                const LimitsOfSearch limits = level == static_cast<int>(PlayLevel::Champion) ? ChampionLimits
+                                              : jokers                                       ? BothJokersLimits
+                                                                                             : AsDealtLimits;
+                const double p99 = reporter.counter(name, "p99_ms"), worst = reporter.counter(name, "worst_ms");
+                if (p99 <= 0) continue;
+                const bool ok = p99 <= limits.p99Ms && worst <= limits.worstMs;
+                over = over || !ok;
+                std::printf(
+                    "level %s %s, %s: p50 %.2f ms, p99 %.2f ms (limit %.0f), worst %.2f ms (limit %.0f) over %.0f "
+                    "positions: %s\n",
+                    LevelNames[level], LanguageNames[language], jokers ? "both jokers" : "as dealt",
+                    reporter.counter(name, "p50_ms"), p99, limits.p99Ms, worst, limits.worstMs,
+                    reporter.counter(name, "positions"), ok ? "ok" : "TOO SLOW");
+            }
     benchmark::Shutdown();
     return over ? 1 : 0;
 }

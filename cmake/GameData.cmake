@@ -63,6 +63,45 @@ foreach(language_and_list "ita|--require-vowel|${ITALIAN_WORD_LIST}" "eng||${ENG
   list(APPEND STAGED_DATA ${dictionary})
 endforeach()
 
+# The common vocabularies a beginner plays from: sys/lang/voc.<code>, the
+# words of the dictionary a learner knows. English from scowl's lists of
+# sizes up to 35; Italian from Debian's Italian-English and English-Italian
+# dictionaries (the dictd texts are unpacked first; they are gzip files).
+set(FREEDICT_DIR /usr/share/dictd)
+foreach(dictd_and_package "freedict-ita-eng|dict-freedict-ita-eng" "freedict-eng-ita|dict-freedict-eng-ita")
+  string(REPLACE "|" ";" dictd_and_package "${dictd_and_package}")
+  list(GET dictd_and_package 0 dictd_name)
+  list(GET dictd_and_package 1 dictd_package)
+  if(NOT EXISTS ${FREEDICT_DIR}/${dictd_name}.index OR NOT EXISTS ${FREEDICT_DIR}/${dictd_name}.dict.dz)
+    message(FATAL_ERROR
+      "The dictionary ${FREEDICT_DIR}/${dictd_name} is missing; the Italian common vocabulary is built from it.\n"
+      "Install the Debian package ${dictd_package}:\n"
+      "  sudo apt-get install ${dictd_package}\n"
+      "(or run scripts/install-deps.sh, which installs everything the build needs).")
+  endif()
+endforeach()
+file(GLOB ENGLISH_COMMON_LISTS ${ENGLISH_WORD_LIST}/english-words.[123]? ${ENGLISH_WORD_LIST}/american-words.[123]?)
+set(ENG_ITA_TEXT ${CMAKE_BINARY_DIR}/freedict-eng-ita.dict)
+find_program(GZIP_PROGRAM gzip REQUIRED)
+add_custom_command(OUTPUT ${ENG_ITA_TEXT}
+  COMMAND ${GZIP_PROGRAM} -dc ${FREEDICT_DIR}/freedict-eng-ita.dict.dz > ${ENG_ITA_TEXT}.part
+  COMMAND ${CMAKE_COMMAND} -E rename ${ENG_ITA_TEXT}.part ${ENG_ITA_TEXT}
+  DEPENDS ${FREEDICT_DIR}/freedict-eng-ita.dict.dz
+  COMMENT "Unpacking the English-Italian dictionary")
+add_custom_command(OUTPUT ${GAME_DIR}/sys/lang/voc.ita
+  COMMAND make_vocabulary ita ${FREEDICT_DIR}/freedict-ita-eng.index ${FREEDICT_DIR}/freedict-eng-ita.index
+          ${ENG_ITA_TEXT} ${GAME_DIR}/sys/lang/dic.ita ${GAME_DIR}/sys/lang/voc.ita
+  DEPENDS make_vocabulary ${GAME_DIR}/sys/lang/dic.ita ${ENG_ITA_TEXT} ${FREEDICT_DIR}/freedict-ita-eng.index
+          ${FREEDICT_DIR}/freedict-eng-ita.index
+  COMMENT "Building the common vocabulary sys/lang/voc.ita"
+  VERBATIM)
+add_custom_command(OUTPUT ${GAME_DIR}/sys/lang/voc.eng
+  COMMAND make_vocabulary eng ${ENGLISH_WORD_LIST} ${GAME_DIR}/sys/lang/dic.eng ${GAME_DIR}/sys/lang/voc.eng
+  DEPENDS make_vocabulary ${GAME_DIR}/sys/lang/dic.eng ${ENGLISH_COMMON_LISTS}
+  COMMENT "Building the common vocabulary sys/lang/voc.eng"
+  VERBATIM)
+list(APPEND STAGED_DATA ${GAME_DIR}/sys/lang/voc.ita ${GAME_DIR}/sys/lang/voc.eng)
+
 # The pictures: the board from the premium table, the cursor and the preview.
 set(GAME_IMAGES
   ${GAME_DIR}/img/table.png

@@ -8,8 +8,8 @@
 
 #include "opponent/opponent_language.h"
 
-void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph,
-                     const RackLeave& leave) {
+void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave,
+                     int keep) {
     search.position = position;
     search.graph = &graph;
     search.leave = &leave;
@@ -21,6 +21,7 @@ void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const
                      [](const MoveStart& a, const MoveStart& b) { return a.bound > b.bound; });
     search.nextStart = 0;
     search.collector = MoveCollector{};
+    search.collector.keep = std::max(keep, 1);
     search.done = search.starts.empty();
 }
 

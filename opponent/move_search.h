@@ -33,8 +33,10 @@ struct MoveSearch {
 // Prepares the search of the position with the given index and leave table
 // (both must stay alive and unchanged until the search is done), or with
 // the current language's.
-void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph,
-                     const RackLeave& leave);
+// With keep above 1 the search also keeps that many of the best moves
+// (collector.top, in the order of the choice).
+void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave,
+                     int keep = 1);
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position);
 // Goes on with the search for about workBudget units (at least one step);
 // true when it is done.

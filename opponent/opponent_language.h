@@ -17,3 +17,8 @@ void rebuildLexicon();
 void followLanguageSwitches();
 // The index of the loaded language, built now if it is not yet.
 const Lexicon& currentLexicon();
+// The index of the language's common vocabulary, the words a beginner plays
+// (sys/lang/voc.<code>, one word a line), built on first use like the
+// full one; empty when the file is missing or unreadable (behaviour choice
+// 82).
+const Lexicon& currentVocabulary();

@@ -16,5 +16,9 @@ OpponentPosition seatPosition(const Game& game, int seat) {
     position.premiums = game.premiums;
     std::copy(std::begin(LetterValues), std::end(LetterValues), position.letterValues);
     position.bagCount = game.bag.count;
+    for (char tile : LetterSet) {
+        const int slot = tile >= 'A' && tile <= 'Z' ? tile - 'A' : tile == '0' || tile == '1' ? 26 : -1;
+        if (slot >= 0 && position.setCounts[slot] < 255) ++position.setCounts[slot];
+    }
     return position;
 }

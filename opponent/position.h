@@ -1,6 +1,6 @@
 // What a person in one seat can see of the game: the board, the first-move
-// state, the seat's own rack, the premium table, the letter values and how
-// many tiles the bag holds. The opponent decides from this alone; it never
+// state, the seat's own rack, the premium table, the letter values, the
+// letter set's tiles and how many of them the bag holds. The opponent decides from this alone; it never
 // sees the bag's tiles or another rack.
 #pragma once
 
@@ -17,6 +17,9 @@ struct OpponentPosition {
     // Tiles left in the bag, which a person can count from what is on view;
     // a position made by hand has a full bag unless told otherwise.
     std::int16_t bagCount = 32767;
+    // The tiles of the letter set, per leave slot ("A".."Z", then the
+    // jokers), as the rules page shows them.
+    std::uint8_t setCounts[27] = {};
 };
 
 // The position of the given seat in the game.

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
-  witalian scowl
+  witalian scowl dict-freedict-ita-eng dict-freedict-eng-ita
 )
 # Making and checking the Debian package (also part of the tests).
 package_tools=(dpkg-dev file lintian desktop-file-utils appstream)

@@ -6,7 +6,8 @@
 //             [--turns T] [--first P] [--second P] [--game-dir DIR]
 //
 // A player P is "greedy" (best score), "equity" (score and the language's
-// leave table) or the path of a leave file. Defaults: ita, 2000 games,
+// leave table), one of the computer's levels ("beginner", "casual",
+// "strong", "champion") or the path of a leave file. Defaults: ita, 2000 games,
 // seed 1, 8 jobs, 200 turns, equity against greedy, the staged game folder.
 #include <cstdio>
 #include <filesystem>
@@ -25,7 +26,8 @@
 namespace {
 
 std::string pathBeforeFolderChange(const std::string& name) {
-    if (name == "greedy" || name == "equity") return name;
+    for (const char* named : {"greedy", "equity", "beginner", "casual", "strong", "champion"})
+        if (name == named) return name;
     return std::filesystem::absolute(name).string();
 }
 
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
 
     SelfPlayOptions options;
     options.graph = &currentLexicon();
+    options.vocabulary = &currentVocabulary();
     options.players[0] = &first;
     options.players[1] = &second;
     options.maxTurns = command.maxTurns;

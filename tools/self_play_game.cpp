@@ -94,7 +94,12 @@ SelfPlayGame playSelfPlayGame(const SelfPlayOptions& options, std::uint32_t deal
 
         const OpponentPosition position = seatPosition(play, seat);
         if (options.keepPositions) game.faced.push_back(position);
-        const OpponentChoice choice = chooseMove(position, *options.graph, options.players[who]->leave);
+        const SelfPlayer& mover = *options.players[who];
+        const OpponentChoice choice =
+            mover.levelled
+                ? chooseLevelMove(mover.level, position, LevelWords{options.graph, options.vocabulary, &mover.leave},
+                                  positionSeed(position))
+                : chooseMove(position, *options.graph, mover.leave);
 
         SelfPlayTurn record;
         record.player = static_cast<std::uint8_t>(who);

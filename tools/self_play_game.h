@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "opponent/lexicon.h"
+#include "opponent/play_level.h"
 #include "opponent/position.h"
 #include "opponent/rack_leave.h"
 
-// A player: the search by equity with its leave table. The zero table plays
-// greedily, by score alone.
+// A player: the search by equity with its leave table (the zero table
+// plays greedily, by score alone), or one of the computer's levels with the
+// language's table and vocabulary.
 struct SelfPlayer {
     std::string name;
     RackLeave leave;
+    bool levelled = false;
+    PlayLevel level = PlayLevel::Strong;
 };
 
 // One turn as the fit needs it: what the seat scored and what it kept.
@@ -40,6 +44,7 @@ struct SelfPlayGame {
 
 struct SelfPlayOptions {
     const Lexicon* graph = nullptr;
+    const Lexicon* vocabulary = nullptr;  // the levels' common words (none: the full list)
     const SelfPlayer* players[2] = {};
     int maxTurns = 200;          // turns of both seats together
     bool keepPositions = false;  // fill SelfPlayGame::faced

@@ -44,7 +44,8 @@ bool loadSelfPlayLanguage(const std::string& gameDir, const std::string& code, s
     }
     followLanguageSwitches();
     switchLanguage(static_cast<std::int16_t>(language));
-    currentLexicon();  // the index, built before the games begin
+    currentLexicon();  // the indexes, built before the games begin
+    currentVocabulary();
     std::fflush(stdout);
     if (saved >= 0) {
         dup2(saved, STDOUT_FILENO);
@@ -63,6 +64,14 @@ bool selfPlayerNamed(const std::string& name, SelfPlayer& player, std::string& p
         player.leave = rackLeave;
         return true;
     }
+    const char* levels[PlayLevelCount] = {"beginner", "casual", "strong", "champion"};
+    for (int level = 0; level < PlayLevelCount; ++level)
+        if (name == levels[level]) {
+            player.leave = rackLeave;
+            player.levelled = true;
+            player.level = static_cast<PlayLevel>(level);
+            return true;
+        }
     if (!readLeaveFile(name, player.leave)) {
         problem = "cannot read the leave file " + name;
         return false;

@@ -1,0 +1,203 @@
+// The computer's levels: on positions of real games every level's move is
+// accepted by the rules with its score, the beginner's words are all of the
+// common vocabulary, the kept best moves are the best listed; on small
+// positions the beginner keeps to its words; the champion chooses the same
+// for a seed and sees nothing of the other racks or the bag.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/state.h"
+#include "game/new_game.h"
+#include "lang/language.h"
+#include "lang/tile_bag.h"
+#include "opponent/move_generator.h"
+#include "opponent/opponent_language.h"
+#include "opponent/play_level.h"
+#include "opponent/position.h"
+#include "tests/support/move_oracle.h"
+#include "tests/support/opponent_games.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+constexpr PlayLevel Levels[] = {PlayLevel::Beginner, PlayLevel::Casual, PlayLevel::Strong, PlayLevel::Champion};
+
+// The words of a laid move: its main word and the word across each tile,
+// read on the board after it (left to right, top to bottom).
+std::vector<std::string> wordsFormed(const Board& before, const PlannedMove& move) {
+    const Board after = boardWithMove(before, move);
+    const auto run = [&](int row, int col, int dy, int dx) {
+        const auto at = [&](int r, int c) {
+            return r >= 0 && r < BoardSize && c >= 0 && c < BoardSize ? after.square[squareIndex(r, c)] : 0;
+        };
+        while (at(row - dy, col - dx) != 0) row -= dy, col -= dx;
+        std::string word;
+        for (; at(row, col) != 0; row += dy, col += dx) word += static_cast<char>(at(row, col));
+        return word;
+    };
+    const Step step = DirectionSteps[move.direction];
+    std::vector<std::string> words;
+    const std::string main = run(move.row, move.col, step.dy, step.dx);
+    if (main.size() >= 2) words.push_back(main);
+    for (int k = 0; k < move.tileCount; ++k) {
+        const std::string across = run(move.row + k * step.dy, move.col + k * step.dx, step.dx, step.dy);
+        if (across.size() >= 2) words.push_back(across);
+    }
+    return words;
+}
+
+class PlayLevelTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        resetProgramState();
+        ASSERT_NE(getcwd(here_, sizeof here_), nullptr);
+        ASSERT_EQ(chdir(LEXITURA_GAME_DIR), 0);
+        settings.language = static_cast<std::int16_t>(GetParam());
+        testing_support::QuietStdout quiet;
+        loadLanguageResources();
+        rebuildLexicon();
+        letterSet_ = LetterSet;
+        premiums_ = opponent_games::premiumTable(testing_support::readFile("sys/table.txt"));
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(here_), 0);
+        resetProgramState();
+    }
+
+    // Positions of a game of the strong level against itself, with the
+    // letter set's counts a seat sees.
+    std::vector<OpponentPosition> positions(std::uint64_t seed, int turns) const {
+        std::vector<OpponentPosition> faced =
+            opponent_games::selfPlayPositions(currentLexicon(), rackLeave, letterSet_, premiums_, seed, turns);
+        for (OpponentPosition& position : faced)
+            for (char tile : letterSet_) {
+                const int slot = tile == '0' || tile == '1' ? JokerLeaveSlot : tile - 'A';
+                if (slot >= 0 && slot < 27) ++position.setCounts[slot];
+            }
+        return faced;
+    }
+
+    std::string letterSet_;
+    PremiumGrid premiums_{};
+
+private:
+    char here_[4096];
+};
+
+TEST_P(PlayLevelTest, EveryLevelPlaysMovesTheRulesAcceptAndTheBeginnerItsOwnWords) {
+    const int turns = testing_support::UnderAddressSanitizer ? 5 : 12;
+    std::vector<OpponentPosition> faced = positions(4, turns);
+    ASSERT_GE(faced.size(), static_cast<std::size_t>(turns - 2));
+    const LevelWords words = currentLevelWords();
+    ASSERT_GT(words.vocabulary->wordCount, 3000u);
+    int moves = 0;
+    for (std::size_t i = 0; i < faced.size(); ++i) {
+        const OpponentPosition position = i % 3 == 2 ? opponent_games::withBothJokers(faced[i]) : faced[i];
+        for (PlayLevel level : Levels) {
+            const OpponentChoice choice = chooseLevelMove(level, position, words, positionSeed(position));
+            if (choice.exchange) continue;
+            std::int32_t points = -1;
+            EXPECT_TRUE(move_oracle::playPlanned(position, choice.move, &points))
+                << "level " << static_cast<int>(level) << ", position " << i;
+            EXPECT_EQ(points, choice.move.score) << "level " << static_cast<int>(level) << ", position " << i;
+            ++moves;
+            if (level != PlayLevel::Beginner) continue;
+            for (const std::string& word : wordsFormed(position.board, choice.move))
+                EXPECT_TRUE(acceptsRun(*words.vocabulary, word.c_str(), static_cast<int>(word.size())))
+                    << word << ", position " << i;
+        }
+    }
+    EXPECT_GT(moves, 3 * turns);
+}
+
+TEST_P(PlayLevelTest, TheKeptBestMovesAreTheBestListed) {
+    const std::vector<OpponentPosition> faced = positions(5, testing_support::UnderAddressSanitizer ? 4 : 10);
+    for (std::size_t i = 0; i < faced.size(); ++i) {
+        const OpponentPosition position = i % 2 ? opponent_games::withBothJokers(faced[i]) : faced[i];
+        std::vector<PlannedMove> listed = listLegalMoves(position, currentLexicon(), rackLeave);
+        std::sort(listed.begin(), listed.end(), betterMove);
+        MoveSearch search;
+        startMoveSearch(search, position, currentLexicon(), rackLeave, ChampionCandidates);
+        while (!continueMoveSearch(search, 5000)) {
+        }
+        const std::size_t kept = std::min(listed.size(), static_cast<std::size_t>(ChampionCandidates));
+        ASSERT_EQ(search.collector.top.size(), kept) << "position " << i;
+        for (std::size_t k = 0; k < kept; ++k)
+            EXPECT_EQ(move_oracle::boardKey(search.collector.top[k]), move_oracle::boardKey(listed[k]))
+                << "position " << i << ", move " << k;
+    }
+}
+
+TEST_P(PlayLevelTest, TheChampionChoosesTheSameForASeedAndSeesNoOtherRack) {
+    settings.playerCount = 2;
+    {
+        testing_support::QuietStdout quiet;
+        startNewGame();
+    }
+    const LevelWords words = currentLevelWords();
+    // A few moves in, so the board has words to play against.
+    for (int turn = 0; turn < 4; ++turn) {
+        Player& mover = players[seatToMove()];
+        currentPlayer = seatToMove();
+        const OpponentChoice choice = chooseLevelMove(PlayLevel::Strong, seatPosition(mover), words, 1);
+        if (choice.exchange) {
+            exchangeRack(mover);
+            continue;
+        }
+        board = boardWithMove(board, choice.move);
+        firstMovePending = 0;
+        settings.turnCount = static_cast<std::int16_t>(settings.turnCount + 1);
+    }
+    const std::int16_t seat = seatToMove();
+    const OpponentChoice first = chooseLevelMove(PlayLevel::Champion, seatPosition(players[seat]), words, 77);
+    const OpponentChoice again = chooseLevelMove(PlayLevel::Champion, seatPosition(players[seat]), words, 77);
+    ASSERT_FALSE(first.exchange);
+    EXPECT_EQ(move_oracle::boardKey(first.move), move_oracle::boardKey(again.move));
+    // The other seat's rack and the order of the bag are what the champion
+    // must not see: change them all and it chooses the same.
+    Player& other = players[1 - seat];
+    std::reverse(tileBag.bagTiles.begin(), tileBag.bagTiles.begin() + tileBag.bagCount);
+    for (int k = 0; k < RackSize && k < tileBag.bagCount; ++k) std::swap(other.rack[k], tileBag.bagTiles[k]);
+    const OpponentChoice blind = chooseLevelMove(PlayLevel::Champion, seatPosition(players[seat]), words, 77);
+    EXPECT_EQ(move_oracle::boardKey(first.move), move_oracle::boardKey(blind.move));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlayLevelTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "ita" : "eng"; });
+
+TEST(BeginnerWordsTest, TheBeginnerPlaysOnlyCommonWords) {
+    // QAT scores most, but only ZOO is common: the beginner plays ZOO, or
+    // exchanges when its rack makes no common word; Strong plays QAT.
+    const Lexicon full = buildLexicon({"ZOO", "QAT"});
+    const Lexicon common = buildLexicon({"ZOO"});
+    RackLeave noLeave;
+    const LevelWords withTable{&full, &common, &noLeave};
+    struct Case {
+        const char* rack;
+        PlayLevel level;
+        const char* played;  // "" for an exchange
+    };
+    const Case cases[] = {
+        {"QATZOOVV", PlayLevel::Beginner, "ZOO"},
+        {"QATVVVVV", PlayLevel::Beginner, ""},
+        {"QATZOOVV", PlayLevel::Strong, "QAT"},
+        {"QATVVVVV", PlayLevel::Casual, "QAT"},
+    };
+    for (const Case& c : cases) {
+        OpponentPosition position;
+        std::copy(c.rack, c.rack + RackSize, position.rack);
+        for (std::int16_t& value : position.letterValues) value = 1;
+        position.letterValues['Q' - 'A'] = 8;
+        const OpponentChoice choice = chooseLevelMove(c.level, position, withTable, 3);
+        const std::string played = choice.exchange ? "" : std::string(choice.move.tiles, choice.move.tiles + 3);
+        EXPECT_EQ(played, c.played) << c.rack << ", level " << static_cast<int>(c.level);
+    }
+}
+
+}  // namespace
