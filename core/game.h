@@ -65,6 +65,13 @@ constexpr int SeatCount = 4;
 // as they are; more kinds go after SeatPerson.
 enum SeatKind : std::int16_t { SeatComputer = 0, SeatPerson = 1 };
 
+// How well the computer plays a seat of its own (opponent/play_level.h).
+enum class PlayLevel : std::int16_t { Beginner = 0, Casual = 1, Strong = 2, Champion = 3 };
+constexpr int PlayLevelCount = 4;
+// The level of a computer seat nobody has chosen one for: the one a new
+// player beats now and then (behaviour choice 84).
+constexpr PlayLevel DefaultPlayLevel = PlayLevel::Beginner;
+
 struct Player {
     std::uint8_t rack[RackSize + 1];  // position 8 stays 0: the rack reads as a string
     std::int16_t rackCount;
@@ -121,6 +128,7 @@ struct Game {
     // between games and a new game keeps them.
     std::int16_t language = 0;  // LanguageIndex: 0 Italian, 1 English
     SeatKind seatKinds[SeatCount] = {SeatPerson, SeatComputer, SeatPerson, SeatPerson};
+    PlayLevel seatLevels[SeatCount] = {DefaultPlayLevel, DefaultPlayLevel, DefaultPlayLevel, DefaultPlayLevel};
     std::int16_t playerCount = 2;  // 2..4
     PlayClock playClock{};
 

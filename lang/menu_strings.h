@@ -11,3 +11,8 @@ void loadMenuStrings();
 // Entry index of MenuStrings; an absent one reads as empty (the loader
 // guarantees entries 0..15).
 const char* menuText(int index);
+
+// Entries after those of the title and game screens, which a menu file may
+// leave out (they then read as empty): the names of the computer's levels,
+// Beginner to Champion.
+constexpr int LevelNameEntry = 16;

@@ -11,6 +11,7 @@
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
 #include "opponent/move_text.h"
+#include "opponent/play_level.h"
 #include "opponent/turn_pacing.h"
 #include "opponent/turn_script.h"
 #include "platform/kit.h"
@@ -22,7 +23,7 @@ struct ComputerTurn {
     std::int16_t seat = 0;
     std::int16_t turnCount = 0;  // the turn this is; it is over when turnCount moves on
     long frames = 0;
-    MoveSearch search;
+    LevelSearch search;
     OpponentChoice choice;
     std::vector<SeatButtons> script;
     std::size_t next = 0;
@@ -48,7 +49,8 @@ void begin(std::int16_t seat) {
         turn.choice = chooser(position);
         turn.search.done = true;
     } else {
-        startMoveSearch(turn.search, position);
+        startLevelSearch(turn.search, currentGame.seatLevels[seat], position, currentLevelWords(),
+                         positionSeed(position));
     }
 }
 
@@ -104,9 +106,9 @@ SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
     SeatButtons buttons;
     switch (turn.phase) {
         case ComputerTurnPhase::Searching:
-            if (!turn.search.done) continueMoveSearch(turn.search, MoveSearchWorkPerFrame);
+            if (!turn.search.done) continueLevelSearch(turn.search, MoveSearchWorkPerFrame);
             if (turn.search.done && turn.frames >= ThinkFrames) {
-                if (chooser == nullptr) turn.choice = moveSearchResult(turn.search);
+                if (chooser == nullptr) turn.choice = levelSearchResult(turn.search);
                 const TurnStart start = turnStartOf(currentGame.seats[seat]);
                 turn.script = turn.choice.exchange ? scriptExchange(start, false) : scriptMove(start, turn.choice.move);
                 turn.next = 0;

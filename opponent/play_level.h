@@ -26,9 +26,6 @@
 #include "opponent/position.h"
 #include "opponent/rack_leave.h"
 
-enum class PlayLevel : std::int16_t { Beginner = 0, Casual = 1, Strong = 2, Champion = 3 };
-constexpr int PlayLevelCount = 4;
-
 // The word indexes and the leave table a level plays with; they must
 // outlive the search. An empty vocabulary stands for the full list.
 struct LevelWords {

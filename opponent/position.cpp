@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/language_data.h"
 #include "game/move.h"
 
 OpponentPosition seatPosition(const Game& game, int seat) {
@@ -16,7 +17,7 @@ OpponentPosition seatPosition(const Game& game, int seat) {
     position.premiums = game.premiums;
     std::copy(std::begin(LetterValues), std::end(LetterValues), position.letterValues);
     position.bagCount = game.bag.count;
-    for (char tile : LetterSet) {
+    for (char tile : letterSet) {
         const int slot = tile >= 'A' && tile <= 'Z' ? tile - 'A' : tile == '0' || tile == '1' ? 26 : -1;
         if (slot >= 0 && position.setCounts[slot] < 255) ++position.setCounts[slot];
     }

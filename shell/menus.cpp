@@ -70,7 +70,12 @@ void drawOptionRows() {
         const int y = 40 + 30 * player;
         std::snprintf(lineBuffer, sizeof lineBuffer, "%s %i", menuText(5), player + 1);
         kit::drawText(50, y, lineBuffer);
-        std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(7 + currentGame.seatKinds[player]));
+        // A computer seat names its level after the kind (behaviour choice 84).
+        if (currentGame.seatKinds[player] == SeatComputer)
+            std::snprintf(lineBuffer, sizeof lineBuffer, "%s %s", menuText(7),
+                          menuText(LevelNameEntry + static_cast<int>(currentGame.seatLevels[player])));
+        else
+            std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(7 + currentGame.seatKinds[player]));
         kit::drawText(300, y, lineBuffer);
     }
     std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(6));
@@ -83,12 +88,30 @@ void drawOptionRows() {
     kit::drawText(300, 190, lineBuffer);
 }
 
-// Player kinds stop at 0 and 1, the player count at 2 and 4, the language wraps.
+// A seat's row runs from the hardest computer to a person: LEFT of a
+// person is the computer at the default level, the easiest, and further left
+// the harder ones (behaviour choice 84).
+constexpr PlayLevel LevelsLeftToRight[PlayLevelCount] = {PlayLevel::Champion, PlayLevel::Strong, PlayLevel::Casual,
+                                                         PlayLevel::Beginner};
+constexpr int PersonPlace = PlayLevelCount;
+
+int seatPlace(int seat) {
+    if (currentGame.seatKinds[seat] != SeatComputer) return PersonPlace;
+    for (int place = 0; place < PlayLevelCount; ++place)
+        if (LevelsLeftToRight[place] == currentGame.seatLevels[seat]) return place;
+    return PlayLevelCount - 1;
+}
+
+// Seat rows stop at the hardest computer and at a person, the player count
+// at 2 and 4, the language wraps.
 void changeMarkedSetting(int step) {
     if (screens.optionsCursor >= 0 && screens.optionsCursor <= 3) {
-        SeatKind& kind = currentGame.seatKinds[screens.optionsCursor];
-        const int next = kind + step;
-        if (next >= SeatComputer && next <= SeatPerson) kind = static_cast<SeatKind>(next);
+        const int seat = screens.optionsCursor;
+        const int next = seatPlace(seat) + step;
+        if (next >= 0 && next <= PersonPlace) {
+            currentGame.seatKinds[seat] = next == PersonPlace ? SeatPerson : SeatComputer;
+            if (next < PersonPlace) currentGame.seatLevels[seat] = LevelsLeftToRight[next];
+        }
     } else if (screens.optionsCursor == 4) {
         const int next = currentGame.playerCount + step;
         if (next >= 2 && next <= 4) currentGame.playerCount = static_cast<std::int16_t>(next);

@@ -32,6 +32,7 @@ int loadStartupResources() {
     currentGame.seatKinds[1] = SeatComputer;
     currentGame.seatKinds[2] = SeatPerson;
     currentGame.seatKinds[3] = SeatPerson;
+    for (PlayLevel& level : currentGame.seatLevels) level = DefaultPlayLevel;
 
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
     currentGame.playClock.lastSecond = now;

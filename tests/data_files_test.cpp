@@ -34,18 +34,19 @@ std::vector<std::string> splitLines(const std::string& text) {
 struct MenuFile {
     const char* path;
     const char* humanKind;
-    const char* down;  // entry 12, the one with an accent in Italian
+    const char* down;      // entry 12, the one with an accent in Italian
+    const char* beginner;  // entry 16, the first level's name
 };
 
 class MenuTexts : public testing::TestWithParam<MenuFile> {};
 
-TEST_P(MenuTexts, SixteenShortLatin1Lines) {
+TEST_P(MenuTexts, TheSixteenLinesAndTheLevelNamesShortLatin1Lines) {
     const std::string text = shipped(GetParam().path);
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 20);
     const std::vector<std::string> lines = splitLines(text);
-    ASSERT_EQ(lines.size(), 16u);
+    ASSERT_EQ(lines.size(), 20u);
     for (const std::string& line : lines) {
         SCOPED_TRACE(line);
         EXPECT_FALSE(line.empty());
@@ -59,11 +60,14 @@ TEST_P(MenuTexts, SixteenShortLatin1Lines) {
     EXPECT_EQ(lines[7], "CPU");
     EXPECT_EQ(lines[8], GetParam().humanKind);
     EXPECT_EQ(lines[12], GetParam().down);
+    // A computer seat's row says "CPU" and its level in the value column.
+    for (int level = 0; level < 4; ++level) EXPECT_LE(lines[16 + level].size(), 12u) << lines[16 + level];
+    EXPECT_EQ(lines[16], GetParam().beginner);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MenuTexts,
-                         testing::Values(MenuFile{"sys/lang/mnu.ita", "Umano", "Gi\xF9"},
-                                         MenuFile{"sys/lang/mnu.eng", "Human", "Down"}));
+                         testing::Values(MenuFile{"sys/lang/mnu.ita", "Umano", "Gi\xF9", "Principiante"},
+                                         MenuFile{"sys/lang/mnu.eng", "Human", "Down", "Beginner"}));
 
 // ---- Tile sets ---------------------------------------------------------------
 

@@ -13,9 +13,10 @@
 
 #include "core/program_state.h"
 #include "core/state.h"
+#include "game/move.h"
 #include "game/new_game.h"
 #include "lang/language.h"
-#include "lang/tile_bag.h"
+#include "lang/language_resources.h"
 #include "opponent/move_generator.h"
 #include "opponent/opponent_language.h"
 #include "opponent/play_level.h"
@@ -58,11 +59,11 @@ protected:
         resetProgramState();
         ASSERT_NE(getcwd(here_, sizeof here_), nullptr);
         ASSERT_EQ(chdir(LEXITURA_GAME_DIR), 0);
-        settings.language = static_cast<std::int16_t>(GetParam());
+        currentGame.language = static_cast<std::int16_t>(GetParam());
         testing_support::QuietStdout quiet;
         loadLanguageResources();
         rebuildLexicon();
-        letterSet_ = LetterSet;
+        letterSet_ = letterSet;
         premiums_ = opponent_games::premiumTable(testing_support::readFile("sys/table.txt"));
     }
     void TearDown() override {
@@ -135,36 +136,37 @@ TEST_P(PlayLevelTest, TheKeptBestMovesAreTheBestListed) {
 }
 
 TEST_P(PlayLevelTest, TheChampionChoosesTheSameForASeedAndSeesNoOtherRack) {
-    settings.playerCount = 2;
+    Game game = currentGame;
+    game.playerCount = 2;
     {
         testing_support::QuietStdout quiet;
-        startNewGame();
+        startNewGame(game);
     }
     const LevelWords words = currentLevelWords();
     // A few moves in, so the board has words to play against.
     for (int turn = 0; turn < 4; ++turn) {
-        Player& mover = players[seatToMove()];
-        currentPlayer = seatToMove();
-        const OpponentChoice choice = chooseLevelMove(PlayLevel::Strong, seatPosition(mover), words, 1);
+        game.currentSeat = seatToMove(game);
+        const OpponentChoice choice =
+            chooseLevelMove(PlayLevel::Strong, seatPosition(game, game.currentSeat), words, 1);
         if (choice.exchange) {
-            exchangeRack(mover);
+            exchangeRack(game);
             continue;
         }
-        board = boardWithMove(board, choice.move);
-        firstMovePending = 0;
-        settings.turnCount = static_cast<std::int16_t>(settings.turnCount + 1);
+        game.board = boardWithMove(game.board, choice.move);
+        game.firstMovePending = 0;
+        ++game.turnCount;
     }
-    const std::int16_t seat = seatToMove();
-    const OpponentChoice first = chooseLevelMove(PlayLevel::Champion, seatPosition(players[seat]), words, 77);
-    const OpponentChoice again = chooseLevelMove(PlayLevel::Champion, seatPosition(players[seat]), words, 77);
+    const int seat = seatToMove(game);
+    const OpponentChoice first = chooseLevelMove(PlayLevel::Champion, seatPosition(game, seat), words, 77);
+    const OpponentChoice again = chooseLevelMove(PlayLevel::Champion, seatPosition(game, seat), words, 77);
     ASSERT_FALSE(first.exchange);
     EXPECT_EQ(move_oracle::boardKey(first.move), move_oracle::boardKey(again.move));
     // The other seat's rack and the order of the bag are what the champion
     // must not see: change them all and it chooses the same.
-    Player& other = players[1 - seat];
-    std::reverse(tileBag.bagTiles.begin(), tileBag.bagTiles.begin() + tileBag.bagCount);
-    for (int k = 0; k < RackSize && k < tileBag.bagCount; ++k) std::swap(other.rack[k], tileBag.bagTiles[k]);
-    const OpponentChoice blind = chooseLevelMove(PlayLevel::Champion, seatPosition(players[seat]), words, 77);
+    Player& other = game.seats[1 - seat];
+    std::reverse(game.bag.tiles, game.bag.tiles + game.bag.count);
+    for (int k = 0; k < RackSize && k < game.bag.count; ++k) std::swap(other.rack[k], game.bag.tiles[k]);
+    const OpponentChoice blind = chooseLevelMove(PlayLevel::Champion, seatPosition(game, seat), words, 77);
     EXPECT_EQ(move_oracle::boardKey(first.move), move_oracle::boardKey(blind.move));
 }
 

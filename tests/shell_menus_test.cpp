@@ -216,6 +216,39 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{"LeftWinsOverRight", 4, 3, Left | Right, 2}),
     [](const ::testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
 
+TEST_F(MenusTest, ASeatsRowRunsFromTheHardestComputerToAPerson) {
+    // The second seat starts as the computer at the default level: one
+    // RIGHT makes it a person's; from there LEFT goes back to the easiest
+    // computer and on to the harder ones, stopping at the champion.
+    struct Step {
+        std::uint32_t button;
+        SeatKind kind;
+        PlayLevel level;
+    };
+    const Step steps[] = {
+        {Right, SeatPerson, DefaultPlayLevel},     {Right, SeatPerson, DefaultPlayLevel},
+        {Left, SeatComputer, PlayLevel::Beginner}, {Left, SeatComputer, PlayLevel::Casual},
+        {Left, SeatComputer, PlayLevel::Strong},   {Left, SeatComputer, PlayLevel::Champion},
+        {Left, SeatComputer, PlayLevel::Champion}, {Right, SeatComputer, PlayLevel::Strong},
+    };
+    ASSERT_EQ(currentGame.seatKinds[1], SeatComputer);
+    ASSERT_EQ(currentGame.seatLevels[1], DefaultPlayLevel);
+    screens.menuPage = 3;
+    screens.optionsCursor = 1;
+    int at = 0;
+    for (const Step& step : steps) {
+        tap(step.button);
+        EXPECT_EQ(currentGame.seatKinds[1], step.kind) << "step " << at;
+        if (step.kind == SeatComputer) {
+            EXPECT_EQ(currentGame.seatLevels[1], step.level) << "step " << at;
+        }
+        ++at;
+    }
+    // The other seats are as they were.
+    EXPECT_EQ(currentGame.seatKinds[0], SeatPerson);
+    EXPECT_EQ(currentGame.seatLevels[0], DefaultPlayLevel);
+}
+
 TEST_F(MenusTest, HeldRightRepeatsUpToTheLimit) {
     screens.menuPage = 3;
     screens.optionsCursor = 4;
