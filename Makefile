@@ -63,7 +63,7 @@ web-bench: web
 	cmake --build $(BUILD) -j $(JOBS) --target lexitura_with_seams search_timing
 	node scripts/web-benchmark.js build-web $(BUILD)
 
-# The libraries built for the browser (build-web-libs/) are kept: they are
-# the same for every build.
+# The libraries built for the browser (~/.cache/lexitura/web-libs) are
+# kept: they are the same for every build.
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz build-bench build-package build-web

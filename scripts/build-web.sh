@@ -5,8 +5,9 @@
 #   scripts/build-web.sh
 # LEXITURA_NATIVE_BUILD names a native build folder to take the data from
 # (default build-web/native, configured here); LEXITURA_WEB_OUT the output
-# folder (default build-web); LEXITURA_WEB_LIBS the cache
-# of the three libraries built for WebAssembly (default build-web-libs/).
+# folder (default build-web); LEXITURA_WEB_LIBS the cache of the three
+# libraries built for WebAssembly (default ~/.cache/lexitura/web-libs: the
+# same for every build and every checkout, so it outlives them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,7 @@ scripts/install-deps.sh --web
 
 out=$(realpath -m "${LEXITURA_WEB_OUT:-build-web}")
 native=${LEXITURA_NATIVE_BUILD:-$out/native}
-libs=${LEXITURA_WEB_LIBS:-build-web-libs}
+libs=${LEXITURA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/lexitura/web-libs}
 jobs=$(nproc)
 export NODE_PATH=/usr/share/nodejs
 

@@ -26,30 +26,39 @@ runs=(
   "human-seat-pauses|0|3 CROSS\n4\n5 CROSS\n6\n40 START\n41\n60 CIRCLE\n61\n70 quit\n|30 45 65"
 )
 
+# One run of one side, in its own folder.
+play() {
+  local name=$1 side=$2 language=$3 script=$4 frames=$5
+  local dir=$work/$name/$side
+  mkdir -p "$dir/game" "$dir/shots"
+  cp -r "$native_dir/sys" "$native_dir/img" "$dir/game/"
+  printf '%s' "$language" >"$dir/game/sys/lang.cfg"
+  printf "$script" >"$dir/script.txt"
+  local shots=() frame program status=0
+  for frame in $frames; do shots+=(--shot "$frame=shots/$frame.png"); done
+  if [ "$side" = native ]; then
+    program=("$native_dir/lexitura")
+  else
+    program=(node --no-experimental-fetch "$node_program")
+  fi
+  (cd "$dir" && HOME=$dir/home XDG_CONFIG_HOME= XDG_STATE_HOME= "${program[@]}" --headless --data game \
+    --script script.txt "${shots[@]}" >trace.txt 2>errors.txt) || status=$?
+  echo "$status" >"$dir/status"
+  rm -f "$dir/script.txt"
+  # The modes of what it wrote, too: a file nobody may read is no file kept.
+  (cd "$dir" && find game home -printf '%m %y %p\n' 2>/dev/null | sort >modes.txt) || true
+}
+
+# Every run at once: each is one process waiting on nothing but itself.
+for run in "${runs[@]}"; do
+  IFS='|' read -r name language script frames <<<"$run"
+  for side in native node; do play "$name" "$side" "$language" "$script" "$frames" & done
+done
+wait
+
 failures=0
 for run in "${runs[@]}"; do
   IFS='|' read -r name language script frames <<<"$run"
-  for side in native node; do
-    dir=$work/$name/$side
-    mkdir -p "$dir/game" "$dir/shots"
-    cp -r "$native_dir/sys" "$native_dir/img" "$dir/game/"
-    printf '%s' "$language" >"$dir/game/sys/lang.cfg"
-    printf "$script" >"$dir/script.txt"
-    shots=()
-    for frame in $frames; do shots+=(--shot "$frame=shots/$frame.png"); done
-    if [ "$side" = native ]; then
-      program=("$native_dir/lexitura")
-    else
-      program=(node --no-experimental-fetch "$node_program")
-    fi
-    status=0
-    (cd "$dir" && HOME=$dir/home XDG_CONFIG_HOME= XDG_STATE_HOME= "${program[@]}" --headless --data game \
-      --script script.txt "${shots[@]}" >trace.txt 2>errors.txt) || status=$?
-    echo "$status" >"$dir/status"
-    rm -f "$dir/script.txt"
-    # The modes of what it wrote, too: a file nobody may read is no file kept.
-    (cd "$dir" && find game home -printf '%m %y %p\n' 2>/dev/null | sort >modes.txt) || true
-  done
   if diff -r "$work/$name/native" "$work/$name/node" >"$work/$name.diff"; then
     echo "web node test: $name: the same trace ($(wc -l <"$work/$name/native/trace.txt") lines), pictures and files"
   else
