@@ -21,6 +21,7 @@ namespace kit::detail {
 namespace {
 
 constexpr double FrameMilliseconds = 1000.0 / 60.0;
+constexpr int CatchUpFrames = 4;
 // A recorded run's clocks and memory are a headless run's.
 constexpr long long HeadlessFrameMicroseconds = 16667;
 constexpr int FramesPerSecond = 60;
@@ -48,6 +49,11 @@ constexpr KeyBinding KeyBindings[] = {
     {"v", BtnSelect},
     {"Home", BtnHome},
     {"Enter", BtnCross},
+    // The pause overlay names the O key (behaviour choice 90).
+    {"o", BtnCircle},
+    {"Tab", DeskPanel},
+    {"c", DeskWordCheck},
+    {"u", DeskUnseen},
 };
 
 // The page's touch buttons, by the names the page gives them.
@@ -56,9 +62,23 @@ struct ButtonName {
     std::uint32_t button;
 };
 constexpr ButtonName ButtonNames[] = {
-    {"UP", BtnUp},         {"RIGHT", BtnRight},   {"DOWN", BtnDown},         {"LEFT", BtnLeft}, {"CROSS", BtnCross},
-    {"CIRCLE", BtnCircle}, {"SQUARE", BtnSquare}, {"TRIANGLE", BtnTriangle}, {"L", BtnL},       {"R", BtnR},
-    {"START", BtnStart},   {"SELECT", BtnSelect}, {"HOME", BtnHome},
+    {"UP", BtnUp},
+    {"RIGHT", BtnRight},
+    {"DOWN", BtnDown},
+    {"LEFT", BtnLeft},
+    {"CROSS", BtnCross},
+    {"CIRCLE", BtnCircle},
+    {"SQUARE", BtnSquare},
+    {"TRIANGLE", BtnTriangle},
+    {"L", BtnL},
+    {"R", BtnR},
+    {"START", BtnStart},
+    {"SELECT", BtnSelect},
+    {"HOME", BtnHome},
+    // The desk keys, by the names a headless script gives them.
+    {"PANEL", DeskPanel},
+    {"WORDCHECK", DeskWordCheck},
+    {"UNSEEN", DeskUnseen},
 };
 
 // The bindings as "key NAME=mask" and "button NAME=mask" lines, for the page
@@ -233,7 +253,10 @@ private:
             return;
         }
         emscripten_sleep(0);
-        if (now - nextFrame_ > FrameMilliseconds) nextFrame_ = now;  // behind: start counting again from now
+        // A browser's timers wake late now and then: a few frames behind are
+        // caught up at once, so the game keeps its 60 a second; further
+        // behind, the count starts again from now.
+        if (now - nextFrame_ > CatchUpFrames * FrameMilliseconds) nextFrame_ = now;
     }
 
     KitOptions options_;

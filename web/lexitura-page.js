@@ -149,8 +149,14 @@ var Lexitura = (function () {
     var below = false;
     var wholeWidth = screenWidth, wholeHeight = screenHeight;
     if (panelOnPage) {
-      var beside = Math.floor(fit(screenWidth + panelWidth, screenHeight));
-      var under = Math.floor(fit(screenWidth, 2 * screenHeight));
+      var beside = fit(screenWidth + panelWidth, screenHeight);
+      var under = fit(screenWidth, 2 * screenHeight);
+      // Whole scales are compared where there is room for one, else the
+      // fractional ones a small screen gets.
+      if (beside >= 1 || under >= 1) {
+        beside = Math.floor(beside);
+        under = Math.floor(under);
+      }
       below = under > beside || (under === beside && height > width);
       wholeWidth = below ? screenWidth : screenWidth + panelWidth;
       wholeHeight = below ? 2 * screenHeight : screenHeight;
@@ -414,6 +420,11 @@ var Lexitura = (function () {
   document.getElementById('fullscreen').addEventListener('click', toggleFullscreen);
   document.getElementById('picture').addEventListener('click', function () {
     screenshotRequested = true;
+  });
+  // The panel's key (Tab) for a screen with no keyboard.
+  document.getElementById('panel-toggle').addEventListener('click', function () {
+    var mask = buttonMasks.get('PANEL');
+    if (mask !== undefined) tappedSinceRead |= mask;
   });
   document.getElementById('trace-link').addEventListener('click', refreshTraceLink);
   document.getElementById('trace-link').addEventListener('mouseenter', refreshTraceLink);
