@@ -507,6 +507,21 @@ var Module = {
   arguments: ['--data', '/game'],
   canvas: document.getElementById('screen'),
   noInitialRun: true,
+  // The player's own folder (settings, kept games) lives in IndexedDB. It is
+  // read while the game's code and data are still arriving, not after.
+  preInit: [
+    function () {
+      FS.mkdirTree(Lexitura.homeFolder);
+      FS.mount(IDBFS, {}, Lexitura.homeFolder);
+      addRunDependency('player-files');
+      Lexitura.mark('filesAsked');
+      FS.syncfs(true, function (error) {
+        Lexitura.mark('filesRead');
+        if (error) console.warn('lexitura: cannot read the files kept in the browser: ' + error);
+        removeRunDependency('player-files');
+      });
+    },
+  ],
   preRun: [
     function () {
       // Standard output is the trace, byte for byte; it never goes to the console.
@@ -519,14 +534,6 @@ var Module = {
         },
       });
       FS.getStream(1).stream_ops = traceOps;
-      // The player's own folder (settings, kept games) lives in IndexedDB.
-      FS.mkdirTree(Lexitura.homeFolder);
-      FS.mount(IDBFS, {}, Lexitura.homeFolder);
-      addRunDependency('player-files');
-      FS.syncfs(true, function (error) {
-        if (error) console.warn('lexitura: cannot read the files kept in the browser: ' + error);
-        removeRunDependency('player-files');
-      });
     },
   ],
   onRuntimeInitialized: function () {
