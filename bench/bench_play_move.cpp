@@ -144,10 +144,31 @@ void runWorstMove(benchmark::State& state, bool refusedAtLastCrossWord) {
 void PlayMoveWorstAccepted(benchmark::State& state) { runWorstMove(state, false); }
 void PlayMoveWorstRefusedAtLastCrossWord(benchmark::State& state) { runWorstMove(state, true); }
 
+// The same move as search code tries it: on a copy of the game, with no
+// trace, the copy made afresh each time.
+void PlayMoveWorstOnACopyWithoutTrace(benchmark::State& state) {
+    buildBoard(false);
+    prepareGame();
+    setUpMove();
+    const Game start = currentGame;
+    const MoveAt move = moveSetUpBy(start.seats[0], screens.cursorRow, screens.cursorCol);
+    TraceSink trace = TraceSink::nothing();
+    for (auto _ : state) {
+        Game copy = start;
+        const MoveOutcome outcome = playMove(copy, move, trace);
+        benchmark::DoNotOptimize(outcome.total);
+        if (!outcome.accepted) {
+            state.SkipWithError("the move was refused");
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(PlayMoveWorstAccepted)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(PlayMoveWorstRefusedAtLastCrossWord)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(PlayMoveWorstOnACopyWithoutTrace)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 
 // bench_play_move --trace-to FILE [refused]: writes the trace of one worst
 // move to FILE instead of measuring, to compare traces between builds.
