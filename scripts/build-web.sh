@@ -15,7 +15,9 @@ scripts/install-deps.sh --web
 
 out=$(realpath -m "${LEXITURA_WEB_OUT:-build-web}")
 native=${LEXITURA_NATIVE_BUILD:-$out/native}
-libs=${LEXITURA_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/lexitura/web-libs}
+cache_home=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
+# With no home at all, the cache stays beside the build.
+libs=${LEXITURA_WEB_LIBS:-${cache_home:-$PWD/build-web-libs}/lexitura/web-libs}
 jobs=$(nproc)
 export NODE_PATH=/usr/share/nodejs
 
