@@ -7,6 +7,7 @@
 #include "core/language_data.h"
 #include "core/trace.h"
 #include "game/seat_input.h"
+#include "game/turn_report.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
 
@@ -49,4 +50,5 @@ void startNewGame(Game& game) {
 
     // A computer turn of the last game, left half-done, ends here.
     seatInputNewGame();
+    reportNewGame(game);
 }

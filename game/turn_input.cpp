@@ -6,6 +6,7 @@
 
 #include "core/state.h"
 #include "game/move.h"
+#include "game/turn_report.h"
 #include "platform/kit.h"
 
 namespace {
@@ -40,7 +41,8 @@ void handleRackBrowse(std::uint32_t pressed, Player& player) {
     } else if (has(pressed, kit::BtnCircle)) {
         screens.rackMode = RackDirection;
     } else if (has(pressed, kit::BtnTriangle)) {
-        exchangeRack(currentGame);  // passes the turn
+        const std::int16_t seat = currentGame.currentSeat;
+        reportExchange(currentGame, seat, exchangeRack(currentGame));  // passes the turn
     } else if (has(pressed, kit::BtnLeft)) {
         rackCursorLeft(player);
     } else if (has(pressed, kit::BtnRight)) {
@@ -107,7 +109,10 @@ void handleBoardButtons(std::uint32_t pressed) {
     } else if (has(pressed, kit::BtnCross)) {
         // An accepted move passes the turn; a refused one leaves all as it was.
         TraceSink trace = TraceSink::standardOutput();
-        playMove(currentGame, moveSetUpBy(currentSeatRecord(currentGame), screens.cursorRow, screens.cursorCol), trace);
+        const std::int16_t seat = currentGame.currentSeat;
+        reportMove(currentGame, seat,
+                   playMove(currentGame,
+                            moveSetUpBy(currentSeatRecord(currentGame), screens.cursorRow, screens.cursorCol), trace));
     }
 }
 

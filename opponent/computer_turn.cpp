@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/state.h"
 #include "game/move.h"
+#include "game/turn_report.h"
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
 #include "opponent/move_text.h"
@@ -74,7 +75,7 @@ SeatButtons playScript() {
         } else {
             // The exchange itself cannot be refused; should it ever not pass
             // the turn, the rack is exchanged directly rather than stalling.
-            exchangeRack(currentGame);
+            reportExchange(currentGame, turn.seat, exchangeRack(currentGame));
             turn.phase = ComputerTurnPhase::Stuck;
             return SeatButtons{};
         }

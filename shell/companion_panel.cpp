@@ -2,6 +2,8 @@
 
 #include "platform/kit.h"
 #include "shell/desk_settings.h"
+#include "shell/game_history.h"
+#include "shell/move_preview.h"
 #include "shell/panel_content.h"
 #include "shell/panel_view.h"
 
@@ -32,6 +34,7 @@ void handleDeskKeys(std::uint32_t desk) {
 }  // namespace
 
 void startCompanionPanel(bool shown, bool keepSettings) {
+    followGame();
     keepChoices = keepSettings;
     deskSettings.panelShown = shown;
     kit::setPanelShown(shown);
@@ -58,6 +61,8 @@ void runCompanionPanel(const kit::KeyState& keys) {
 const PanelView& lastPanelView() { return drawnView; }
 
 void resetCompanionPanel() {
+    resetGameHistory();
+    resetMovePreview();
     drawnView = PanelView{};
     drawnOnce = false;
     keepChoices = false;

@@ -1,14 +1,18 @@
 #include "shell/panel_content.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/language_data.h"
 #include "core/state.h"
 #include "lang/menu_strings.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
+#include "shell/game_history.h"
+#include "shell/move_preview.h"
 #include "shell/panel_keys.h"
 #include "shell/panel_words.h"
 
@@ -19,6 +23,9 @@ constexpr std::uint32_t BoardFrame = 0xff18100c;
 constexpr std::uint32_t TileSquare = 0xffc5e7f3;  // the game's tile colour, opaque
 constexpr std::uint32_t ViewFrame = 0xff40ffff;   // the part the game screen shows
 constexpr std::uint32_t CursorMark = 0xffffffff;
+constexpr std::uint32_t LastMoveSquare = 0xff40c0ff;  // the last move's tiles: amber
+
+std::string titleNote;
 
 // The premium kinds as the board picture tells them apart.
 std::uint32_t premiumColour(int kind) {
@@ -28,7 +35,7 @@ std::uint32_t premiumColour(int kind) {
         case 3:
             return 0xffc06020;  // letter x3
         case 4:
-            return 0xff9060e0;  // word x4
+            return 0xff2090ff;  // word x4
         case 5:
             return 0xff3030d0;  // word x5
         default:
@@ -52,13 +59,18 @@ void addFrame(PanelView& view, int x0, int y0, int x1, int y1, std::uint32_t col
 // The whole board, one small square a square: premiums, tiles, the part the
 // game screen shows and the cursor.
 void addBoard(PanelView& view) {
+    const GameHistory& history = gameHistory();
     const int left = PanelBoardLeft, top = PanelBoardTop, step = PanelBoardSquare;
     view.boxes.push_back({left - 1, top - 1, left + BoardSize * step + 1, top + BoardSize * step + 1, BoardFrame});
     for (int row = 0; row < BoardSize; ++row)
         for (int col = 0; col < BoardSize; ++col) {
             const int index = squareIndex(row, col);
-            const std::uint32_t colour =
-                currentGame.board.square[index] != 0 ? TileSquare : premiumColour(currentGame.premiums.kind[index]);
+            const bool last = std::find(history.lastMoveSquares.begin(), history.lastMoveSquares.end(), index) !=
+                              history.lastMoveSquares.end();
+            const std::uint32_t colour = currentGame.board.square[index] == 0
+                                             ? premiumColour(currentGame.premiums.kind[index])
+                                         : last ? LastMoveSquare
+                                                : TileSquare;
             const int x = left + col * step, y = top + row * step;
             view.boxes.push_back({x, y, x + step - 1, y + step - 1, colour});
         }
@@ -95,6 +107,197 @@ void addSeats(PanelColumn& column) {
         PanelInk::Dim);
 }
 
+std::string seatName(int seat) { return std::string(menuText(5)) + " " + std::to_string(seat + 1); }
+
+bool anyPerson(const Game& game) {
+    for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
+        if (game.seatKinds[seat] != SeatComputer) return true;
+    return false;
+}
+
+// While the computer moves and a person watches, its tiles stay hidden: no
+// preview of what it sets up, and the unseen tiles as the people see them.
+bool computerHides(const Game& game) { return isComputerSeat(seatToMove(game)) && anyPerson(game); }
+
+// A word of the history or the preview: as it stands, and the reading that
+// is in the list when that is backwards.
+std::string wordText(const std::string& standing, const std::string& reading) {
+    return reading.empty() ? standing : standing + " (" + reading + ")";
+}
+
+std::string refusalText(MoveRefusal why, const std::string& word, const std::string& backwards) {
+    const PanelWords& words = panelWords();
+    switch (why) {
+        case MoveRefusal::NotAWord:
+            return wordText(word, backwards) + ": " + words.notInList;
+        case MoveRefusal::MissesCentre:
+            return words.notCentre;
+        case MoveRefusal::TouchesNothing:
+            return words.touchesNothing;
+        case MoveRefusal::OccupiedSquare:
+            return words.squareTaken;
+        case MoveRefusal::NoTiles:
+        case MoveRefusal::EmptyRackPosition:
+            return words.noTiles;
+        case MoveRefusal::NoWord:
+            return words.singleLetter;
+        case MoveRefusal::OffBoard:
+        case MoveRefusal::BadDirection:
+        case MoveRefusal::None:
+            break;
+    }
+    return words.offBoard;
+}
+
+std::string standingText(const Game& game) {
+    std::vector<int> order;
+    for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat) order.push_back(seat);
+    std::stable_sort(order.begin(), order.end(),
+                     [&game](int a, int b) { return game.seats[a].score > game.seats[b].score; });
+    std::string text = panelWords().passedTurns;
+    for (std::size_t place = 0; place < order.size(); ++place)
+        text += "  " + std::to_string(place + 1) + ". " + seatName(order[place]) + " " +
+                std::to_string(static_cast<long>(game.seats[order[place]].score));
+    return text;
+}
+
+// One line under the seats: the standstill, the computer at work, or why
+// the last move was refused.
+void addStatus(PanelColumn& column) {
+    const PanelWords& words = panelWords();
+    const GameHistory& history = gameHistory();
+    if (noMoreMoves(currentGame)) {
+        column.wrapped(words.noMoreMoves, PanelInk::Heading);
+        column.wrapped(standingText(currentGame), PanelInk::Heading);
+        return;
+    }
+    if (isComputerSeat(seatToMove(currentGame))) {
+        column.line(words.computerPlays, PanelInk::Dim);
+        return;
+    }
+    if (history.refused) {
+        const RefusalNote& note = history.refusal;
+        char text[300];
+        std::snprintf(text, sizeof text, words.refusedAs, refusalText(note.why, note.word, note.backwards).c_str());
+        column.wrapped(text, PanelInk::Bad);
+    }
+}
+
+// The move being set up: its tiles in the order they land, then what the
+// rules would say of it. With word check off, nothing that tells whether a
+// word is in the list: its words and points stay unsaid.
+void addSetUpMove(PanelColumn& column, bool wordCheck) {
+    const PanelWords& words = panelWords();
+    const MovePreview& preview = previewSetUpMove();
+    const MoveAt& move = preview.move;
+    std::string tiles;
+    for (int k = 0; k <= move.lastTile && k < RackSize; ++k) {
+        const std::uint8_t tile = move.tiles[k];
+        if (tile == 0) break;
+        char letter = static_cast<char>(tile);
+        if (tile == '0' || tile == '1') letter = static_cast<char>(std::tolower(move.jokerLetters[tile - '0']));
+        tiles += letter;
+        tiles += ' ';
+    }
+    char where[200];
+    const int direction = move.direction >= DirUp && move.direction <= DirRight ? int{move.direction} : int{DirUp};
+    std::snprintf(where, sizeof where, words.fromSquare, menuText(11 + direction), move.row + 1, move.col + 1);
+    column.line(std::string(words.moveHeading) + ": " + tiles + " " + where, PanelInk::Heading);
+
+    const MoveOutcome& outcome = preview.outcome;
+    const bool aboutWords =
+        outcome.accepted || outcome.refusal == MoveRefusal::NotAWord || outcome.refusal == MoveRefusal::NoWord;
+    if (aboutWords && !wordCheck) {
+        column.line(words.notChecked, PanelInk::Dim, false, 8);
+        return;
+    }
+    if (!outcome.accepted) {
+        column.wrapped(refusalText(outcome.refusal, outcome.refusedWord.letters, outcome.refusedBackwards),
+                       PanelInk::Bad, 8);
+        return;
+    }
+    std::string text;
+    for (int i = 0; i < outcome.wordCount; ++i) {
+        const FormedWord& word = outcome.words[i];
+        std::string reading;
+        if (!word.forwards) {
+            reading = word.letters;
+            std::reverse(reading.begin(), reading.end());
+        }
+        if (!text.empty()) text += ", ";
+        text += wordText(word.letters, reading);
+    }
+    text += std::string(" ") + words.wordsOk + "  " + formatted(words.points, outcome.total);
+    column.wrapped(text, PanelInk::Good, 8);
+}
+
+// The history, newest first, as far as there is room.
+void addHistory(PanelColumn& column) {
+    const PanelWords& words = panelWords();
+    const GameHistory& history = gameHistory();
+    column.line(words.history, PanelInk::Heading);
+    if (history.entries.empty()) {
+        column.line(words.noMovesYet, PanelInk::Dim, false, 8);
+        return;
+    }
+    for (auto entry = history.entries.rbegin(); entry != history.entries.rend(); ++entry) {
+        std::string head = std::to_string(entry->turn) + ". " + seatName(entry->seat) + ": ";
+        if (entry->exchange) {
+            if (!column.line(head + words.exchanged, PanelInk::Plain)) return;
+            continue;
+        }
+        head += "+" + std::to_string(static_cast<long>(entry->total)) + " = " +
+                std::to_string(static_cast<long>(entry->scoreAfter));
+        if (!column.line(head, PanelInk::Plain)) return;
+        std::string list;
+        for (const HistoryWord& word : entry->words) {
+            if (!list.empty()) list += ", ";
+            list += wordText(word.standing, word.reading) + " " + std::to_string(static_cast<long>(word.points));
+        }
+        if (!entry->jokers.empty()) {
+            char joker[80];
+            std::snprintf(joker, sizeof joker, words.jokerAs, entry->jokers.c_str());
+            list += std::string("  ") + joker;
+        }
+        if (!column.wrapped(list, PanelInk::Dim, 10)) return;
+    }
+}
+
+// The tiles the seat to move cannot see: the bag and every other rack,
+// letter by letter (a joker as ?). While the computer moves, as the first
+// person at the table sees them.
+void addUnseen(PanelColumn& column) {
+    const Game& game = currentGame;
+    int viewer = seatToMove(game);
+    if (computerHides(game))
+        for (int seat = game.playerCount - 1; seat >= 0; --seat)
+            if (game.seatKinds[seat] != SeatComputer) viewer = seat;
+    int counts[27] = {};
+    int total = 0;
+    auto count = [&](std::uint8_t tile) {
+        if (tile >= 'A' && tile <= 'Z')
+            counts[tile - 'A'] += 1;
+        else if (tile == '0' || tile == '1')
+            counts[26] += 1;
+        else
+            return;
+        total += 1;
+    };
+    for (int i = 0; i < game.bag.count; ++i) count(game.bag.tiles[i]);
+    for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
+        if (seat != viewer)
+            for (int i = 0; i < game.seats[seat].rackCount && i < RackSize; ++i) count(game.seats[seat].rack[i]);
+    column.line(std::string(panelWords().unseen) + " (" + std::to_string(total) + ")", PanelInk::Heading);
+    std::string text;
+    for (int letter = 0; letter < 27; ++letter) {
+        if (counts[letter] == 0) continue;
+        if (!text.empty()) text += "  ";
+        text += (letter == 26 ? '?' : static_cast<char>('A' + letter));
+        text += " " + std::to_string(counts[letter]);
+    }
+    column.wrapped(text, PanelInk::Plain, 8);
+}
+
 void addKeys(PanelView& view, const PanelInputs& inputs, int top) {
     const PanelWords& words = panelWords();
     PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, top, kit::PanelHeight - 2};
@@ -122,6 +325,8 @@ int keysHeight(const PanelInputs& inputs) {
 
 }  // namespace
 
+void setPanelTitleNote(const std::string& note) { titleNote = note; }
+
 PanelView buildPanelView(const PanelInputs& inputs) {
     PanelView view;
     const int keysTop = kit::PanelHeight - 2 - keysHeight(inputs);
@@ -129,13 +334,26 @@ PanelView buildPanelView(const PanelInputs& inputs) {
         PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, Margin, keysTop};
         column.line("Lexitura", PanelInk::Heading, true);
         column.wrapped(panelWords().title, PanelInk::Dim);
-        // A kept game is named here once there is one.
+        if (!titleNote.empty()) {
+            column.gap(4);
+            column.wrapped(titleNote, PanelInk::Turn);
+        }
         addKeys(view, inputs, keysTop);
         return view;
     }
     addBoard(view);
-    PanelColumn seats{view, Margin, PanelSeatsWidth - Margin, Margin, PanelBoardTop + BoardSize * PanelBoardSquare};
+    const int boardBottom = PanelBoardTop + BoardSize * PanelBoardSquare;
+    PanelColumn seats{view, Margin, PanelSeatsWidth - Margin, Margin, boardBottom};
     addSeats(seats);
+    PanelColumn below{view, Margin, kit::PanelWidth - 2 * Margin, std::max(seats.y, boardBottom + 2), keysTop - 2};
+    addStatus(below);
+    if (!computerHides(currentGame) && !isComputerSeat(seatToMove(currentGame)) && screens.paused == 0)
+        addSetUpMove(below, inputs.wordCheck);
+    below.gap(2);
+    if (inputs.unseenShown)
+        addUnseen(below);
+    else
+        addHistory(below);
     addKeys(view, inputs, keysTop);
     return view;
 }

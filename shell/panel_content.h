@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/panel_view.h"
 
@@ -16,6 +17,10 @@ struct PanelInputs {
 };
 
 PanelView buildPanelView(const PanelInputs& inputs);
+
+// A line the title screen's panel shows under the game's name (that a kept
+// game can be taken up, say); empty for none.
+void setPanelTitleNote(const std::string& note);
 
 // Where the parts of the panel lie, for the tests' regions.
 inline constexpr int PanelBoardLeft = 214;

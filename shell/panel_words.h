@@ -26,6 +26,12 @@ struct PanelWords {
         *setDirection, *backToRack, *chooseJoker, *jokerLetter, *panel, *wordCheck, *unseenTiles, *confirm;
     // Why a move was refused.
     const char *notInList, *notCentre, *touchesNothing, *squareTaken, *offBoard, *noTiles, *singleLetter;
+    const char* wordsOk;      // after the words of a move that would be accepted
+    const char* notChecked;   // word check off: the words are not looked up
+    const char* jokerAs;      // "joker: %s"
+    const char* refusedAs;    // "Refused: %s"
+    const char* fromSquare;   // "%s from %i,%i": direction, row and column
+    const char* passedTurns;  // the standstill's standing heading
     // The screens and modes the keys are for, in the order of panel_keys.cpp.
     const char* modes[11];
 };

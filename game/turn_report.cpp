@@ -1,0 +1,31 @@
+#include "game/turn_report.h"
+
+namespace {
+
+TurnListener listener = nullptr;
+
+void tell(const Game& game, const TurnReport& report) {
+    if (listener != nullptr) listener(game, report);
+}
+
+}  // namespace
+
+void setTurnListener(TurnListener newListener) { listener = newListener; }
+
+void reportNewGame(const Game& game) { tell(game, TurnReport{}); }
+
+void reportMove(const Game& game, std::int16_t seat, const MoveOutcome& outcome) {
+    TurnReport report;
+    report.kind = TurnReport::Kind::Move;
+    report.seat = seat;
+    report.move = outcome;
+    tell(game, report);
+}
+
+void reportExchange(const Game& game, std::int16_t seat, const ExchangeOutcome& outcome) {
+    TurnReport report;
+    report.kind = TurnReport::Kind::Exchange;
+    report.seat = seat;
+    report.exchange = outcome;
+    tell(game, report);
+}
