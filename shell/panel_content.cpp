@@ -91,7 +91,12 @@ void addSeats(PanelColumn& column) {
     const int toMove = seatToMove(currentGame);
     for (int seat = 0; seat < currentGame.playerCount; ++seat) {
         const bool moving = seat == toMove;
-        const std::string kind = menuText(7 + (isComputerSeat(static_cast<std::int16_t>(seat)) ? 0 : 1));
+        // A computer seat with its level, as the options screen names it.
+        const bool computer = isComputerSeat(static_cast<std::int16_t>(seat));
+        const std::string kind = computer
+                                     ? std::string(menuText(7)) + " " +
+                                           menuText(LevelNameEntry + static_cast<int>(currentGame.seatLevels[seat]))
+                                     : std::string(menuText(8));
         char text[200];
         std::snprintf(text, sizeof text, "%s%s %i  %s", moving ? "> " : "   ", menuText(5), seat + 1, kind.c_str());
         const std::string score = std::to_string(static_cast<long>(currentGame.seats[seat].score));
