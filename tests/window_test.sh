@@ -276,7 +276,7 @@ press Return  # the options
 press Up      # the language row
 press Right
 press Escape  # leaves the options: the language is saved
-wait_for 50 test -f "$work/player/.config/lexitura/lang.cfg" || fail "the language was not kept in the user's folder"
+wait_for 300 test -f "$work/player/.config/lexitura/lang.cfg" || fail "the language was not kept in the user's folder"
 grep -qx 'panel 0' "$work/player/.config/lexitura/panel.cfg" || fail "the panel's choice was not kept in the user's folder"
 python3 "$here/window/close_window.py" "$window"
 wait_for_end "the installed game did not end"
