@@ -27,8 +27,12 @@ void traceFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)
 void flushTrace();
 
 // The system's reason (an errno value) for the first write of the trace that
-// failed, or 0 while every write has gone through.
+// failed, or 0 while every write has gone through. After a failure nothing
+// more is written.
 int traceError();
+// True while a write of the trace is under way or once one has failed: what
+// a quit that could not wait (on another thread) tells about the trace.
+bool traceStuck();
 // At exit: flushes and closes standard output and returns traceError(). Nothing
 // may write the trace afterwards.
 int closeTrace();

@@ -82,6 +82,25 @@ void setExitCheck(ExitCheck check);
 // never calls it and reads none of them.
 void enableWindowTestSeams();
 
+// ---- Ends that cannot wait ---------------------------------------------------
+
+// Called on the quit watchdog's thread when a quit signal could not end the
+// run through exitProgram within a second, or at a second quit signal,
+// while the main thread may still be stuck (in a write of the trace, or on
+// the display): it may only read what is safe from another thread and write
+// standard error with write(2). Returns the status the process then ends
+// with at once. Without one the status is 0.
+using StuckQuitStatus = int (*)();
+void setStuckQuitStatus(StuckQuitStatus status);
+
+// Called on the main thread when the display's connection is lost, after
+// the line that says so and before the trace is closed and the process ends
+// with ExitDisplayLost: the moment to save what must not be lost. It must
+// not draw, present or touch the window, and should not wait on anything.
+// Null clears it.
+using DisplayLostHook = void (*)();
+void setDisplayLostHook(DisplayLostHook hook);
+
 // ---- Load failures ----------------------------------------------------------
 
 // A seam for tests and fuzzing: when set, failLoad writes its message on

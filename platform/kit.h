@@ -93,6 +93,7 @@ constexpr int ExitBadCommandLine = 2;  // a bad command line or script
 constexpr int ExitNoWindow = 3;        // no window could be opened (no display)
 constexpr int ExitOutputFailed = 4;    // the trace or a picture could not be written
 constexpr int ExitInternalError = 5;   // an unexpected internal error
+constexpr int ExitDisplayLost = 6;     // the display's connection was lost while the game ran
 
 // Ends the process with this status (the system exit).
 [[noreturn]] void exitProgram(int status);

@@ -48,4 +48,18 @@ bool quitSignalReceived();
 // Opens the screen unless initGraphics() already did.
 void ensureScreenOpen();
 
+// The quit watchdog (platform/quit_watchdog.cpp): started by
+// installQuitSignals; told of each quit signal (async-signal-safe); told
+// when a window begins to open and when it is open, so a display that does
+// not answer meanwhile ends the program with ExitNoWindow.
+void startQuitWatchdog();
+void noteQuitSignal();
+void armDisplayDeadline();
+void disarmDisplayDeadline();
+
+// The display's connection is gone: one line, the host's hook, the trace
+// flushed and closed, and the process ends with ExitDisplayLost at once,
+// touching nothing of the window (behaviour choice 67).
+[[noreturn]] void endOnLostDisplay();
+
 }  // namespace kit::detail

@@ -1,5 +1,7 @@
 // Choosing the backend, bringing the kit up and down, the quit request and
 // the program's exit.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +19,7 @@ std::unique_ptr<detail::Backend> chosenBackend;
 bool quitOnFailure = false;
 bool screenOpen = false;
 ExitCheck exitCheck = nullptr;
+DisplayLostHook displayLostHook = nullptr;
 
 }  // namespace
 
@@ -32,7 +35,10 @@ bool quitOnLoadFailure() { return quitOnFailure; }
 void ensureScreenOpen() {
     if (screenOpen) return;
     std::string failure;
-    if (!backend().openScreen(failure)) {
+    armDisplayDeadline();
+    const bool opened = backend().openScreen(failure);
+    disarmDisplayDeadline();
+    if (!opened) {
         std::fprintf(stderr,
                      "lexitura: cannot open a window, as %s; the game needs a display (or run it with --headless to "
                      "play without one).\n",
@@ -84,6 +90,21 @@ void shutdownGraphics() {
 bool quitRequested() { return detail::quitSignalReceived() || detail::backend().quitRequested(frameCount()); }
 
 void setExitCheck(ExitCheck check) { exitCheck = check; }
+
+void setDisplayLostHook(DisplayLostHook hook) { displayLostHook = hook; }
+
+namespace detail {
+void endOnLostDisplay() {
+    std::fputs("lexitura: the connection to the display was lost, so the game ends\n", stderr);
+    std::fflush(stderr);
+    if (displayLostHook != nullptr) displayLostHook();
+    const int status = exitCheck != nullptr ? exitCheck(ExitDisplayLost) : ExitDisplayLost;
+    std::fflush(stderr);
+    // No shutdown and no destructors: closing the window would wait for an
+    // answer from the dead connection.
+    ::_exit(status);
+}
+}  // namespace detail
 
 void exitProgram(int status) {
     // The host's check closes standard output: it is not touched after it.

@@ -15,8 +15,11 @@ namespace {
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
-// Async-signal-safe: it only sets the flag the loops read.
-extern "C" void onQuitSignal(int) { quitSignalled = 1; }
+// Async-signal-safe: it sets the flag the loops read and wakes the watchdog.
+extern "C" void onQuitSignal(int) {
+    quitSignalled = 1;
+    detail::noteQuitSignal();
+}
 
 }  // namespace
 
@@ -44,6 +47,7 @@ void installQuitSignals() {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGXFSZ, &ignore, nullptr);
+    detail::startQuitWatchdog();
 }
 
 namespace detail {

@@ -2,6 +2,7 @@
 // and any game controller as the buttons, the window's close as the quit.
 #include <SDL.h>
 
+#include <dlfcn.h>
 #include <glob.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 
 #include "platform/backend.h"
 #include "platform/integer_text.h"
+#include "platform/kit_internal.h"
 #include "platform/window_scale.h"
 #include "platform/window_test_seams.h"
 
@@ -103,6 +105,26 @@ void doWithoutTextInput() {
     setenv("XCOMPOSEFILE", "/dev/null", 1);
 }
 
+// Xlib's own answer to a lost connection (the server gone, or the client
+// killed as a window manager's "kill" does) prints a line and calls exit(),
+// whose static destructors then ask the dead server to close the window and
+// wait for its answer for ever. Ours ends the game at once instead
+// (behaviour choice 67). SDL has Xlib loaded by then; its handler setter is
+// found there, so the program links no X library of its own.
+extern "C" int onLostDisplay(void* /*display*/) { endOnLostDisplay(); }
+
+void catchLostDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (xlib == nullptr) return;
+    using IoErrorHandler = int (*)(void*);
+    using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+    if (auto setHandler = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler")))
+        setHandler(onLostDisplay);
+    dlclose(xlib);  // gives back only the count this dlopen took
+}
+
 WindowTestSeams testSeams;  // none unless a test build of the program sets them
 
 // Free memory the system could still give us, from /proc/meminfo.
@@ -145,6 +167,7 @@ public:
             SDL_Quit();
             return false;
         }
+        catchLostDisplay();
         int width = 0, height = 0;
         firstSize(width, height);
         Uint32 flags = SDL_WINDOW_RESIZABLE;
@@ -178,6 +201,7 @@ public:
         SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
         panelOnScreen_ = panelShown();
         arrange();
+        catchLostDisplay();  // again, should SDL have set a handler of its own meanwhile
         padAttached_ = testSeams.attachPad != nullptr && testSeams.attachPad();
         quitFrame_ = testSeams.quitFrame;
         reportFrameTimes_ = testSeams.reportFrameTimes;

@@ -163,7 +163,7 @@ std::string usageText() {
         "      Escape = CIRCLE on the title screens, START during a game\n"
         "exit status: 0 normal end, 1 a data file could not be loaded, 2 a bad command line\n"
         "      or script, 3 no window could be opened (no display), 4 the trace or a picture\n"
-        "      could not be written, 5 an unexpected internal error\n";
+        "      could not be written, 5 an unexpected internal error, 6 the display was lost\n";
     return text;
 }
 

@@ -94,6 +94,7 @@ int runProgram(int argc, char** argv) {
     readDeskSettings();
 
     kit::setExitCheck(checkOutputsAtExit);
+    kit::setStuckQuitStatus(statusOfAStuckQuit);
     kit::configure(kitOptions);
     // Headless, the panel is drawn only for a picture of it; a window shows
     // it as the player left it.

@@ -305,6 +305,24 @@ headless_cases() {
     signal_case "SIGTERM in the load-failure box" TERM 1
     expect_message "Fatal error: Unable to locate the following file: img/sel1.png"
 
+    # The trace into a pipe whose reader takes nothing: the write blocks, and
+    # the quit signal still ends the game, with the status of a lost trace.
+    for signal in TERM INT; do
+        begin "SIG$signal while the trace waits on a full pipe"
+        fresh
+        rm -f "$work/trace-pipe"
+        mkfifo "$work/trace-pipe"
+        exec 7<>"$work/trace-pipe"  # a reader that never reads
+        (cd "$G" && exec ./lexitura --headless --script "$work/wait.txt" >"$work/trace-pipe" 2>"$work/err.txt") &
+        pid=$!
+        pids+=("$pid")
+        sleep 1
+        kill -s "$signal" "$pid"
+        expect_end_after_signal "$pid" "$signal" 4
+        exec 7<&-
+        expect_message "lexitura: the trace could not be written to standard output: its reader took no more of it before the quit"
+    done
+
     # ---- What the game writes -----------------------------------------------------
 
     begin "the trace into a full disk"

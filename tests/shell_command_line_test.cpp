@@ -64,9 +64,9 @@ TEST(CommandLine, HelpIsNotAnError) {
     EXPECT_TRUE(r.line.help);
     EXPECT_NE(usageText().find("--shot F=FILE"), std::string::npos);
     // Every exit status is named, the window's keys beside the console's.
-    for (const char* piece :
-         {"0 normal end", "1 a data file", "2 a bad command line", "3 no window could be opened",
-          "4 the trace or a picture", "5 an unexpected internal error", "Enter = CROSS", "Escape = CIRCLE"})
+    for (const char* piece : {"0 normal end", "1 a data file", "2 a bad command line", "3 no window could be opened",
+                              "4 the trace or a picture", "5 an unexpected internal error", "6 the display was lost",
+                              "Enter = CROSS", "Escape = CIRCLE"})
         EXPECT_NE(usageText().find(piece), std::string::npos) << piece;
 }
 

@@ -15,7 +15,10 @@
 #     the test runs as root) writes its trace to the state folder, replaced
 #     at the next start, and nothing under its prefix;
 #   - under a small Xvfb screen (1024x600) the panel's first window is
-#     800x272, and without the panel --scale 4 opens at scale 2.
+#     800x272, and without the panel --scale 4 opens at scale 2;
+#   - a lost display (its server killed, or the game's connection killed)
+#     ends the game at once with status 6; SIGTERM ends it while a display
+#     takes the connection and never answers.
 # Usage: tests/window_test.sh path/to/build/game/lexitura
 set -u
 
@@ -63,6 +66,62 @@ if [ -z "$phase" ]; then
     grep -q '^lexitura: cannot open a window.*display.*--headless' "$work/err.txt" ||
         fail "no plain message about the missing display"
     [ ! -s "$work/out.txt" ] || fail "the game wrote a trace before giving up"
+
+    # ---- The display lost under a running game: its X server killed. The
+    # game ends at once with status 6 and one line, touching nothing of the
+    # dead connection (it used to spin for ever). A server of its own, as
+    # this one dies.
+    phase="display lost"
+    mkfifo "$work/display-number"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display-number" 2>/dev/null &
+    server=$!
+    read -r -t 60 number <"$work/display-number" || fail "the display for the lost-display case did not start"
+    DISPLAY=":$number" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 "$work/game/lexitura" >"$work/out.txt" 2>"$work/err.txt" &
+    game_pid=$!
+    wait_for 300 grep -q '^ciao ' "$work/out.txt" || { kill -KILL "$server"; fail "start-up never finished"; }
+    sleep 0.3
+    kill -KILL "$server"
+    wait "$server" 2>/dev/null
+    wait_for 20 bash -c "! kill -0 $game_pid" || fail "the game was still running 2 s after its display died"
+    wait "$game_pid"
+    status=$?
+    game_pid=""
+    [ "$status" -eq 6 ] || fail "the lost display ended the game with status $status, not 6"
+    [ "$(cat "$work/err.txt")" = "lexitura: the connection to the display was lost, so the game ends" ] ||
+        fail "not the one line about the lost display"
+
+    # ---- A display that takes the connection and never answers: the quit
+    # signal still ends the game within about a second (the watchdog).
+    phase="display never answers"
+    python3 -c '
+import socket, sys, time
+for number in range(60, 100):
+    listener = socket.socket()
+    try:
+        listener.bind(("127.0.0.1", 6000 + number))
+        break
+    except OSError:
+        listener.close()
+listener.listen(4)
+print(number, flush=True)
+held = []
+while True:
+    held.append(listener.accept()[0])
+' >"$work/silent-display" &
+    silent=$!
+    wait_for 50 test -s "$work/silent-display" || { kill "$silent"; fail "the silent display did not start"; }
+    DISPLAY="127.0.0.1:$(cat "$work/silent-display")" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 \
+        "$work/game/lexitura" >"$work/out.txt" 2>"$work/err.txt" &
+    game_pid=$!
+    sleep 1
+    kill -TERM "$game_pid"
+    wait_for 25 bash -c "! kill -0 $game_pid" || { kill "$silent"; fail "the game was still running 2.5 s after SIGTERM"; }
+    wait "$game_pid"
+    status=$?
+    game_pid=""
+    kill "$silent"
+    [ "$status" -eq 0 ] || fail "SIGTERM on a silent display ended the game with status $status, not 0"
+    grep -q "could not end within a second of the quit signal" "$work/err.txt" || fail "no line about the quit"
 
     LEXITURA_WINDOW_TEST_PHASE=main timeout 240 "$here/../scripts/with-display.sh" 1280x800 \
         bash "$0" "$game" || exit 1
@@ -304,6 +363,16 @@ for closing in Escape close-button; do
     wait_for_end "$closing did not close the load-failure box"
     [ "$status" -eq 1 ] || fail "the load-failure box ended with status $status after $closing"
 done
+
+# ---- The game's connection killed as a window manager's "kill" does: the
+# game ends at once, status 6, one line.
+start_game "$work/game" --
+wait_for_start_up
+xdotool windowkill "$window"
+wait_for_end "the game went on after its connection was killed"
+[ "$status" -eq 6 ] || fail "the killed connection ended the game with status $status, not 6"
+[ "$(cat "$work/err.txt")" = "lexitura: the connection to the display was lost, so the game ends" ] ||
+    fail "not the one line about the lost display"
 
 # ---- A game controller (SDL's virtual one, attached through the test seam):
 # every button reaches the game as the README's table says. The seams' build
