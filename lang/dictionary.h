@@ -22,26 +22,32 @@ inline const char* firstWordOf(const Dictionary& held, const DictionaryList& lis
     return list.count > 0 ? held.words.data() + list.begin : nullptr;
 }
 
-// Calls visit(word, length) for every word a lookup can find, in list
-// order: the words of list (r, j) that have r + 2 bytes and start with
+// Calls visit(word, length) for every word a lookup can find in `held`, in
+// list order: the words of list (r, j) that have r + 2 bytes and start with
 // "A" + j (the filing rule stores others that no lookup ever reaches). word
 // points into the block, with its zero after it, until the next load. Writes
 // nothing on standard output. A template, so the visit is inlined: the
 // computer's word index takes every word through it after each load.
 template <class Visit>
-void forEachFindableWord(Visit&& visit) {
+void forEachFindableWord(const Dictionary& held, Visit&& visit) {
     for (int r = 0; r < DictionaryLengths; ++r)
         for (int j = 0; j < DictionaryLetters; ++j) {
             // Straight from the block: each word up to its zero.
-            const DictionaryList& list = dictionary.lists[r][j];
+            const DictionaryList& list = held.lists[r][j];
             const std::size_t length = static_cast<std::size_t>(r + DictionaryMinLength);
-            const char* w = firstWordOf(dictionary, list);
+            const char* w = firstWordOf(held, list);
             for (std::size_t i = 0; i < list.count; ++i) {
                 const std::size_t wLength = std::strlen(w);
                 if (wLength == length && w[0] == 'A' + j) visit(w, static_cast<int>(wLength));
                 w += wLength + 1;
             }
         }
+}
+
+// The same in the loaded dictionary.
+template <class Visit>
+void forEachFindableWord(Visit&& visit) {
+    forEachFindableWord(dictionary, visit);
 }
 
 // The words of list (r, j), in list order, as copies.

@@ -10,7 +10,12 @@
 // The limits of the files the game reads (behaviour choice 31): the word
 // lists run to a few MiB; the menu texts, letter sets and premium table are
 // a few hundred bytes.
-constexpr std::size_t MaxDictionaryBytes = 64 * kit::MiB;
+// A dictionary's limit keeps the computer's word index within bounds: the
+// worst list for it, random 13-letter words that share nothing, takes some
+// 20 MiB of memory for each MiB of list while the index is built (160 MiB
+// for 8 MiB, 292 MiB for 10), so 8 MiB stay within 256 MiB (behaviour
+// choice 69).
+constexpr std::size_t MaxDictionaryBytes = 8 * kit::MiB;
 constexpr std::size_t MaxDataFileBytes = 1 * kit::MiB;
 
 // The file's bytes followed by one zero byte, or null when the file can't be

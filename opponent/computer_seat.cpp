@@ -7,13 +7,14 @@
 namespace {
 
 // A new game: a turn of the last one is dropped, and the word index of the
-// language is built now if a computer plays, so that no frame of its turns
-// waits for it (behaviour choice 48).
+// language is built now if a computer plays (in a window: begun, beside the
+// game), so that no frame of its turns waits for it (behaviour choices 48
+// and 69).
 void computerNewGame() {
     dropComputerTurn();
     for (std::int16_t seat = 0; seat < currentGame.playerCount && seat < SeatCount; ++seat)
         if (isComputerSeat(seat)) {
-            currentLexicon();
+            lexiconReady();
             break;
         }
 }

@@ -12,6 +12,7 @@
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
 #include "opponent/move_text.h"
+#include "opponent/opponent_language.h"
 #include "opponent/play_level.h"
 #include "opponent/turn_pacing.h"
 #include "opponent/turn_script.h"
@@ -98,7 +99,12 @@ SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
     if (turn.phase != ComputerTurnPhase::Idle && (turn.seat != seat || turn.turnCount != currentGame.turnCount))
         turn.phase = ComputerTurnPhase::Idle;  // the last turn has passed
     if (seat < 0 || seat >= SeatCount) return SeatButtons{};
-    if (turn.phase == ComputerTurnPhase::Idle) begin(seat);
+    if (turn.phase == ComputerTurnPhase::Idle) {
+        // The word index of a large list may still be on its way: the turn
+        // begins once it is there, START pausing meanwhile (behaviour choice 69).
+        if (!lexiconReady()) return (real.pressed & kit::BtnStart) ? SeatButtons{0, kit::BtnStart} : SeatButtons{};
+        begin(seat);
+    }
 
     // START pauses as for a person; the turn waits.
     if (real.pressed & kit::BtnStart) return SeatButtons{0, kit::BtnStart};

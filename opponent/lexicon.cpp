@@ -6,6 +6,7 @@
 #include "opponent/lexicon.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 
@@ -84,7 +85,10 @@ Key* sortByDigits(Key* from, Key* to, std::size_t size, int digits, const DigitO
     return from;
 }
 
-void sortKeys(std::vector<std::uint64_t>& keys) {
+// A build another thread may call off: looked at between steps.
+bool calledOff(const std::atomic<bool>* cancel) { return cancel != nullptr && cancel->load(std::memory_order_relaxed); }
+
+void sortKeys(std::vector<std::uint64_t>& keys, const std::atomic<bool>* cancel) {
     const std::size_t size = keys.size();
     if (size < 2) return;
     std::unique_ptr<std::uint64_t[]> buffer(new std::uint64_t[size]);
@@ -102,6 +106,7 @@ void sortKeys(std::vector<std::uint64_t>& keys) {
     };
     std::vector<std::uint32_t> counts;
     for (std::uint32_t first = 0; first < Firsts; ++first) {
+        if (calledOff(cancel)) return;
         std::uint64_t* const part = keys.data() + starts[first];
         const std::size_t partSize = starts[first + 1] - starts[first];
         const std::uint64_t* sorted =
@@ -331,11 +336,12 @@ struct WordKeys {
     }
 };
 
-Lexicon buildFromKeys(WordKeys& words) {
+Lexicon buildFromKeys(WordKeys& words, const std::atomic<bool>* cancel = nullptr) {
     std::vector<std::uint64_t>& keys = words.keys;
     std::vector<LongKey>& longKeys = words.longKeys;
-    sortKeys(keys);
+    sortKeys(keys, cancel);
     sortKeys(longKeys);
+    if (calledOff(cancel)) return Lexicon{{0}, 0, 0};
 
     Lexicon graph;
     graph.wordCount = words.wordCount;
@@ -345,7 +351,9 @@ Lexicon buildFromKeys(WordKeys& words) {
     int openLength = 0;
     std::uint64_t previous = 0;
     std::size_t next = 0, nextLong = 0;
+    std::size_t spellings = 0;
     while (next < keys.size() || nextLong < longKeys.size()) {
+        if ((++spellings & 0xffff) == 0 && calledOff(cancel)) return Lexicon{{0}, 0, 0};
         // The marks of one spelling: as read, backwards or both. A word of
         // 12 letters comes before those of 13 that start with it.
         std::uint64_t letters = 0;
@@ -420,15 +428,17 @@ Lexicon buildLexicon(const std::vector<std::string>& words) {
     return buildFromKeys(keys);
 }
 
-Lexicon buildLexiconFromDictionary() {
+Lexicon buildLexiconFromDictionary(const Dictionary& held, const std::atomic<bool>* cancel) {
     WordKeys keys;
     std::size_t stored = 0;
-    for (const auto& lists : dictionary.lists)
+    for (const auto& lists : held.lists)
         for (const DictionaryList& list : lists) stored += list.count;
     keys.keys.reserve(stored * 2);
-    forEachFindableWord([&](const char* word, int length) { keys.add(word, length); });
-    return buildFromKeys(keys);
+    forEachFindableWord(held, [&](const char* word, int length) { keys.add(word, length); });
+    return buildFromKeys(keys, cancel);
 }
+
+Lexicon buildLexiconFromDictionary() { return buildLexiconFromDictionary(dictionary, nullptr); }
 
 LexiconReading readRun(const Lexicon& graph, const char* letters, int length) {
     if (length < DictionaryMinLength || length > MaxWordLength) return LexiconReading::NotAWord;

@@ -5,10 +5,13 @@
 // scan, and walking it writes nothing.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "core/language_data.h"
 
 // A node of the graph is the run of edges from its first edge up to the one
 // marked last. One edge is 32 bits: the letter (0 for "A" .. 25 for "Z"),
@@ -39,6 +42,10 @@ inline Lexicon lexicon;
 Lexicon buildLexicon(const std::vector<std::string>& words);
 // Builds the graph of every word a lookup can find in the loaded dictionary.
 Lexicon buildLexiconFromDictionary();
+// The same from a dictionary of the caller's (another thread builds from a
+// copy). A build whose `cancel` turns true meanwhile stops soon after and
+// gives an empty graph.
+Lexicon buildLexiconFromDictionary(const Dictionary& held, const std::atomic<bool>* cancel);
 
 // How a run of letters "A".."Z" reads in the graph.
 enum class LexiconReading { NotAWord, Forwards, OnlyBackwards };

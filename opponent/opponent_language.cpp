@@ -1,9 +1,15 @@
 // What the opponent derives from the loaded language.
 #include "opponent/opponent_language.h"
 
+#include <pthread.h>
+
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "core/program_state.h"
@@ -11,6 +17,7 @@
 #include "lang/language_resources.h"
 #include "lang/text_file.h"
 #include "opponent/rack_leave.h"
+#include "platform/kit.h"
 
 namespace {
 
@@ -18,8 +25,61 @@ bool lexiconBuilt = false;  // `lexicon` is the loaded language's
 Lexicon vocabulary;
 bool vocabularyBuilt = false;
 
+// The index built on a thread of its own from a copy of the word list, so a
+// language load meanwhile never changes what it reads (behaviour choice 69).
+struct IndexBuild {
+    Dictionary words;
+    Lexicon built;
+    std::atomic<bool> done{false};
+    std::atomic<bool> cancelled{false};
+    std::thread worker;
+
+    IndexBuild() = default;
+    IndexBuild(const IndexBuild&) = delete;
+    IndexBuild& operator=(const IndexBuild&) = delete;
+    // At the program's exit too: the thread is called off and waited for.
+    ~IndexBuild() {
+        cancelled = true;
+        if (worker.joinable()) worker.join();
+    }
+};
+std::unique_ptr<IndexBuild> building;
+
+// Starts the build beside the game; false when no thread can be had.
+bool startBuild() {
+    auto build = std::make_unique<IndexBuild>();
+    build->words = dictionary;
+    IndexBuild* const job = build.get();
+    // The quit signals stay for the main thread, whose waits they end.
+    sigset_t quitSignals, before;
+    sigemptyset(&quitSignals);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quitSignals, signal);
+    pthread_sigmask(SIG_BLOCK, &quitSignals, &before);
+    try {
+        build->worker = std::thread([job] {
+            job->built = buildLexiconFromDictionary(job->words, &job->cancelled);
+            job->words = Dictionary{};
+            job->done.store(true, std::memory_order_release);
+        });
+    } catch (const std::system_error&) {
+        build.reset();
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (!build) return false;
+    building = std::move(build);
+    return true;
+}
+
+void takeBuiltIndex() {
+    building->worker.join();
+    lexicon = std::move(building->built);
+    building.reset();
+    lexiconBuilt = true;
+}
+
 // Back to program start: no index, the zero leave table.
 void resetOpponentLanguage() {
+    building.reset();
     lexicon = Lexicon{};
     lexiconBuilt = false;
     vocabulary = Lexicon{};
@@ -31,6 +91,7 @@ void resetOpponentLanguage() {
 
 void rebuildLexicon() {
     registerProgramStateReset(resetOpponentLanguage);
+    building.reset();  // a build of the language before is called off
     lexicon = Lexicon{};
     lexiconBuilt = false;
     vocabulary = Lexicon{};
@@ -44,10 +105,27 @@ void followLanguageSwitches() { installLanguageListener(rebuildLexicon); }
 const Lexicon& currentLexicon() {
     if (!lexiconBuilt) {
         registerProgramStateReset(resetOpponentLanguage);
-        lexicon = buildLexiconFromDictionary();
-        lexiconBuilt = true;
+        if (building) {
+            takeBuiltIndex();
+        } else {
+            lexicon = buildLexiconFromDictionary();
+            lexiconBuilt = true;
+        }
     }
     return lexicon;
+}
+
+bool lexiconReady() {
+    if (lexiconBuilt) return true;
+    // Headless, a frame may take what it needs, so a run is the same on
+    // every machine: the index is built at once, as ever.
+    if (!building && (!kit::framesAreTimed() || !startBuild())) {
+        currentLexicon();
+        return true;
+    }
+    if (!building->done.load(std::memory_order_acquire)) return false;
+    takeBuiltIndex();
+    return true;
 }
 
 const Lexicon& currentVocabulary() {

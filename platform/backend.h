@@ -32,6 +32,8 @@ public:
     virtual bool controllerAttached() { return false; }
     // Counts the clock reads from zero again (headless; a window's clocks are real).
     virtual void restartClocks() {}
+    // True when frames come at the screen's pace (see kit::framesAreTimed).
+    virtual bool timedFrames() const { return true; }
 };
 
 std::unique_ptr<Backend> makeHeadlessBackend(const KitOptions& options);

@@ -24,4 +24,6 @@ void syncFrame() {
 
 long frameCount() { return framesSynced; }
 
+bool framesAreTimed() { return detail::backend().timedFrames(); }
+
 }  // namespace kit

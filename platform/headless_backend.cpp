@@ -48,6 +48,7 @@ public:
     MemoryStatus memoryStatus() override { return MemoryStatus{HeadlessMemory, HeadlessMemory}; }
 
     void restartClocks() override { clockReads_ = 0; }
+    bool timedFrames() const override { return false; }
 
 private:
     KitOptions options_;

@@ -118,6 +118,10 @@ void clearScreen(std::uint32_t colour);
 void syncFrame();
 // Frame syncs done so far.
 long frameCount();
+// True when frames come at the screen's pace (a window): a frame then has
+// its 1/60 s, and longer work goes on beside the game. False headless,
+// where a frame takes what it takes, so a run is the same on every machine.
+bool framesAreTimed();
 
 // ---- Drawing ----------------------------------------------------------------
 

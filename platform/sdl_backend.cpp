@@ -232,6 +232,7 @@ public:
             pace();
             return;
         }
+        if (testSeams.reportFrameWork) reportFrameWork(frame);
         lastPixels_ = pixels;
         if ((panel != nullptr) != panelOnScreen_) showPanel(panel != nullptr);
         if (panel != nullptr && panelTexture_ == nullptr) panel = nullptr;  // no room for it on this renderer
@@ -482,19 +483,32 @@ private:
                      static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
     }
 
+    // The time from the end of the last frame's wait to this present: what
+    // the game's work of the frame took.
+    void reportFrameWork(long frame) {
+        const auto now = std::chrono::steady_clock::now();
+        if (frame > 0)
+            std::fprintf(stderr, "lexitura: test: frame %ld worked %lld us\n", frame,
+                         static_cast<long long>(
+                             std::chrono::duration_cast<std::chrono::microseconds>(now - workStart_).count()));
+    }
+
     // At most 60 frames a second, whether or not the driver waits for vsync.
     void pace() {
         const auto now = std::chrono::steady_clock::now();
         nextFrame_ += FramePeriod;
         if (now < nextFrame_) {
             std::this_thread::sleep_for(nextFrame_ - now);
+            workStart_ = std::chrono::steady_clock::now();
             return;
         }
         if (now - nextFrame_ > FramePeriod) nextFrame_ = now;  // behind: start counting again from now
+        workStart_ = now;
     }
 
     KitOptions options_;
     std::chrono::steady_clock::time_point nextFrame_;
+    std::chrono::steady_clock::time_point workStart_;  // the end of the last frame's wait
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;

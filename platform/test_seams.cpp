@@ -21,6 +21,9 @@ void enableWindowTestSeams() {
     // LEXITURA_TEST_FRAME_TIMES: each picture shown, with the moment it went
     // to the screen, for the window start-up benchmark.
     seams.reportFrameTimes = std::getenv("LEXITURA_TEST_FRAME_TIMES") != nullptr;
+    // LEXITURA_TEST_FRAME_WORK: what each frame's work took, for the check
+    // of frames with the largest data files (scripts/measure-frames.sh).
+    seams.reportFrameWork = std::getenv("LEXITURA_TEST_FRAME_WORK") != nullptr;
     // LEXITURA_TEST_PAD=FILE: a virtual game controller driven by the lines
     // appended to FILE.
     if (const char* path = std::getenv("LEXITURA_TEST_PAD"); path != nullptr) {

@@ -169,7 +169,7 @@ headless_cases() {
     forms="directory pipe device dangling oversize"
 
     # Our data files: the load-failure box saying what is wrong, status 1.
-    for entry in "sys/lang/dic.ita $((64 * MiB)) 64_MiB" "sys/lang/let.ita $MiB 1_MiB" "sys/lang/mnu.ita $MiB 1_MiB" \
+    for entry in "sys/lang/dic.ita $((8 * MiB)) 8_MiB" "sys/lang/let.ita $MiB 1_MiB" "sys/lang/mnu.ita $MiB 1_MiB" \
         "sys/table.txt $MiB 1_MiB"; do
         read -r path limit shown <<<"$entry"
         for form in $forms; do

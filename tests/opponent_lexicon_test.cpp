@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -248,6 +249,25 @@ TEST(LexiconTest, GraphIsThePlainMinimalGraphEdgeForEdge) {
         SCOPED_TRACE("list " + std::to_string(i));
         expectSameGraph(buildLexicon(lists[i]), plainMinimalGraph(lists[i]));
     }
+}
+
+// The build from a dictionary of its own (what the build on a thread of its
+// own reads): the same graph as from the words themselves, and nothing once
+// it is called off.
+TEST(LexiconTest, ABuildFromADictionaryCopyIsTheSameAndCanBeCalledOff) {
+    const std::vector<std::string> words = crowdedWords(4, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 20000);
+    Dictionary held;
+    for (const std::string& word : words)
+        appendDictionaryWord(held, static_cast<int>(word.size()) - DictionaryMinLength, word[0] - 'A', word);
+    std::atomic<bool> cancel{false};
+    const Lexicon built = buildLexiconFromDictionary(held, &cancel);
+    expectSameGraph(built, buildLexicon(words));
+    EXPECT_EQ(built.wordCount, words.size());
+    cancel = true;
+    const Lexicon calledOff = buildLexiconFromDictionary(held, &cancel);
+    EXPECT_EQ(calledOff.root, 0u);
+    EXPECT_EQ(calledOff.wordCount, 0u);
+    EXPECT_FALSE(acceptsRun(calledOff, words[0].data(), static_cast<int>(words[0].size())));
 }
 
 TEST(LexiconTest, EmptyAndTinyListsWalkSafely) {
