@@ -25,24 +25,36 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lexitura-browser-test-'));
 const Keys = { up: '\uE013', down: '\uE015', left: '\uE012', right: '\uE014', cross: 'z', circle: 'x', r: 'w',
   triangle: 's' };
 
+// Waits until the game has run `count` more frames: every step below is
+// timed in the game's frames, so a busy machine's slow frames never merge
+// two presses into one read nor drop one.
+async function frames(browser, count) {
+  const from = await browser.run('return Lexitura.status().lastFrame');
+  await browser.waitFor(`return Lexitura.status().lastFrame >= ${from + count}`, `${count} frames`);
+}
+
+// Input sources keep what they hold from one call to the next.
+const key = (browser, type, name) =>
+  browser.actions([{ type: 'key', id: 'keyboard', actions: [{ type, value: Keys[name] }] }]);
+
 // Presses each key in turn, each held for a few frames, never long enough
 // to repeat.
 async function press(browser, ...names) {
-  const actions = [];
   for (const name of names) {
-    actions.push({ type: 'keyDown', value: Keys[name] }, { type: 'pause', duration: 70 },
-      { type: 'keyUp', value: Keys[name] }, { type: 'pause', duration: 120 });
+    await key(browser, 'keyDown', name);
+    await frames(browser, 3);
+    await key(browser, 'keyUp', name);
+    await frames(browser, 3);
   }
-  await browser.actions([{ type: 'key', id: 'keyboard', actions }]);
 }
 
 // Holds a key while another is pressed and let go.
 async function chord(browser, held, pressed) {
-  await browser.actions([{ type: 'key', id: 'keyboard', actions: [
-    { type: 'keyDown', value: Keys[held] }, { type: 'pause', duration: 150 },
-    { type: 'keyDown', value: Keys[pressed] }, { type: 'pause', duration: 100 },
-    { type: 'keyUp', value: Keys[pressed] }, { type: 'pause', duration: 150 },
-    { type: 'keyUp', value: Keys[held] }] }]);
+  await key(browser, 'keyDown', held);
+  await frames(browser, 4);
+  await press(browser, pressed);
+  await key(browser, 'keyUp', held);
+  await frames(browser, 3);
 }
 
 // Two fingers: one holds the first touch button while the other taps the second.
@@ -51,15 +63,20 @@ async function touchChord(browser, held, tapped) {
     .getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];`);
   const [hx, hy] = await centre(held);
   const [tx, ty] = await centre(tapped);
-  const pause = (duration) => ({ type: 'pause', duration });
-  await browser.actions([
-    { type: 'pointer', id: 'thumb1', parameters: { pointerType: 'touch' }, actions: [
-      { type: 'pointerMove', x: hx, y: hy, duration: 0 }, { type: 'pointerDown', button: 0 }, pause(150),
-      pause(100), pause(150), { type: 'pointerUp', button: 0 }] },
-    { type: 'pointer', id: 'thumb2', parameters: { pointerType: 'touch' }, actions: [
-      pause(0), pause(0), { type: 'pointerMove', x: tx, y: ty, duration: 0 }, { type: 'pointerDown', button: 0 },
-      pause(100), { type: 'pointerUp', button: 0 }] },
-  ]);
+  // Both fingers in every call, in the same order, so each keeps its touch.
+  const pause = { type: 'pause', duration: 0 };
+  const fingers = (first, second) => browser.actions([
+    { type: 'pointer', id: 'thumb1', parameters: { pointerType: 'touch' }, actions: first },
+    { type: 'pointer', id: 'thumb2', parameters: { pointerType: 'touch' }, actions: second }]);
+  await fingers([{ type: 'pointerMove', x: hx, y: hy, duration: 0 }, { type: 'pointerDown', button: 0 }],
+    [pause, pause]);
+  await frames(browser, 4);
+  await fingers([pause, pause], [{ type: 'pointerMove', x: tx, y: ty, duration: 0 }, { type: 'pointerDown', button: 0 }]);
+  await frames(browser, 3);
+  await fingers([pause], [{ type: 'pointerUp', button: 0 }]);
+  await frames(browser, 3);
+  await fingers([{ type: 'pointerUp', button: 0 }], [pause]);
+  await frames(browser, 3);
   await browser.releaseActions();
 }
 
