@@ -175,6 +175,11 @@ public:
         return held;
     }
 
+    // A page has no threads to do long work beside the game (and this build
+    // no exceptions to report that none could be had): such work is done
+    // within the frame, as headless, and a recorded run stays a headless one.
+    bool timedFrames() const override { return false; }
+
     // A page is closed, never asked to quit.
     bool quitRequested(long /*frame*/) override { return false; }
 
