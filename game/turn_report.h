@@ -20,6 +20,9 @@ struct TurnReport {
 // Called with the game as the turn left it. Null: nobody listens.
 using TurnListener = void (*)(const Game& game, const TurnReport& report);
 void setTurnListener(TurnListener listener);
+// Another follower told after the one set above (the kept game's record);
+// one already added is not added twice.
+void addTurnFollower(TurnListener follower);
 
 void reportNewGame(const Game& game);
 void reportMove(const Game& game, std::int16_t seat, const MoveOutcome& outcome);

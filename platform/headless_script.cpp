@@ -33,6 +33,7 @@ constexpr ButtonName ButtonNames[] = {
     {"PANEL", DeskPanel},
     {"WORDCHECK", DeskWordCheck},
     {"UNSEEN", DeskUnseen},
+    {"CONTINUE", DeskContinue},
 };
 
 bool buttonNamed(const std::string& word, std::uint32_t& button) {

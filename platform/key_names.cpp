@@ -27,6 +27,7 @@ constexpr ButtonNames Names[] = {
     {DeskPanel, "Tab", ""},
     {DeskWordCheck, "C", ""},
     {DeskUnseen, "U", ""},
+    {DeskContinue, "K", ""},
 };
 
 const ButtonNames* namesOf(std::uint32_t button) {

@@ -55,6 +55,7 @@ constexpr KeyBinding KeyBindings[] = {
     {SDLK_TAB, DeskPanel},
     {SDLK_c, DeskWordCheck},
     {SDLK_u, DeskUnseen},
+    {SDLK_k, DeskContinue},
 };
 
 struct PadBinding {

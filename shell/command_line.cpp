@@ -116,6 +116,28 @@ std::string applyFromDesktop(Reading& reading, const std::string&) {
     return "";
 }
 
+// The game runs in its own folder: a relative path is taken from where the
+// player started it.
+std::string absolutePath(const std::string& option, const std::string& value, std::string& path) {
+    std::error_code noFolder;
+    const std::filesystem::path absolute = std::filesystem::absolute(value, noFolder);
+    if (noFolder)
+        return option + " " + value + ": the current folder cannot be found (" + noFolder.message() +
+               "); give the full path";
+    path = absolute.string();
+    return "";
+}
+
+std::string applyStateDir(Reading& reading, const std::string& value) {
+    if (value.empty()) return "--state-dir needs a folder";
+    return absolutePath("--state-dir", value, reading.line.stateDir);
+}
+
+std::string applyContinue(Reading& reading, const std::string&) {
+    reading.line.continueGame = true;
+    return "";
+}
+
 std::string applyHelp(Reading& reading, const std::string&) {
     reading.line.help = true;
     return "";
@@ -135,6 +157,9 @@ constexpr Option Options[] = {
      applyTrace},
     {"--from-desktop", nullptr, "started from the desktop menu: the trace to trace.txt in the state folder", false,
      applyFromDesktop},
+    {"--state-dir", "DIR", "where the game is kept and its records go (headless: none unless given)", false,
+     applyStateDir},
+    {"--continue", nullptr, "continue the kept game instead of showing the title", false, applyContinue},
     {"--help", nullptr, "this text", false, applyHelp},
 };
 

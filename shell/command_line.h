@@ -13,6 +13,10 @@ struct CommandLine {
     std::string tracePath = "-";      // where the trace goes; "-" is standard output
     bool traceToStateFolder = false;  // --from-desktop: trace.txt in the user's state folder
     bool help = false;
+    // The kept game and the records: --state-dir, made absolute; empty for
+    // the default (the user's state folder in a window, none headless).
+    std::string stateDir;
+    bool continueGame = false;  // --continue: the kept game, not the title
 };
 
 struct CommandLineResult {

@@ -10,6 +10,7 @@
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/companion_panel.h"
+#include "shell/game_keeping.h"
 #include "shell/menus.h"
 #include "shell/message_screen.h"
 #include "shell/startup_loading.h"
@@ -32,10 +33,16 @@ void dispatchScreen(const kit::KeyState& keys) {
             break;
         case ScreenTitle:
             runMenus(keys.pressed);
+            // K on the main or the mode menu continues a kept game; the
+            // menus themselves stay as they are.
+            if ((keys.desk & kit::DeskContinue) != 0 && screens.screenState == ScreenTitle && screens.menuPage <= 1 &&
+                keptGameWaiting())
+                continueKeptGame();
             break;
         case ScreenStarting:
             if (screens.modeMenuCursor == 0) {
                 startNewGame(currentGame);
+                keepingGameDealt();
                 screens.screenState = ScreenGame;
             } else if (screens.modeMenuCursor == 1) {
                 showMessageScreen("function not yet implemented!");
@@ -84,7 +91,9 @@ void runFrame() {
     // The one read of the frame; every screen gets its buttons from here.
     const kit::KeyState keys = kit::readKeys();
     kit::clearScreen(0xff00ff00);
+    keepingBeforeFrame();
     dispatchScreen(keys);
+    keepingAfterFrame();
     runCompanionPanel(keys);
     // Tested after the dispatch, so a state the dispatch just entered counts.
     const std::uint32_t exitButtons = kit::BtnL | kit::BtnR;

@@ -21,6 +21,7 @@
 #include "shell/desk_settings.h"
 #include "shell/folders.h"
 #include "shell/frame_loop.h"
+#include "shell/game_keeping.h"
 #include "shell/output_check.h"
 #include "shell/trace_file.h"
 
@@ -30,6 +31,12 @@
 #endif
 
 namespace {
+
+// However the run ends, the game in progress is kept first.
+int keepGameAndCheckOutputs(int status) {
+    keepingAtExit();
+    return checkOutputsAtExit(status);
+}
 
 // The folder that holds the running executable.
 std::string executableFolder() {
@@ -93,7 +100,16 @@ int runProgram(int argc, char** argv) {
     }
     readDeskSettings();
 
-    kit::setExitCheck(checkOutputsAtExit);
+    // A headless run keeps a game only where it is told to (behaviour choice 102).
+    if (!parsed.line.stateDir.empty()) {
+        setKeepingFolder(parsed.line.stateDir);
+    } else if (!kitOptions.headless && !locations.stateFolder.empty()) {
+        std::error_code noFolder;
+        setKeepingFolder(std::filesystem::absolute(locations.stateFolder, noFolder).string());
+    }
+    readKeptGameAtStart();
+
+    kit::setExitCheck(keepGameAndCheckOutputs);
     kit::setStuckQuitStatus(statusOfAStuckQuit);
     kit::configure(kitOptions);
     // Headless, the panel is drawn only for a picture of it; a window shows
@@ -103,6 +119,9 @@ int runProgram(int argc, char** argv) {
     startCompanionPanel(kitOptions.headless ? panelShot : deskSettings.panelShown, !kitOptions.headless);
     initPlatform();
     runStartupSequence();
+    // Without a kept game (or with one refused, which was said) the title shows.
+    if (parsed.line.continueGame && !continueKeptGame() && keepingProblem().empty())
+        std::fputs("lexitura: there is no kept game to continue; the title is shown instead\n", stderr);
     runFrameLoop();
     kit::exitProgram(0);
 }

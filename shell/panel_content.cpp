@@ -8,10 +8,12 @@
 
 #include "core/language_data.h"
 #include "core/state.h"
+#include "lang/language.h"
 #include "lang/menu_strings.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/game_history.h"
+#include "shell/game_keeping.h"
 #include "shell/move_preview.h"
 #include "shell/panel_keys.h"
 #include "shell/panel_words.h"
@@ -321,6 +323,33 @@ void addKeys(PanelView& view, const PanelInputs& inputs, int top) {
     if (!line.empty()) column.line(line);
 }
 
+// The kept game the title offers: its language and turn, every seat with
+// its kind and score, when it was saved; or why a kept file was refused.
+void addKeptGame(PanelColumn& column) {
+    const PanelWords& words = panelWords();
+    if (!keepingProblem().empty() && !keptGameWaiting()) {
+        column.gap(6);
+        column.wrapped(keepingProblem(), PanelInk::Bad);
+    }
+    if (!keptGameWaiting()) return;
+    const KeptGame& kept = waitingKeptGame();
+    const RecordHeader& header = kept.record.header;
+    column.gap(6);
+    column.line(std::string(words.keptGame) + ": " + LanguageCodes[header.language == 1 ? 1 : 0] + ", " +
+                    formatted(words.turnOf, kept.position.turnCount + 1),
+                PanelInk::Heading);
+    for (int seat = 0; seat < header.playerCount && seat < SeatCount; ++seat) {
+        const bool computer = kept.position.playerKind[static_cast<std::size_t>(seat)] == SeatComputer;
+        char text[200];
+        std::snprintf(text, sizeof text, "%s %i  %s: %ld", menuText(5), seat + 1, menuText(computer ? 7 : 8),
+                      static_cast<long>(kept.position.seats[static_cast<std::size_t>(seat)].score));
+        column.line(text, seat == kept.position.currentPlayer ? PanelInk::Turn : PanelInk::Plain);
+    }
+    char saved[200];
+    std::snprintf(saved, sizeof saved, words.keptSaved, kept.position.saved.c_str());
+    column.line(saved, PanelInk::Dim);
+}
+
 // How many lines the keys take at the foot of the panel.
 int keysHeight(const PanelInputs& inputs) {
     PanelView scratch;
@@ -343,6 +372,7 @@ PanelView buildPanelView(const PanelInputs& inputs) {
             column.gap(4);
             column.wrapped(titleNote, PanelInk::Turn);
         }
+        addKeptGame(column);
         addKeys(view, inputs, keysTop);
         return view;
     }

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
+#include "shell/game_keeping.h"
 #include "shell/panel_words.h"
 
 namespace {
@@ -115,6 +116,8 @@ std::vector<KeyHint> currentKeyHints(std::uint32_t held, bool withPad) {
         hints.push_back(KeyHint{keys, words.*hint.action});
     }
     hints.push_back(KeyHint{kit::keyNameOf(kit::DeskPanel), words.panel});
+    if (screens.screenState != ScreenGame && screens.menuPage <= 1 && keptGameWaiting())
+        hints.push_back(KeyHint{kit::keyNameOf(kit::DeskContinue), words.continueGame});
     if (screens.screenState == ScreenGame) {
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskWordCheck), words.wordCheck});
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskUnseen), words.unseenTiles});

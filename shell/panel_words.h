@@ -20,10 +20,12 @@ struct PanelWords {
     const char* leads;          // "%s leads" / standing
     const char* title;          // the title screen's note
     const char* keptGame;       // where a kept game is named
+    const char* keptSaved;      // "saved %s": when it was kept
     // The actions of the keys.
     const char *choose, *open, *back, *start, *turnPage, *change, *exitGame, *moveCursor, *layMove, *holdRack,
         *holdJokers, *pause, *resume, *toTitle, *chooseTile, *pickUp, *swapHere, *lastTile, *directionMode, *exchange,
-        *setDirection, *backToRack, *chooseJoker, *jokerLetter, *panel, *wordCheck, *unseenTiles, *confirm;
+        *setDirection, *backToRack, *chooseJoker, *jokerLetter, *panel, *wordCheck, *unseenTiles, *confirm,
+        *continueGame;
     // Why a move was refused.
     const char *notInList, *notCentre, *touchesNothing, *squareTaken, *offBoard, *noTiles, *singleLetter;
     const char* wordsOk;      // after the words of a move that would be accepted

@@ -29,9 +29,9 @@ TEST(CommandLine, DefaultsMatchAWindowedRun) {
 TEST(CommandLine, EveryOptionLands) {
     ScratchDir dir;
     writeFile("run.txt", "3 DOWN\n4\n5 CROSS L\n9 quit\n");
-    const CommandLineResult r =
-        parseCommandLine({"--data", "somewhere", "--scale", "3", "--fullscreen", "--headless", "--script", "run.txt",
-                          "--shot", "4=a.png", "--shot", "0=/tmp/b.png", "--time", "1234"});
+    const CommandLineResult r = parseCommandLine({"--data", "somewhere", "--scale", "3", "--fullscreen", "--headless",
+                                                  "--script", "run.txt", "--shot", "4=a.png", "--shot", "0=/tmp/b.png",
+                                                  "--time", "1234", "--state-dir", "kept", "--continue"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.line.dataDir, "somewhere");
     EXPECT_EQ(r.line.kit.scale, 3);
@@ -45,6 +45,8 @@ TEST(CommandLine, EveryOptionLands) {
     EXPECT_EQ(r.line.kit.shots[1].frame, 0);
     EXPECT_EQ(r.line.kit.shots[1].path, "/tmp/b.png");
     EXPECT_EQ(r.line.kit.quitFrame, 9);
+    EXPECT_EQ(r.line.stateDir, (std::filesystem::current_path() / "kept").string());
+    EXPECT_TRUE(r.line.continueGame);
     ASSERT_TRUE(r.line.kit.heldAt);
     EXPECT_EQ(r.line.kit.heldAt(2), 0u);
     EXPECT_EQ(r.line.kit.heldAt(3), 0x40u);
@@ -111,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--headless", "--shot", "-1=a.png"}, "--shot"}, BadLine{{"--headless", "--shot", "x=a.png"}, "--shot"},
         BadLine{{"--headless", "--shot", "5="}, "names no file"}, BadLine{{"--headless", "--time", "soon"}, "--time"},
         BadLine{{"--headless", "--time"}, "--time needs a value"},
+        BadLine{{"--state-dir", ""}, "--state-dir needs a folder"},
         // The clock adds the frame's second to it: the sum must fit.
         BadLine{{"--headless", "--time", "9223372036854775807"}, "--time wants whole seconds from"},
         BadLine{{"--headless", "--time", "1000000000000000"}, "--time wants whole seconds from"},

@@ -1,0 +1,55 @@
+// The kept game and the game records in the state folder: the game is
+// written after every committed turn, when it is left and when the program
+// ends, so that it can be continued; every game's record is filed beside it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/kept_game_file.h"
+
+// Where the files go; "" keeps nothing (a headless run without --state-dir).
+void setKeepingFolder(const std::string& folder);
+const std::string& keepingFolder();
+std::string keptGamePath();
+std::string recordsFolder();
+
+// Reads the kept game of an earlier run, so the title can offer it. A bad
+// file is refused with one line on standard error and moved aside.
+void readKeptGameAtStart();
+// A kept game is there to be continued.
+bool keptGameWaiting();
+const KeptGame& waitingKeptGame();
+// The latest refusal of a bad file, as said on standard error; "" if none.
+const std::string& keepingProblem();
+
+// Continues the waiting kept game exactly where it was kept; false, after
+// one line, when it cannot be (a letter set that is not the installed one).
+bool continueKeptGame();
+
+// The frame loop's part: a game was just dealt; before and after each
+// frame's screen, to notice a committed turn or a game left.
+void keepingGameDealt();
+void keepingBeforeFrame();
+void keepingAfterFrame();
+// The program ends, however it ends: the game in progress is written.
+void keepingAtExit();
+
+// The record's file name for a game started at `seconds`: game-YYYYMMDD-HHMMSS.txt.
+std::string recordFileName(std::int64_t seconds);
+
+// Records past the limit of `maxRecords` files or `maxBytes` in all are
+// removed, oldest first; only files named as records are looked at.
+void pruneRecords(const std::string& folder, std::size_t maxRecords, std::uintmax_t maxBytes);
+constexpr std::size_t KeptRecordLimit = 200;
+constexpr std::uintmax_t KeptRecordBytes = 20u * 1024 * 1024;
+
+// Renames a refused file to NAME.bad-N beside it (N the first number not
+// taken); returns the new path, or "" when it could not be renamed.
+std::string moveAside(const std::string& path);
+
+// CRC-32 of the installed word list of `language` (its file's bytes).
+std::uint32_t dictionaryChecksum(std::int16_t language);
+
+// Back to program start: nothing kept, nothing waiting.
+void resetKeeping();
