@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* DirectionNames[4] = {"up", "down", "left", "right"};
 constexpr std::string_view KindNames[2] = {"computer", "person"};
-constexpr std::int64_t MaxLevel = 99;
+// The computer's levels, as PlayLevel numbers them.
+constexpr const char* LevelNames[PlayLevelCount] = {"beginner", "casual", "strong", "champion"};
 constexpr std::int64_t MaxPoints = 2147483647;
 
 bool isPrintable(char c) { return c >= ' ' && c <= '~'; }
@@ -51,33 +52,33 @@ std::string rackText(std::string_view rack) {
     return text;
 }
 
+// A computer seat always with its level; a person's seat has none.
 void appendSeat(std::string& out, const RecordSeat& seat) {
     out += KindNames[seat.kind == SeatComputer ? 0 : 1];
-    if (seat.level != 0) {
+    if (seat.kind == SeatComputer) {
         out += " level ";
-        out += std::to_string(seat.level);
+        out += LevelNames[seat.level >= 0 && seat.level < PlayLevelCount ? seat.level : 0];
     }
 }
 
-// "person" or "computer", then an optional "level N", from fields[at].
+// "person", or "computer level NAME", from fields[at].
 bool parseSeat(const std::vector<std::string_view>& parts, std::size_t& at, RecordSeat& seat) {
     if (at >= parts.size()) return false;
-    if (parts[at] == KindNames[0]) {
-        seat.kind = SeatComputer;
-    } else if (parts[at] == KindNames[1]) {
-        seat.kind = SeatPerson;
-    } else {
-        return false;
-    }
-    ++at;
     seat.level = 0;
-    if (at + 1 < parts.size() && parts[at] == "level") {
-        std::int64_t level = 0;
-        if (!parseNumber(parts[at + 1], 1, MaxLevel, level)) return false;
-        seat.level = static_cast<std::int16_t>(level);
-        at += 2;
+    if (parts[at] == KindNames[1]) {
+        seat.kind = SeatPerson;
+        ++at;
+        return true;
     }
-    return true;
+    if (parts[at] != KindNames[0] || at + 2 >= parts.size() || parts[at + 1] != "level") return false;
+    seat.kind = SeatComputer;
+    for (std::int16_t level = 0; level < PlayLevelCount; ++level)
+        if (parts[at + 2] == LevelNames[level]) {
+            seat.level = level;
+            at += 3;
+            return true;
+        }
+    return false;
 }
 
 bool parseSquare(std::string_view text, std::int16_t& row, std::int16_t& col) {

@@ -33,6 +33,7 @@ std::string positionText(const KeptPosition& p, const std::string& recordName) {
     out += "saved " + p.saved + "\n";
     out += "record " + recordName + "\n";
     out += "kinds " + numbers({p.playerKind[0], p.playerKind[1], p.playerKind[2], p.playerKind[3]}) + "\n";
+    out += "levels " + numbers({p.playerLevel[0], p.playerLevel[1], p.playerLevel[2], p.playerLevel[3]}) + "\n";
     out += "turn-count " + std::to_string(p.turnCount) + "\n";
     out += "current " + std::to_string(p.currentPlayer + 1) + "\n";
     out += "first-move " + std::to_string(p.firstMovePending) + "\n";
@@ -171,6 +172,10 @@ ReadProblem readPosition(const std::vector<std::string_view>& lines, std::size_t
     if (!isPlainFileName(recordName)) return lineProblem(in.at() - 1, "a record file name that is not a plain name");
     if (!in.numbersOf("kinds", {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, n)) return bad("no seat kinds");
     for (int s = 0; s < SeatCount; ++s) p.playerKind[s] = static_cast<std::int16_t>(n[static_cast<std::size_t>(s)]);
+    constexpr std::int64_t TopLevel = PlayLevelCount - 1;
+    if (!in.numbersOf("levels", {{0, TopLevel}, {0, TopLevel}, {0, TopLevel}, {0, TopLevel}}, n))
+        return bad("no seat levels");
+    for (int s = 0; s < SeatCount; ++s) p.playerLevel[s] = static_cast<std::int16_t>(n[static_cast<std::size_t>(s)]);
     if (!in.numbersOf("turn-count", {{Int16Low, Int16High}}, n)) return bad("no turn count");
     p.turnCount = static_cast<std::int16_t>(n[0]);
     if (!in.numbersOf("current", {{1, playerCount}}, n)) return bad("no current seat in play");

@@ -27,6 +27,7 @@ struct KeptSeat {
 struct KeptPosition {
     std::string saved;  // when it was written, as a record's date
     std::array<std::int16_t, SeatCount> playerKind = {1, 0, 1, 1};
+    std::array<std::int16_t, SeatCount> playerLevel = {0, 0, 0, 0};  // PlayLevel of each seat
     std::int16_t turnCount = 0;
     std::int16_t currentPlayer = 0;
     std::int16_t firstMovePending = 1;

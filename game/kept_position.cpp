@@ -19,7 +19,10 @@ std::string bagTiles(const TileBag& bag) {
 KeptPosition capturePosition(const Game& game, const Screens& screens, const std::string& saved) {
     KeptPosition p;
     p.saved = saved;
-    for (int s = 0; s < SeatCount; ++s) p.playerKind[static_cast<std::size_t>(s)] = game.seatKinds[s];
+    for (int s = 0; s < SeatCount; ++s) {
+        p.playerKind[static_cast<std::size_t>(s)] = game.seatKinds[s];
+        p.playerLevel[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(game.seatLevels[s]);
+    }
     p.turnCount = game.turnCount;
     p.currentPlayer = seatToMove(game);
     p.firstMovePending = game.firstMovePending;
@@ -56,8 +59,10 @@ KeptPosition capturePosition(const Game& game, const Screens& screens, const std
 
 void restorePosition(const KeptPosition& p, std::int16_t playerCount, Game& game, Screens& screens) {
     game.playerCount = playerCount;
-    for (int s = 0; s < SeatCount; ++s)
+    for (int s = 0; s < SeatCount; ++s) {
         game.seatKinds[s] = p.playerKind[static_cast<std::size_t>(s)] == SeatComputer ? SeatComputer : SeatPerson;
+        game.seatLevels[s] = static_cast<PlayLevel>(p.playerLevel[static_cast<std::size_t>(s)]);
+    }
     game.turnCount = p.turnCount;
     game.firstMovePending = p.firstMovePending;
     std::copy(p.board.begin(), p.board.end(), std::begin(game.board.square));
@@ -147,7 +152,9 @@ RecordHeader dealtHeader(const Game& game, const std::string& date, std::uint32_
     h.dictionaryChecksum = dictionaryChecksum;
     h.playerCount = game.playerCount;
     h.firstTurn = game.turnCount;
-    for (int s = 0; s < SeatCount; ++s) h.seats[static_cast<std::size_t>(s)] = RecordSeat{game.seatKinds[s], 0};
+    for (int s = 0; s < SeatCount; ++s)
+        h.seats[static_cast<std::size_t>(s)] =
+            RecordSeat{game.seatKinds[s], static_cast<std::int16_t>(game.seatLevels[s])};
     h.letters = letterSet;
     h.bag = bagTiles(game.bag);
     for (int s = 0; s < game.playerCount && s < SeatCount; ++s)

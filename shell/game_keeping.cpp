@@ -169,7 +169,9 @@ void noteMoveWords(const Game& game, const TurnReport& report) {
     keeping.lastWordsTurn = game.turnCount;
 }
 
-RecordSeat seatOf(std::int16_t seat) { return RecordSeat{currentGame.seatKinds[seat], 0}; }
+RecordSeat seatOf(std::int16_t seat) {
+    return RecordSeat{currentGame.seatKinds[seat], static_cast<std::int16_t>(currentGame.seatLevels[seat])};
+}
 
 }  // namespace
 
@@ -212,11 +214,7 @@ bool continueKeptGame() {
     const RecordHeader& header = kept.record.header;
     // The game's language for the rest of the run; the player's setting
     // file is left as it is.
-    if (currentGame.language != header.language || letterSet.empty()) {
-        currentGame.language = header.language;
-        loadLanguageResources();
-        rebuildLexicon();
-    }
+    if (currentGame.language != header.language || letterSet.empty()) switchLanguage(header.language);
     if (letterSet != header.letters) {
         keeping.waiting.reset();
         refuseKeptFile(keptGamePath(), "was kept with a letter set other than the installed one");

@@ -74,6 +74,7 @@ KeptGame sampleKept() {
     KeptPosition& p = kept.position;
     p.saved = recordDate(1000000060);
     p.turnCount = 6;
+    p.playerLevel = {0, 2, 0, 3};
     p.currentPlayer = 0;
     p.firstMovePending = 0;
     const char* laid[] = {"ABD", "TAC"};
@@ -144,12 +145,13 @@ TEST(GameRecordFile, WhatIsWrittenReadsBackTheSame) {
 
 TEST(GameRecordFile, TurnLinesSayWhoDidWhatWhereInWords) {
     const GameRecord record = sampleRecord();
-    EXPECT_EQ(formatTurnLine(record.turns[0]),
-              "turn 4 seat 2 computer level 2 play G9 right ABD points 9 total 9 rack ABDEINRS drew VUT words ABD");
+    EXPECT_EQ(
+        formatTurnLine(record.turns[0]),
+        "turn 4 seat 2 computer level strong play G9 right ABD points 9 total 9 rack ABDEINRS drew VUT words ABD");
     EXPECT_EQ(formatTurnLine(record.turns[1]),
               "turn 5 seat 1 person play G10 down tAC points 4 total 4 rack 0ACTSEIO drew SR words CAT(TAC) AT");
     EXPECT_EQ(formatTurnLine(record.turns[2]),
-              "turn 6 seat 2 computer level 2 exchange rack VUTEINR. new AAEEFGHI bag VUTEINR.BCDLMNNOOP");
+              "turn 6 seat 2 computer level strong exchange rack VUTEINR. new AAEEFGHI bag VUTEINR.BCDLMNNOOP");
     EXPECT_EQ(squareName(0, 0), "A1");
     EXPECT_EQ(squareName(16, 16), "Q17");
     EXPECT_EQ(recordDate(1000000000), "2001-09-09 01:46:40 UTC");
@@ -203,18 +205,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{
             "resealedCursorOffTheBoard",
             [](const std::string& t) { return resealed(replaced(t, "cursor 9 16", "cursor 9 17"), "kept game"); },
-            "does not read: line 48: no board cursor"},
+            "does not read: line 49: no board cursor"},
         BadFileCase{"resealedCursorOutOfView",
                     [](const std::string& t) { return resealed(replaced(t, "view -1 -1", "view -1 0"), "kept game"); },
-                    "does not read: line 49: a view that does not show the cursor"},
+                    "does not read: line 50: a view that does not show the cursor"},
         BadFileCase{"resealedSeatOutOfPlay",
                     [](const std::string& t) { return resealed(replaced(t, "current 1", "current 3"), "kept game"); },
-                    "does not read: line 23: no current seat in play"},
+                    "does not read: line 24: no current seat in play"},
         BadFileCase{"resealedLongRack",
                     [](const std::string& t) {
                         return resealed(replaced(t, "player 2 AAEEFGHI", "player 2 AAEEFGHII"), "kept game");
                     },
-                    "does not read: line 43: player 2 out of range"},
+                    "does not read: line 44: player 2 out of range"},
         BadFileCase{"resealedTurnWithoutWords",
                     [](const std::string& t) { return resealed(replaced(t, " words ABD", ""), "kept game"); },
                     "does not read: line 15: a play with parts missing"},
@@ -227,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::string& t) {
                         return resealed(replaced(t, "menus 0 0 0 0\n", "menus 0 0 0 0\nextra\n"), "kept game");
                     },
-                    "does not read: line 54: more after the position"}),
+                    "does not read: line 55: more after the position"}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
 
 class BadRecord : public ::testing::TestWithParam<BadFileCase> {};
