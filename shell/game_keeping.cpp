@@ -255,7 +255,7 @@ void keepingBeforeFrame() {
         keeping.indexAfterFrame = 0;
         for (std::int16_t seat = 0; seat < currentGame.playerCount && seat < SeatCount; ++seat)
             if (isComputerSeat(seat)) {
-                currentLexicon();
+                lexiconReady();
                 break;
             }
     }

@@ -110,6 +110,7 @@ int runProgram(int argc, char** argv) {
     readKeptGameAtStart();
 
     kit::setExitCheck(keepGameAndCheckOutputs);
+    kit::setDisplayLostHook(keepingAtExit);
     kit::setStuckQuitStatus(statusOfAStuckQuit);
     kit::configure(kitOptions);
     // Headless, the panel is drawn only for a picture of it; a window shows
