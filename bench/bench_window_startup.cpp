@@ -7,8 +7,11 @@
 // (LEXITURA_TEST_QUIT_FRAME), and the whole run to its exit is shown beside.
 // At most 250 ms with SDL's software renderer, the one the game picks
 // without a GPU; SDL's OpenGL renderer is measured beside it for comparison.
+// The companion panel shown and hidden are timed in turn, on two game
+// folders that differ only in their panel.cfg: shown at most 10% slower.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,10 +29,14 @@ extern char** environ;
 namespace {
 
 constexpr double WindowStartupLimitMs = 250;
+constexpr double PanelShownLimit = 1.10;
 constexpr long FirstTitleFrame = 3;
 
 std::string tracePath;
 std::string messagesPath;
+// Game folders of links to the staged one, each with its own panel.cfg.
+std::string panelShownFolder;
+std::string panelHiddenFolder;
 
 using Clock = std::chrono::steady_clock;
 
@@ -61,12 +68,13 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& extra) 
 }
 
 // Runs the game in a window to its first title frame.
-WindowRun runWindowToFirstTitleFrame(const std::vector<std::string>& extraEnvironment) {
+WindowRun runWindowToFirstTitleFrame(const std::vector<std::string>& extraEnvironment,
+                                     const std::string& folder = bench_support::GameDir) {
     WindowRun run;
     // The build of the game with the window's test seams, on the staged game folder.
     std::string program = LEXITURA_SEAMS_GAME;
     std::string dataOption = "--data";
-    std::string dataFolder = bench_support::GameDir;
+    std::string dataFolder = folder;
     std::vector<std::string> variables =
         environmentWith({"LEXITURA_TEST_QUIT_FRAME=" + std::to_string(FirstTitleFrame + 1),
                          "LEXITURA_TEST_FRAME_TIMES=1", "SDL_AUDIODRIVER=dummy"});
@@ -120,6 +128,57 @@ void WindowStartupWithOpenGlRenderer(benchmark::State& state) {
     runWindowBenchmark(state, {"SDL_RENDER_DRIVER=opengl"});
 }
 
+// Launch to the first title frame with the panel shown, then hidden, in turn.
+void WindowStartupPanelShownAndHidden(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no display: run it under scripts/with-display.sh");
+        return;
+    }
+    if (panelShownFolder.empty() || panelHiddenFolder.empty()) {
+        state.SkipWithError("the two game folders could not be made in /tmp");
+        return;
+    }
+    double shown = 0, hidden = 0;
+    for (auto _ : state) {
+        const WindowRun withPanel = runWindowToFirstTitleFrame({}, panelShownFolder);
+        const WindowRun withoutPanel = runWindowToFirstTitleFrame({}, panelHiddenFolder);
+        if (!withPanel.ok || !withoutPanel.ok) {
+            state.SkipWithError("the game did not run to its first title frame in a window");
+            break;
+        }
+        shown += withPanel.toTitleFrame;
+        hidden += withoutPanel.toTitleFrame;
+        state.SetIterationTime(withPanel.toTitleFrame + withoutPanel.toTitleFrame);
+    }
+    if (state.iterations() > 0 && hidden > 0) {
+        state.counters["shown_ms"] = shown / static_cast<double>(state.iterations()) * 1e3;
+        state.counters["hidden_ms"] = hidden / static_cast<double>(state.iterations()) * 1e3;
+        state.counters["ratio"] = shown / hidden;
+    }
+}
+
+// A game folder of links to the staged one's data, with this panel.cfg;
+// empty when it cannot be made.
+std::string linkedGameFolder(const std::string& stem, const char* panelSetting) {
+    std::string folder = "/tmp/" + stem + "_XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) return std::string();
+    const std::string game = bench_support::GameDir;
+    bool made = mkdir((folder + "/sys").c_str(), 0700) == 0 &&
+                symlink((game + "/img").c_str(), (folder + "/img").c_str()) == 0 &&
+                symlink((game + "/sys/lang").c_str(), (folder + "/sys/lang").c_str()) == 0 &&
+                symlink((game + "/sys/table.txt").c_str(), (folder + "/sys/table.txt").c_str()) == 0;
+    std::ofstream((folder + "/sys/panel.cfg").c_str()) << panelSetting;
+    return made ? folder : std::string();
+}
+
+void removeLinkedGameFolder(const std::string& folder) {
+    if (folder.empty()) return;
+    for (const char* entry : {"/sys/panel.cfg", "/sys/lang", "/sys/table.txt", "/sys/lang.cfg", "/img"})
+        std::remove((folder + entry).c_str());
+    rmdir((folder + "/sys").c_str());
+    rmdir(folder.c_str());
+}
+
 // A new empty file in /tmp named after `stem`; empty when none can be made.
 std::string scratchFile(const std::string& stem) {
     std::string name = "/tmp/" + stem + "_XXXXXX";
@@ -133,6 +192,7 @@ std::string scratchFile(const std::string& stem) {
 
 BENCHMARK(WindowStartupToFirstTitleFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(WindowStartupWithOpenGlRenderer)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(WindowStartupPanelShownAndHidden)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4.0);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -144,11 +204,15 @@ int main(int argc, char** argv) {
         if (!messagesPath.empty()) std::remove(messagesPath.c_str());
         return 1;
     }
+    panelShownFolder = linkedGameFolder("lexitura_panel_shown", "panel 1\n");
+    panelHiddenFolder = linkedGameFolder("lexitura_panel_hidden", "panel 0\n");
     bench_support::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::remove(tracePath.c_str());
     std::remove(messagesPath.c_str());
+    removeLinkedGameFolder(panelShownFolder);
+    removeLinkedGameFolder(panelHiddenFolder);
 
     const double software = reporter.seconds("WindowStartupToFirstTitleFrame");
     const double openGl = reporter.seconds("WindowStartupWithOpenGlRenderer");
@@ -158,5 +222,11 @@ int main(int argc, char** argv) {
             "to the exit after it %.0f ms), limit %.0f ms: %s\n",
             software * 1e3, openGl * 1e3, reporter.counter("WindowStartupToFirstTitleFrame", "to_exit_ms"),
             WindowStartupLimitMs, software * 1e3 <= WindowStartupLimitMs ? "ok" : "TOO SLOW");
+    const double ratio = reporter.counter("WindowStartupPanelShownAndHidden", "ratio");
+    if (ratio > 0)
+        std::printf("with the companion panel shown %.0f ms, hidden %.0f ms (in turn), ratio %.2fx, limit %.2fx: %s\n",
+                    reporter.counter("WindowStartupPanelShownAndHidden", "shown_ms"),
+                    reporter.counter("WindowStartupPanelShownAndHidden", "hidden_ms"), ratio, PanelShownLimit,
+                    ratio <= PanelShownLimit ? "ok" : "TOO SLOW");
     return 0;
 }

@@ -253,8 +253,10 @@ void addHistory(PanelColumn& column) {
             if (!column.line(head + words.exchanged, PanelInk::Plain)) return;
             continue;
         }
-        head += "+" + std::to_string(static_cast<long>(entry->total)) + " = " +
-                std::to_string(static_cast<long>(entry->scoreAfter));
+        char points[64];
+        std::snprintf(points, sizeof points, "+%ld = %ld", static_cast<long>(entry->total),
+                      static_cast<long>(entry->scoreAfter));
+        head += points;
         if (!column.line(head, PanelInk::Plain)) return;
         std::string list;
         for (const HistoryWord& word : entry->words) {
@@ -298,9 +300,10 @@ void addUnseen(PanelColumn& column) {
     std::string text;
     for (int letter = 0; letter < 27; ++letter) {
         if (counts[letter] == 0) continue;
-        if (!text.empty()) text += "  ";
-        text += (letter == 26 ? '?' : static_cast<char>('A' + letter));
-        text += " " + std::to_string(counts[letter]);
+        char item[16];
+        std::snprintf(item, sizeof item, "%s%c %d", text.empty() ? "" : "  ", letter == 26 ? '?' : 'A' + letter,
+                      counts[letter]);
+        text += item;
     }
     column.wrapped(text, PanelInk::Plain, 8);
 }
