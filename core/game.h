@@ -129,7 +129,8 @@ struct Game {
     std::int16_t language = 0;  // LanguageIndex: 0 Italian, 1 English
     SeatKind seatKinds[SeatCount] = {SeatPerson, SeatComputer, SeatPerson, SeatPerson};
     PlayLevel seatLevels[SeatCount] = {DefaultPlayLevel, DefaultPlayLevel, DefaultPlayLevel, DefaultPlayLevel};
-    std::int16_t playerCount = 2;  // 2..4
+    std::int16_t hintsUsed[SeatCount] = {};  // hints set up for each seat in this game
+    std::int16_t playerCount = 2;            // 2..4
     PlayClock playClock{};
 
     bool operator==(const Game&) const = default;

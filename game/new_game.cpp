@@ -25,6 +25,7 @@ void startNewGame(Game& game) {
 
     // The previous game's records are done with: every game gets its own.
     for (Player& seat : game.seats) seat = freshPlayer();
+    for (std::int16_t& hints : game.hintsUsed) hints = 0;
 
     fillTileBag(game.bag);
     traceLine("", 0);

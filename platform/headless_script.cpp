@@ -34,6 +34,7 @@ constexpr ButtonName ButtonNames[] = {
     {"WORDCHECK", DeskWordCheck},
     {"UNSEEN", DeskUnseen},
     {"CONTINUE", DeskContinue},
+    {"HINT", DeskHint},
 };
 
 bool buttonNamed(const std::string& word, std::uint32_t& button) {

@@ -28,6 +28,7 @@ constexpr ButtonNames Names[] = {
     {DeskWordCheck, "C", ""},
     {DeskUnseen, "U", ""},
     {DeskContinue, "K", ""},
+    {DeskHint, "H", ""},
 };
 
 const ButtonNames* namesOf(std::uint32_t button) {

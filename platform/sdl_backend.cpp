@@ -56,6 +56,7 @@ constexpr KeyBinding KeyBindings[] = {
     {SDLK_c, DeskWordCheck},
     {SDLK_u, DeskUnseen},
     {SDLK_k, DeskContinue},
+    {SDLK_h, DeskHint},
 };
 
 struct PadBinding {

@@ -11,6 +11,7 @@
 #include "platform/kit.h"
 #include "shell/companion_panel.h"
 #include "shell/game_keeping.h"
+#include "shell/hint_key.h"
 #include "shell/menus.h"
 #include "shell/message_screen.h"
 #include "shell/startup_loading.h"
@@ -92,6 +93,7 @@ void runFrame() {
     const kit::KeyState keys = kit::readKeys();
     kit::clearScreen(0xff00ff00);
     keepingBeforeFrame();
+    runHintKey(keys.desk);
     dispatchScreen(keys);
     keepingAfterFrame();
     runCompanionPanel(keys);

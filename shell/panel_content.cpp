@@ -14,6 +14,7 @@
 #include "platform/kit.h"
 #include "shell/game_history.h"
 #include "shell/game_keeping.h"
+#include "shell/hint_key.h"
 #include "shell/move_preview.h"
 #include "shell/panel_keys.h"
 #include "shell/panel_words.h"
@@ -385,6 +386,7 @@ PanelView buildPanelView(const PanelInputs& inputs) {
     addSeats(seats);
     PanelColumn below{view, Margin, kit::PanelWidth - 2 * Margin, std::max(seats.y, boardBottom + 2), keysTop - 2};
     addStatus(below);
+    if (const std::string hint = hintPanelLine(); !hint.empty()) below.line(hint, PanelInk::Good);
     if (!computerHides(currentGame) && !isComputerSeat(seatToMove(currentGame)) && screens.paused == 0)
         addSetUpMove(below, inputs.wordCheck);
     below.gap(2);
