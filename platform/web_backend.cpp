@@ -7,6 +7,7 @@
 #include <emscripten/heap.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -28,33 +29,27 @@ constexpr int FramesPerSecond = 60;
 constexpr std::int64_t HeadlessMemory = 25165824;
 
 // The desktop's keys, by the name a browser gives a key (KeyboardEvent.key,
-// letters in lower case). Enter confirms like CROSS on every screen
-// (behaviour choice 20); Escape stands for the shell's button of the moment.
+// letters in lower case): the keys the kit names for each button, and the
+// window's extra ones. Enter confirms like CROSS on every screen (behaviour
+// choice 20); Escape stands for the shell's button of the moment.
 struct KeyBinding {
     const char* key;
     std::uint32_t button;
 };
-constexpr KeyBinding KeyBindings[] = {
-    {"ArrowUp", BtnUp},
-    {"ArrowRight", BtnRight},
-    {"ArrowDown", BtnDown},
-    {"ArrowLeft", BtnLeft},
-    {"z", BtnCross},
-    {"x", BtnCircle},
-    {"a", BtnSquare},
-    {"s", BtnTriangle},
-    {"q", BtnL},
-    {"w", BtnR},
-    {" ", BtnStart},
-    {"v", BtnSelect},
+constexpr KeyBinding ExtraKeys[] = {
     {"Home", BtnHome},
     {"Enter", BtnCross},
     // The pause overlay names the O key (behaviour choice 90).
     {"o", BtnCircle},
-    {"Tab", DeskPanel},
-    {"c", DeskWordCheck},
-    {"u", DeskUnseen},
 };
+
+// A key's name as the kit gives it ("Up", "Space", "Z", "Tab") as a browser does.
+std::string browserKeyName(const std::string& name) {
+    if (name == "Up" || name == "Down" || name == "Left" || name == "Right") return "Arrow" + name;
+    if (name == "Space") return " ";
+    if (name.size() == 1) return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(name[0]))));
+    return name;
+}
 
 // The page's touch buttons, by the names the page gives them.
 struct ButtonName {
@@ -87,7 +82,12 @@ std::string bindingText() {
     std::string text;
     for (const ButtonName& button : ButtonNames)
         text += std::string("button ") + button.name + "=" + std::to_string(button.button) + "\n";
-    for (const KeyBinding& binding : KeyBindings)
+    for (int bit = 0; bit < 32; ++bit) {
+        const std::uint32_t button = 1u << bit;
+        const std::string name = keyNameOf(button);
+        if (!name.empty()) text += "key " + browserKeyName(name) + "=" + std::to_string(button) + "\n";
+    }
+    for (const KeyBinding& binding : ExtraKeys)
         text += std::string("key ") + binding.key + "=" + std::to_string(binding.button) + "\n";
     return text;
 }
