@@ -71,6 +71,7 @@ constexpr ButtonName ButtonNames[] = {
     {"SELECT", BtnSelect},
     {"HOME", BtnHome},
     // The desk keys, by the names a headless script gives them.
+    {"CONTINUE", DeskContinue},
     {"PANEL", DeskPanel},
     {"WORDCHECK", DeskWordCheck},
     {"UNSEEN", DeskUnseen},

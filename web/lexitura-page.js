@@ -330,7 +330,7 @@ var Lexitura = (function () {
 
   // The key table and the masks, from the game's own bindings.
   var keyLabels = { ArrowUp: '\u2191', ArrowRight: '\u2192', ArrowDown: '\u2193', ArrowLeft: '\u2190', ' ': 'Space' };
-  var buttonLabels = { PANEL: 'Companion panel', WORDCHECK: 'Word check (panel)', UNSEEN: 'Unseen tiles (panel)' };
+  var buttonLabels = { CONTINUE: 'Continue the kept game', PANEL: 'Companion panel', WORDCHECK: 'Word check (panel)', UNSEEN: 'Unseen tiles (panel)' };
   function openScreen(bindings) {
     var keysOf = new Map();
     bindings.split('\n').forEach(function (line) {

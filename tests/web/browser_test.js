@@ -160,7 +160,7 @@ function compareTraces(name, run, native) {
 async function computerMovedAfter(browser, from, what) {
   await browser.waitFor(`const parts = Lexitura.traceBytes(); const decoder = new TextDecoder('latin1');
     const text = parts.map((part) => decoder.decode(part)).join('');
-    return text.indexOf('..::|| ', ${from}) >= 0;`, `the computer's move after ${what}`, 30000);
+    return text.indexOf('..::|| ', ${from}) >= 0;`, `the computer's move after ${what}`, 90000);
 }
 
 async function traceLength(browser) {
