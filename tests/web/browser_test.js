@@ -155,12 +155,16 @@ function compareTraces(name, run, native) {
   console.log(`browser test: ${name}: the trace (${run.trace.length} bytes) is the native one`);
 }
 
-// Waits for the computer's move after ours: its scored words end the trace
-// written since `from`.
+// Waits for the computer's turn after ours. A turn that scores ends the
+// trace written since `from` with its premium lines; a computer that
+// exchanges writes nothing, so its turn counts as over once the page has
+// run well past the computer's pace (900 frames, 15 s of play).
 async function computerMovedAfter(browser, from, what) {
+  const startFrame = await browser.run('return Lexitura.status().lastFrame;');
   await browser.waitFor(`const parts = Lexitura.traceBytes(); const decoder = new TextDecoder('latin1');
     const text = parts.map((part) => decoder.decode(part)).join('');
-    return text.indexOf('..::|| ', ${from}) >= 0;`, `the computer's move after ${what}`, 90000);
+    return text.indexOf('..::|| ', ${from}) >= 0 || Lexitura.status().lastFrame >= ${startFrame + 900};`,
+  `the computer's turn after ${what}`, 120000);
 }
 
 async function traceLength(browser) {
