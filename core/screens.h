@@ -5,7 +5,15 @@
 
 #include <cstdint>
 
-enum ScreenState : std::int16_t { ScreenReset = 0, ScreenTitle = 1, ScreenStarting = 2, ScreenGame = 3 };
+// ScreenReplay steps through a game record (shell/replay_session.h); it
+// comes after the game's own screens.
+enum ScreenState : std::int16_t {
+    ScreenReset = 0,
+    ScreenTitle = 1,
+    ScreenStarting = 2,
+    ScreenGame = 3,
+    ScreenReplay = 4
+};
 enum RackMode : std::int16_t { RackBrowse = 0, RackSwap = 1, RackDirection = 2 };
 
 struct Screens {

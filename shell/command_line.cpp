@@ -138,6 +138,11 @@ std::string applyContinue(Reading& reading, const std::string&) {
     return "";
 }
 
+std::string applyReplay(Reading& reading, const std::string& value) {
+    if (value.empty()) return "--replay needs a game record's file";
+    return absolutePath("--replay", value, reading.line.replayPath);
+}
+
 std::string applyHelp(Reading& reading, const std::string&) {
     reading.line.help = true;
     return "";
@@ -160,6 +165,7 @@ constexpr Option Options[] = {
     {"--state-dir", "DIR", "where the game is kept and its records go (headless: none unless given)", false,
      applyStateDir},
     {"--continue", nullptr, "continue the kept game instead of showing the title", false, applyContinue},
+    {"--replay", "FILE", "step through a game record (Left/Right) instead of showing the title", false, applyReplay},
     {"--help", nullptr, "this text", false, applyHelp},
 };
 
@@ -185,7 +191,7 @@ std::string usageText() {
         "keys: arrows = direction pad, Z or Enter = CROSS, X or O = CIRCLE, A = SQUARE, S = TRIANGLE,\n"
         "      Q = L, W = R, Space = START, V = SELECT, F11 full screen, F12 screenshot,\n"
         "      Tab the companion panel, C its word check, U its unseen tiles;\n"
-        "      Escape = CIRCLE on the title screens, START during a game\n"
+        "      Escape = CIRCLE on the title screens and in a replay, START during a game\n"
         "exit status: 0 normal end, 1 a data file could not be loaded, 2 a bad command line\n"
         "      or script, 3 no window could be opened (no display), 4 the trace or a picture\n"
         "      could not be written, 5 an unexpected internal error, 6 the display was lost\n";
@@ -223,6 +229,7 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (!reading.headlessOnlyOption.empty() && !line.kit.headless)  // behaviour choice 37
         return refused(reading.headlessOnlyOption + " needs --headless");
+    if (line.continueGame && !line.replayPath.empty()) return refused("--continue and --replay cannot go together");
 
     if (line.kit.headless) {
         std::string scriptText;  // no script: nothing held, quit after frame 0

@@ -17,6 +17,7 @@ struct CommandLine {
     // the default (the user's state folder in a window, none headless).
     std::string stateDir;
     bool continueGame = false;  // --continue: the kept game, not the title
+    std::string replayPath;     // --replay: a game record to step through, made absolute
 };
 
 struct CommandLineResult {

@@ -14,14 +14,16 @@
 #include "shell/hint_key.h"
 #include "shell/menus.h"
 #include "shell/message_screen.h"
+#include "shell/replay_session.h"
 #include "shell/startup_loading.h"
 
 namespace {
 
-// L and R together end the program, except during play without the pause overlay.
+// L and R together end the program, except during play without the pause
+// overlay; a replay takes them as the title does.
 bool exitCombinationApplies() {
     if (screens.screenState == ScreenReset || screens.screenState == ScreenTitle ||
-        screens.screenState == ScreenStarting)
+        screens.screenState == ScreenStarting || screens.screenState == ScreenReplay)
         return true;
     return screens.screenState == ScreenGame && screens.paused == 1;
 }
@@ -55,6 +57,9 @@ void dispatchScreen(const kit::KeyState& keys) {
                 tickPlayClock();
                 runGameScreen(keys);
             }
+            break;
+        case ScreenReplay:
+            runReplayScreen(keys);
             break;
         default:
             break;

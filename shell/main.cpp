@@ -23,6 +23,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_keeping.h"
 #include "shell/output_check.h"
+#include "shell/replay_session.h"
 #include "shell/trace_file.h"
 
 // The data folder seen from the executable once installed (set by the build).
@@ -120,6 +121,8 @@ int runProgram(int argc, char** argv) {
     startCompanionPanel(kitOptions.headless ? panelShot : deskSettings.panelShown, !kitOptions.headless);
     initPlatform();
     runStartupSequence();
+    // A record that cannot be replayed was said; the title shows instead.
+    if (!parsed.line.replayPath.empty()) openReplay(parsed.line.replayPath);
     // Without a kept game (or with one refused, which was said) the title shows.
     if (parsed.line.continueGame && !continueKeptGame() && keepingProblem().empty())
         std::fputs("lexitura: there is no kept game to continue; the title is shown instead\n", stderr);

@@ -18,6 +18,7 @@
 #include "shell/move_preview.h"
 #include "shell/panel_keys.h"
 #include "shell/panel_words.h"
+#include "shell/replay_panel.h"
 
 namespace {
 
@@ -366,6 +367,7 @@ int keysHeight(const PanelInputs& inputs) {
 void setPanelTitleNote(const std::string& note) { titleNote = note; }
 
 PanelView buildPanelView(const PanelInputs& inputs) {
+    if (screens.screenState == ScreenReplay) return buildReplayPanel(inputs);
     PanelView view;
     const int keysTop = kit::PanelHeight - 2 - keysHeight(inputs);
     if (screens.screenState != ScreenGame) {
@@ -376,6 +378,7 @@ PanelView buildPanelView(const PanelInputs& inputs) {
             column.gap(4);
             column.wrapped(titleNote, PanelInk::Turn);
         }
+        addReplayRefusal(column);
         addKeptGame(column);
         addKeys(view, inputs, keysTop);
         return view;

@@ -1,0 +1,138 @@
+#include "shell/replay_panel.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "lang/language.h"
+#include "platform/kit.h"
+#include "shell/panel_words.h"
+#include "shell/replay_session.h"
+#include "shell/replay_words.h"
+
+namespace {
+
+constexpr int Margin = 4;
+constexpr int Width = kit::PanelWidth - 2 * Margin;
+
+std::string formatted(const char* format, long value) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, static_cast<int>(value));
+    return text;
+}
+
+// `format` with its one %s replaced by `value`, however long.
+std::string filled(const char* format, const std::string& value) {
+    std::string text = format;
+    const std::size_t at = text.find("%s");
+    return at == std::string::npos ? text : text.replace(at, 2, value);
+}
+
+// The record's header: its file, when it was dealt and in which language,
+// every seat with its kind and its score at the step shown.
+void addHeader(PanelColumn& column, const ReplaySession& session) {
+    const RecordHeader& header = session.record.header;
+    const ReplayStep& step = session.steps[session.step];
+    const RecordTurn* turn = replayTurnShown();
+    column.line(std::string("Lexitura: ") + replayWords().heading, PanelInk::Heading, true);
+    column.line(std::filesystem::path(session.path).filename().string(), PanelInk::Dim);
+    column.line(header.date + ", " + LanguageCodes[header.language == 1 ? 1 : 0], PanelInk::Dim);
+    for (int seat = 0; seat < header.playerCount && seat < SeatCount; ++seat) {
+        const bool mover = turn != nullptr && turn->seat == seat;
+        const PanelInk ink = mover ? PanelInk::Turn : PanelInk::Plain;
+        const int before = static_cast<int>(column.view.texts.size());
+        if (!column.line(
+                std::string(mover ? "> " : "   ") + replaySeatName(seat, header.seats[static_cast<std::size_t>(seat)]),
+                ink))
+            return;
+        const std::string score = std::to_string(static_cast<long>(step.scores[static_cast<std::size_t>(seat)]));
+        column.view.texts.push_back(PanelText{column.x + column.width - panelTextWidth(score, false),
+                                              column.view.texts[static_cast<std::size_t>(before)].y, score, ink,
+                                              false});
+    }
+    if (session.checksumDiffers) column.wrapped(replayWords().checksumDiffers, PanelInk::Bad);
+}
+
+// What the turn that led to the step did.
+void addTurn(PanelColumn& column, const ReplaySession& session) {
+    const ReplayWords& words = replayWords();
+    char stepText[160];
+    std::snprintf(stepText, sizeof stepText, words.stepOf, static_cast<int>(session.step),
+                  static_cast<int>(session.steps.size() - 1));
+    column.line(stepText, PanelInk::Heading);
+    const RecordTurn* turn = replayTurnShown();
+    if (turn == nullptr) {
+        column.line(words.deal, PanelInk::Plain, false, 8);
+        return;
+    }
+    column.line(formatted(panelWords().turnOf, turn->shownTurn) + ": " + replaySeatName(turn->seat, turn->who),
+                PanelInk::Plain, false, 8);
+    if (turn->kind == TurnKind::Exchange) {
+        column.line(panelWords().exchanged, PanelInk::Plain, false, 8);
+        column.line(filled(words.rackBefore, turn->rack), PanelInk::Dim, false, 8);
+        column.line(filled(words.newRack, turn->newRack), PanelInk::Dim, false, 8);
+        return;
+    }
+    column.line(replayWhere(*turn) + ", " + filled(words.laid, turn->laid), PanelInk::Plain, false, 8);
+    column.wrapped(filled(words.words, replayWordList(*turn)), PanelInk::Plain, 8);
+    column.line(formatted(panelWords().points, turn->points) + ", " + formatted(panelWords().total, turn->total),
+                PanelInk::Good, false, 8);
+    column.line(filled(words.rackBefore, turn->rack), PanelInk::Dim, false, 8);
+}
+
+// The replay's keys, as the keyboard or the controller names them.
+std::vector<std::string> keyItems(const PanelInputs& inputs) {
+    const PanelWords& words = panelWords();
+    const bool pad = inputs.controllerAttached;
+    const std::string leave =
+        pad ? std::string(kit::padNameOf(kit::BtnCircle)) : std::string(kit::keyNameOf(kit::BtnCircle)) + "/Esc";
+    std::vector<std::string> items = {
+        std::string(pad ? "D-pad left/right" : "Left/Right") + " " + replayWords().stepKeys,
+        leave + " " + words.toTitle};
+    if (const std::string panel = kit::keyNameOf(kit::DeskPanel); !panel.empty())
+        items.push_back(panel + " " + words.panel);
+    return items;
+}
+
+// The items packed into lines as wide as the panel, under their heading.
+std::vector<std::string> keyLines(const PanelInputs& inputs) {
+    std::vector<std::string> lines = {std::string(panelWords().keys) + ": " + replayWords().modeName};
+    std::string line;
+    for (const std::string& item : keyItems(inputs)) {
+        const std::string longer = line.empty() ? item : line + "   " + item;
+        if (!line.empty() && panelTextWidth(longer, false) > Width) {
+            lines.push_back(line);
+            line = item;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+PanelView buildReplayPanel(const PanelInputs& inputs) {
+    PanelView view;
+    const ReplaySession& session = replaySession();
+    if (session.steps.empty()) return view;
+    const std::vector<std::string> keys = keyLines(inputs);
+    const int keysTop = kit::PanelHeight - 2 - static_cast<int>(keys.size()) * panelLineStep(false);
+    PanelColumn column{view, Margin, Width, Margin, keysTop - 2};
+    addHeader(column, session);
+    column.gap(6);
+    addTurn(column, session);
+    PanelColumn foot{view, Margin, Width, keysTop, kit::PanelHeight - 2};
+    for (std::size_t k = 0; k < keys.size(); ++k) foot.line(keys[k], k == 0 ? PanelInk::Heading : PanelInk::Plain);
+    return view;
+}
+
+void addReplayRefusal(PanelColumn& column) {
+    const std::string& problem = replaySession().panelProblem;
+    if (problem.empty()) return;
+    column.gap(6);
+    column.wrapped(problem, PanelInk::Bad);
+}

@@ -1,0 +1,12 @@
+// The companion panel during a replay: the record's header, every seat's
+// score at the step shown, what the turn did, and the replay's keys; and on
+// the title, why a record could not be replayed.
+#pragma once
+
+#include "shell/panel_content.h"
+#include "shell/panel_view.h"
+
+PanelView buildReplayPanel(const PanelInputs& inputs);
+
+// The title's line for a record refused at start; nothing when none was.
+void addReplayRefusal(PanelColumn& column);

@@ -1,0 +1,148 @@
+#include "shell/replay_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/resources.h"
+#include "core/state.h"
+#include "lang/menu_strings.h"
+#include "platform/kit.h"
+#include "shell/panel_words.h"
+#include "shell/replay_session.h"
+#include "shell/replay_words.h"
+
+namespace {
+
+constexpr int TextWidth = kit::ScreenWidth - ReplayTextLeft - 4;
+constexpr int BoardPixels = BoardSize * ReplaySquare;
+
+// The board's picture at half size, made once from the loaded one: every
+// pixel the mean of the four it stands for.
+struct SmallBoard {
+    const kit::Image* from = nullptr;
+    kit::Image image;
+    std::uint32_t background = 0xff000000;
+};
+SmallBoard smallBoard;
+
+std::uint32_t meanOf(const kit::Image& image, int x, int y) {
+    std::uint32_t mean = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        std::uint32_t sum = 0;
+        for (int dy = 0; dy < 2; ++dy)
+            for (int dx = 0; dx < 2; ++dx) {
+                const int px = std::min(x + dx, image.width - 1), py = std::min(y + dy, image.height - 1);
+                sum += (image.pixels[static_cast<std::size_t>(py * image.width + px)] >> shift) & 0xffu;
+            }
+        mean |= ((sum + 2) / 4) << shift;
+    }
+    return mean;
+}
+
+const SmallBoard& boardPicture() {
+    if (smallBoard.from == tableImage && !smallBoard.image.pixels.empty()) return smallBoard;
+    smallBoard = SmallBoard{};
+    smallBoard.from = tableImage;
+    if (tableImage == nullptr || tableImage->width < 2 || tableImage->height < 2) return smallBoard;
+    kit::Image& image = smallBoard.image;
+    image.x = ReplayBoardLeft;
+    image.y = ReplayBoardTop;
+    image.width = std::min(tableImage->width / 2, BoardPixels);
+    image.height = std::min(tableImage->height / 2, BoardPixels);
+    image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.pixels[static_cast<std::size_t>(y * image.width + x)] = meanOf(*tableImage, 2 * x, 2 * y);
+    // The colour of a plain square's middle fills the rest of the screen.
+    smallBoard.background = meanOf(*tableImage, 44, 14) | 0xff000000u;
+    return smallBoard;
+}
+
+// A line of the text column in the game's large or small face, cut to fit.
+struct TextColumn {
+    PanelView& view;
+    int y = ReplayBoardTop;
+    void line(const std::string& text, PanelInk ink = PanelInk::Plain, bool large = false) {
+        view.texts.push_back(PanelText{ReplayTextLeft, y, fitText(text, TextWidth, large), ink, large});
+        y += panelLineStep(large);
+    }
+};
+
+void addTiles(PanelView& view, const ReplayStep& step) {
+    for (int square = 0; square < BoardSquares; ++square) {
+        const std::uint8_t tile = step.board[static_cast<std::size_t>(square)];
+        if (tile == 0) continue;
+        const bool laid = std::find(step.laidSquares.begin(), step.laidSquares.end(), square) != step.laidSquares.end();
+        const int x = ReplayBoardLeft + (square % BoardSize) * ReplaySquare;
+        const int y = ReplayBoardTop + (square / BoardSize) * ReplaySquare;
+        view.boxes.push_back(
+            {x, y, x + ReplaySquare - 1, y + ReplaySquare - 1, laid ? ReplayLaidColour : ReplayTileColour});
+        const std::string letter(1, static_cast<char>(tile));
+        const int width = panelTextWidth(letter, false);
+        view.texts.push_back(PanelText{x + (ReplaySquare - 1 - width) / 2, y + 1, letter, PanelInk::Plain, false});
+    }
+}
+
+std::string formatted(const char* format, long value) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, static_cast<int>(value));
+    return text;
+}
+
+}  // namespace
+
+PanelView replayScreenView(const ReplaySession& session) {
+    PanelView view;
+    if (session.steps.empty()) return view;
+    const ReplayWords& words = replayWords();
+    const ReplayStep& step = session.steps[std::min(session.step, session.steps.size() - 1)];
+    addTiles(view, step);
+
+    TextColumn column{view};
+    column.line(words.heading, PanelInk::Heading, true);
+    char stepText[160];
+    std::snprintf(stepText, sizeof stepText, words.stepOf, static_cast<int>(session.step),
+                  static_cast<int>(session.steps.size() - 1));
+    column.line(stepText, PanelInk::Dim);
+    column.y += 6;
+    const RecordTurn* turn = replayTurnShown();
+    const RecordHeader& header = session.record.header;
+    for (int seat = 0; seat < header.playerCount && seat < SeatCount; ++seat) {
+        const bool mover = turn != nullptr && turn->seat == seat;
+        column.line(std::string(mover ? "> " : "") + menuText(5) + " " + std::to_string(seat + 1) + ": " +
+                        std::to_string(static_cast<long>(step.scores[static_cast<std::size_t>(seat)])),
+                    mover ? PanelInk::Turn : PanelInk::Plain, true);
+    }
+    column.y += 6;
+    if (turn == nullptr) {
+        column.line(words.deal, PanelInk::Heading);
+    } else if (turn->kind == TurnKind::Exchange) {
+        column.line(formatted(panelWords().turnOf, turn->shownTurn), PanelInk::Heading);
+        column.line(panelWords().exchanged);
+    } else {
+        column.line(formatted(panelWords().turnOf, turn->shownTurn) + "  " + replayWhere(*turn), PanelInk::Heading);
+        column.line(replayWordList(*turn));
+        column.line(replayPoints(*turn), PanelInk::Good);
+    }
+    view.texts.push_back(
+        PanelText{ReplayTextLeft, kit::ScreenHeight - 4 - panelLineStep(false),
+                  fitText(std::string("< >  ") + words.stepKeys + "   O  " + panelWords().toTitle, TextWidth, false),
+                  PanelInk::Dim, false});
+    return view;
+}
+
+void drawReplayScreen(const ReplaySession& session) {
+    const SmallBoard& board = boardPicture();
+    kit::clearScreen(board.background);
+    if (!board.image.pixels.empty()) kit::drawImage(board.image);
+    const PanelView view = replayScreenView(session);
+    kit::Font* before = kit::currentFont();
+    for (const PanelBox& box : view.boxes) kit::fillRect(box.x0, box.y0, box.x1, box.y1, box.colour);
+    for (const PanelText& text : view.texts) {
+        usePanelFont(text.ink, text.large);
+        kit::drawText(text.x, text.y, text.text.c_str());
+    }
+    kit::setCurrentFont(before);
+}
+
+void resetReplayScreen() { smallBoard = SmallBoard{}; }

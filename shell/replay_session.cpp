@@ -1,0 +1,133 @@
+// The record opened for replay and its steps: read and checked once, every
+// position worked out from the record, then shown one step at a time.
+#include "shell/replay_session.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "core/program_state.h"
+#include "core/state.h"
+#include "lang/language.h"
+#include "lang/language_resources.h"
+#include "platform/files.h"
+#include "shell/game_keeping.h"
+#include "shell/replay_screen.h"
+
+namespace {
+
+// The longest game's record stays far below this; a larger file is not one
+// the game wrote.
+constexpr std::size_t MaxRecordBytes = 16 * kit::MiB;
+
+ReplaySession session;
+
+std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+void say(const std::string& line) { std::fprintf(stderr, "lexitura: %s\n", line.c_str()); }
+
+// A reason of the system's ("No such file or directory") does not follow a
+// file's name as the readers' own phrases do ("is cut short").
+std::string readingProblem(const std::string& reason) {
+    if (!reason.empty() && std::isupper(static_cast<unsigned char>(reason[0])) != 0)
+        return "cannot be read (" + reason + ")";
+    return reason;
+}
+
+// Only a record in the game's own records folder is the game's to move
+// aside; one the player keeps elsewhere is left where it is (behaviour
+// choice 107).
+bool inRecordsFolder(const std::string& path) {
+    if (keepingFolder().empty()) return false;
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(std::filesystem::path(path).parent_path(), recordsFolder(), error);
+    return same && !error;
+}
+
+// behaviour choice 107
+void refuse(const std::string& path, const std::string& problem, bool fileThere) {
+    const bool ours = fileThere && inRecordsFolder(path);
+    const std::string aside = ours ? moveAside(path) : std::string();
+    auto sentence = [&](const std::string& file, const std::string& asideFile) {
+        std::string text = "the record " + file + " " + problem;
+        if (ours) text += asideFile.empty() ? "; it could not be moved aside" : "; it is now " + asideFile;
+        return text;
+    };
+    session.problem = sentence(path, aside) + ", and the title is shown instead";
+    say(session.problem);
+    // The panel is narrow: the files by their names alone.
+    session.panelProblem = sentence(fileName(path), aside.empty() ? aside : fileName(aside));
+}
+
+std::size_t lastStep() { return session.steps.empty() ? 0 : session.steps.size() - 1; }
+
+void leaveReplay() {
+    // The title in the player's own language, as a plain start shows it.
+    if (currentGame.language != session.languageBefore) switchLanguage(session.languageBefore);
+    screens.screenState = ScreenReset;
+}
+
+}  // namespace
+
+const ReplaySession& replaySession() { return session; }
+
+// behaviour choice 106
+bool openReplay(const std::string& path) {
+    registerProgramStateReset(resetReplay);
+    session = ReplaySession{};
+    session.path = path;
+    std::string bytes;
+    if (const std::string reason = kit::readRegularFile(path.c_str(), MaxRecordBytes, bytes); !reason.empty()) {
+        refuse(path, readingProblem(reason), !kit::isMissingFileReason(reason));
+        return false;
+    }
+    GameRecord record;
+    if (const ReadProblem read = readRecord(bytes, record); !read.ok()) {
+        refuse(path, read.problem, true);
+        return false;
+    }
+    std::vector<ReplayStep> steps;
+    if (const ReadProblem replayed = replaySteps(record, steps); !replayed.ok()) {
+        refuse(path, replayed.problem, true);
+        return false;
+    }
+    session.record = std::move(record);
+    session.steps = std::move(steps);
+    session.languageBefore = currentGame.language;
+    // The record's language for its names and words while it is shown.
+    if (currentGame.language != session.record.header.language) switchLanguage(session.record.header.language);
+    // The moves are in the record, so another word list changes nothing of
+    // the replay; it is only said (behaviour choice 108).
+    if (dictionaryChecksum(session.record.header.language) != session.record.header.dictionaryChecksum) {
+        session.checksumDiffers = true;
+        session.checksumNote = "the record " + path +
+                               " was played with another word list (dictionary checksum differs); it replays all "
+                               "the same, from the moves it holds";
+        say(session.checksumNote);
+    }
+    screens.screenState = ScreenReplay;
+    return true;
+}
+
+// The keys first, so the screen and the panel of a frame show the same step.
+void runReplayScreen(const kit::KeyState& keys) {
+    if ((keys.pressed & (kit::BtnCircle | kit::BtnStart)) != 0) {
+        leaveReplay();
+        return;
+    }
+    // No step below the deal, none past the last turn.
+    if ((keys.pressed & kit::BtnLeft) != 0 && session.step > 0) session.step -= 1;
+    if ((keys.pressed & kit::BtnRight) != 0 && session.step < lastStep()) session.step += 1;
+    drawReplayScreen(session);
+}
+
+const RecordTurn* replayTurnShown() {
+    if (session.step == 0 || session.step > session.record.turns.size()) return nullptr;
+    return &session.record.turns[session.step - 1];
+}
+
+void resetReplay() {
+    session = ReplaySession{};
+    resetReplayScreen();
+}
