@@ -66,6 +66,19 @@ struct TextColumn {
         view.texts.push_back(PanelText{ReplayTextLeft, y, fitText(text, TextWidth, large), ink, large});
         y += panelLineStep(large);
     }
+    // The text cut at spaces into at most `lines` lines, the last cut to fit.
+    void wrapped(const std::string& text, int lines, PanelInk ink = PanelInk::Plain) {
+        std::string rest = text;
+        for (int k = 1; k < lines && panelTextWidth(rest, false) > TextWidth; ++k) {
+            std::size_t cut = rest.rfind(' ');
+            while (cut != std::string::npos && cut > 0 && panelTextWidth(rest.substr(0, cut), false) > TextWidth)
+                cut = rest.rfind(' ', cut - 1);
+            if (cut == std::string::npos || cut == 0) break;
+            line(rest.substr(0, cut), ink);
+            rest = rest.substr(cut + 1);
+        }
+        line(rest, ink);
+    }
 };
 
 void addTiles(PanelView& view, const ReplayStep& step) {
@@ -121,7 +134,7 @@ PanelView replayScreenView(const ReplaySession& session) {
         column.line(panelWords().exchanged);
     } else {
         column.line(formatted(panelWords().turnOf, turn->shownTurn) + "  " + replayWhere(*turn), PanelInk::Heading);
-        column.line(replayWordList(*turn));
+        column.wrapped(replayWordList(*turn), 3);
         column.line(replayPoints(*turn), PanelInk::Good);
     }
     view.texts.push_back(

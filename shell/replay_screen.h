@@ -12,9 +12,11 @@ inline constexpr int ReplayBoardLeft = 8;
 inline constexpr int ReplayBoardTop = 8;
 inline constexpr int ReplaySquare = 15;  // half the game's square
 inline constexpr int ReplayTextLeft = 276;
-inline constexpr std::uint32_t ReplayTileColour = 0xffc5e7f3;
-inline constexpr std::uint32_t ReplayLaidColour =
-    0xff40c0ff;  // the turn's tiles: amber, as the panel marks a last move
+// A tile as the game's screen shows one, its light tile colour half over the
+// dark board, made opaque; the turn's tiles in a deep amber. Both keep the
+// white letters readable.
+inline constexpr std::uint32_t ReplayTileColour = 0xff8a7f78;
+inline constexpr std::uint32_t ReplayLaidColour = 0xff1a7ad8;
 
 // What the screen shows of the step: the tiles as boxes, the texts in the
 // panel's inks. The board's picture lies under them.
