@@ -3,6 +3,7 @@
 
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/headless_canvas.h"
 
 namespace {
 
@@ -10,16 +11,9 @@ using namespace kit;
 
 constexpr std::uint32_t Black = 0xff000000;
 
-class Canvas : public ::testing::Test {
+class Canvas : public platform_testing::HeadlessCanvas {
 protected:
-    void SetUp() override {
-        KitOptions options;
-        options.headless = true;
-        configure(options);
-        initKit();
-        initGraphics();
-    }
-    static std::uint32_t at(int x, int y) { return canvasPixels()[y * ScreenWidth + x]; }
+    static std::uint32_t at(int x, int y) { return platform_testing::screenAt(x, y); }
     static int countOf(std::uint32_t colour) {
         int count = 0;
         for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) count += canvasPixels()[i] == colour;

@@ -5,27 +5,21 @@
 
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/headless_canvas.h"
 
 namespace {
 
 using namespace kit;
+using platform_testing::screenAt;
 
 constexpr std::uint32_t Green = 0xff00ff00;
 constexpr std::uint32_t Red = 0xff0000ff;
 constexpr std::uint32_t Blue = 0xffff0000;
 
-class PanelCanvas : public ::testing::Test {
+class PanelCanvas : public platform_testing::HeadlessCanvas {
 protected:
-    void SetUp() override {
-        KitOptions options;
-        options.headless = true;
-        configure(options);
-        initKit();
-        initGraphics();
-    }
     void TearDown() override { endPanelDrawing(); }
     static std::uint32_t panelAt(int x, int y) { return panelPixels()[y * PanelWidth + x]; }
-    static std::uint32_t screenAt(int x, int y) { return canvasPixels()[y * ScreenWidth + x]; }
 };
 
 TEST_F(PanelCanvas, DrawingBetweenBeginAndEndLandsOnThePanelOnly) {

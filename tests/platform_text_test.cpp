@@ -10,6 +10,7 @@
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "support/test_support.h"
+#include "tests/support/headless_canvas.h"
 
 namespace {
 
@@ -23,11 +24,8 @@ protected:
     void SetUp() override {
         unsetenv("LEXITURA_FONT_DIR");
         KitOptions options;
-        options.headless = true;
         options.quitFrame = 2;
-        configure(options);
-        initKit();
-        initGraphics();
+        platform_testing::startHeadlessCanvas(options);
         clearScreen(Green);
     }
     void TearDown() override { unsetenv("LEXITURA_FONT_DIR"); }

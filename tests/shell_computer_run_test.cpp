@@ -14,16 +14,16 @@
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/captured_stream.h"
+#include "tests/support/game_program.h"
 #include "tests/support/test_support.h"
 
+using shell_testing::runHeadless;
 using testing_support::countOf;
-using testing_support::runCommand;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
 namespace {
 
-const std::string Game = LEXITURA_GAME_DIR "/lexitura";
 constexpr long QuitFrame = 1000;
 // The game starts on frame 20 (the CROSS below) and its first frame is 21.
 constexpr long FirstGameFrame = 21;
@@ -49,11 +49,7 @@ std::uint32_t pixelOf(const std::string& path, int x, int y) {
 
 TEST(ComputerRun, TwoComputerSeatsPlayTheGameThemselves) {
     ScratchDir dir;
-    std::filesystem::create_directories("game");
-    for (const char* part : {"sys", "img"})
-        std::filesystem::copy(std::string(LEXITURA_GAME_DIR) + "/" + part, std::string("game/") + part,
-                              std::filesystem::copy_options::recursive);
-    writeFile("game/sys/lang.cfg", "0");
+    shell_testing::copyBuiltGameFolder("0");
     writeFile("script.txt", std::string(BothSeatsComputer) + std::to_string(QuitFrame) + " quit\n");
     std::filesystem::create_directories("shots");
     // The board alone while the computer thinks; the rack panel once it
@@ -61,10 +57,9 @@ TEST(ComputerRun, TwoComputerSeatsPlayTheGameThemselves) {
     const long thinking = FirstGameFrame + 2;
     const long arranging = FirstGameFrame + ThinkFrames + RackLeadFrames / 2;
     std::string out, err;
-    const std::string command = Game + " --headless --data game --script script.txt --shot " +
-                                std::to_string(thinking) + "=shots/thinking.png --shot " + std::to_string(arranging) +
-                                "=shots/arranging.png";
-    ASSERT_EQ(runCommand(command, &out, &err), 0) << err;
+    const std::string shots = " --shot " + std::to_string(thinking) + "=shots/thinking.png --shot " +
+                              std::to_string(arranging) + "=shots/arranging.png";
+    ASSERT_EQ(runHeadless(shots, &out, &err), 0) << err;
     EXPECT_EQ(err, "");
 
     // The trace of each move the rules were asked about: from its board up

@@ -13,16 +13,16 @@
 #include <thread>
 
 #include "game/kept_game_file.h"
+#include "tests/support/game_program.h"
 #include "tests/support/test_support.h"
 
+using shell_testing::headlessCommand;
+using shell_testing::runHeadless;
 using testing_support::readFile;
-using testing_support::runCommand;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
 namespace {
-
-const std::string Game = LEXITURA_GAME_DIR "/lexitura";
 
 // Both seats to "CPU" through the options, then mode 0; the game plays
 // itself until the quit.
@@ -34,13 +34,14 @@ const char* const BothSeatsComputer =
 const long QuitFrame = testing_support::UnderAddressSanitizer ? 700 : 2000;
 
 // The program on the copied folder, its output thrown away.
+// The shell execs the game in its own place, so the child is the game.
 pid_t startGame(const std::string& stateFolder) {
+    const std::string command = "exec " + headlessCommand(" --state-dir " + stateFolder);
     const pid_t pid = fork();
     if (pid == 0) {
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
-        execl(Game.c_str(), Game.c_str(), "--headless", "--data", "game", "--script", "script.txt", "--state-dir",
-              stateFolder.c_str(), static_cast<char*>(nullptr));
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
@@ -48,18 +49,13 @@ pid_t startGame(const std::string& stateFolder) {
 
 TEST(KeptGameKill, AKilledGameLeavesTheKeptGameOfATurnBeforeOrAfterNeverABrokenOne) {
     ScratchDir dir;
-    std::filesystem::create_directories("game");
-    for (const char* part : {"sys", "img"})
-        std::filesystem::copy(std::string(LEXITURA_GAME_DIR) + "/" + part, std::string("game/") + part,
-                              std::filesystem::copy_options::recursive);
-    writeFile("game/sys/lang.cfg", "1");
+    shell_testing::copyBuiltGameFolder("1");
     writeFile("script.txt", std::string(BothSeatsComputer) + std::to_string(QuitFrame) + " quit\n");
 
     // The whole run, for its length and its final record.
     const auto began = std::chrono::steady_clock::now();
     std::string err;
-    ASSERT_EQ(runCommand(Game + " --headless --data game --script script.txt --state-dir whole", nullptr, &err), 0)
-        << err;
+    ASSERT_EQ(runHeadless(" --state-dir whole", nullptr, &err), 0) << err;
     const auto length = std::chrono::steady_clock::now() - began;
     KeptGame whole;
     ASSERT_TRUE(readKeptGame(readFile("whole/kept-game.txt"), whole).ok());

@@ -9,17 +9,16 @@
 
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/game_program.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/test_support.h"
 
+using shell_testing::runHeadless;
 using testing_support::readFile;
-using testing_support::runCommand;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
 namespace {
-
-const std::string Game = LEXITURA_GAME_DIR "/lexitura";
 
 // A game against the computer: the title, a new game, the rack panel held,
 // a tile laid and the computer's answer.
@@ -45,10 +44,8 @@ TEST(PanelRun, TheGamesTraceAndPicturesAreTheSameWithThePanelDrawn) {
     std::filesystem::create_directories("plain");
     std::filesystem::create_directories("with/panel");
     std::string plainOut, withOut, err;
-    const std::string base = Game + " --headless --data game --script script.txt";
-    ASSERT_EQ(runCommand(base + shotOptions("--shot", "plain"), &plainOut, &err), 0) << err;
-    ASSERT_EQ(
-        runCommand(base + shotOptions("--shot", "with") + shotOptions("--panel-shot", "with/panel"), &withOut, &err), 0)
+    ASSERT_EQ(runHeadless(shotOptions("--shot", "plain"), &plainOut, &err), 0) << err;
+    ASSERT_EQ(runHeadless(shotOptions("--shot", "with") + shotOptions("--panel-shot", "with/panel"), &withOut, &err), 0)
         << err;
     EXPECT_EQ(withOut, plainOut);
     for (long frame : Frames) {

@@ -9,19 +9,18 @@
 
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/game_program.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;
 using testing_support::readFile;
-using testing_support::runCommand;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
 namespace {
 
-const std::string Game = LEXITURA_GAME_DIR "/lexitura";
 constexpr std::uint32_t Green = 0xff00ff00;
 constexpr std::uint32_t Red = 0xff0000ff;
 constexpr std::uint32_t Black = 0xff000000;
@@ -63,10 +62,10 @@ protected:
             const std::string& environment = "") {
         writeFile("script.txt", script);
         std::filesystem::create_directories("shots");
-        std::string command = environment + Game + " --headless --data game --script script.txt";
+        std::string shots;
         for (long frame : shotFrames)
-            command += " --shot " + std::to_string(frame) + "=shots/" + std::to_string(frame) + ".png";
-        return runCommand(command, out, err);
+            shots += " --shot " + std::to_string(frame) + "=shots/" + std::to_string(frame) + ".png";
+        return runHeadless(shots, out, err, environment);
     }
 
     // The picture of frame F, 480 x 272.

@@ -8,17 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/game_program.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/test_support.h"
 
 using testing_support::readFile;
-using testing_support::runCommand;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
 namespace {
-
-const std::string Game = LEXITURA_GAME_DIR "/lexitura";
 
 class TraceFile : public ::testing::Test {
 protected:
@@ -30,7 +28,7 @@ protected:
     }
 
     int run(const std::string& environment, const std::string& options, std::string* out, std::string* error) {
-        return runCommand(environment + Game + " --headless --data game --script script.txt" + options, out, error);
+        return shell_testing::runHeadless(options, out, error, environment);
     }
 
     ScratchDir dir;
