@@ -17,6 +17,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL, which the game opens only when it opens a window
 # (platform/sdl_library.cpp). 2.0.10 has every entry point the window uses.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.10), fonts-dejavu-core")
+# The companion panel says what a word played means where these are installed.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "wordnet-base, dict-freedict-ita-eng")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "crossword tile-placement word game for two to four players")

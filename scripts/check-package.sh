@@ -48,6 +48,11 @@ for library in libsdl2-2.0-0 libpng16-16 libfreetype6 fonts-dejavu-core; do
   grep -q "$library" <<< "$depends" || fail "Depends lacks $library: $depends"
 done
 
+suggests=$(dpkg-deb --field "$deb" Suggests)
+for dictionary in wordnet-base dict-freedict-ita-eng; do
+  grep -q "$dictionary" <<< "$suggests" || fail "Suggests lacks $dictionary: $suggests"
+done
+
 # Every finding is shown; only errors fail the check.
 lintian_status=0
 lintian_output=$(lintian --fail-on error "$deb" 2>&1) || lintian_status=$?

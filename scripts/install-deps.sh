@@ -12,6 +12,8 @@ packages=(
 # Making and checking the Debian package (also part of the tests).
 package_tools=(dpkg-dev file lintian desktop-file-utils appstream)
 if [ "${1:-}" = "--test" ]; then
+  # The dictionaries of meanings the companion panel reads where installed.
+  packages+=(wordnet-base)
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-utils clang libclang-rt-14-dev clang-tidy clang-format "${package_tools[@]}")
 elif [ "${1:-}" = "--package" ]; then
   packages+=("${package_tools[@]}")

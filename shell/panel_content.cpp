@@ -17,6 +17,7 @@
 #include "shell/hint_key.h"
 #include "shell/move_preview.h"
 #include "shell/panel_keys.h"
+#include "shell/panel_meaning.h"
 #include "shell/panel_words.h"
 #include "shell/replay_panel.h"
 
@@ -390,6 +391,7 @@ PanelView buildPanelView(const PanelInputs& inputs) {
     PanelColumn below{view, Margin, kit::PanelWidth - 2 * Margin, std::max(seats.y, boardBottom + 2), keysTop - 2};
     addStatus(below);
     if (const std::string hint = hintPanelLine(); !hint.empty()) below.line(hint, PanelInk::Good);
+    for (const std::string& meaning : meaningPanelLines()) below.line(meaning, PanelInk::Dim);
     if (!computerHides(currentGame) && !isComputerSeat(seatToMove(currentGame)) && screens.paused == 0)
         addSetUpMove(below, inputs.wordCheck);
     below.gap(2);

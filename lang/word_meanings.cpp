@@ -1,0 +1,107 @@
+#include "lang/word_meanings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "core/program_state.h"
+#include "lang/freedict_reader.h"
+#include "lang/italian_lemmas.h"
+#include "lang/wordnet_reader.h"
+
+namespace {
+
+// The words looked up so far are kept, up to this many, so that the panel
+// may ask every frame.
+constexpr std::size_t KeptLookups = 256;
+
+struct MeaningSources {
+    MeaningFolders folders = defaultMeaningFolders();
+    std::optional<bool> englishInstalled, italianInstalled;
+    WordNetSource english;
+    FreedictSource italian;
+    std::map<std::pair<LanguageIndex, std::string>, WordMeaning> looked;
+};
+
+MeaningSources& sources() {
+    static MeaningSources kept;
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        registerProgramStateReset(resetWordMeanings);
+    }
+    return kept;
+}
+
+std::string folderFrom(const char* variable, const char* debianFolder) {
+    const char* value = std::getenv(variable);
+    return value != nullptr ? std::string(value) : std::string(debianFolder);
+}
+
+WordMeaning lookUpEnglish(MeaningSources& kept, const std::string& word) {
+    kept.english.folder = kept.folders.wordnet;
+    std::string lower;
+    for (const char c : word) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lookUpWordNet(kept.english, lower);
+}
+
+WordMeaning lookUpItalian(MeaningSources& kept, const std::string& word) {
+    kept.italian.folder = kept.folders.dictd;
+    readFreedict(kept.italian);
+    for (const std::string& lemma : italianLemmaCandidates(word)) {
+        WordMeaning meaning = freedictMeaning(kept.italian, lemma);
+        if (!meaning.senses.empty()) return meaning;
+    }
+    return WordMeaning{};
+}
+
+bool plainWord(const std::string& word) {
+    if (word.empty() || word.size() > 32) return false;
+    for (const char c : word)
+        if (c < 'A' || c > 'Z') return false;
+    return true;
+}
+
+}  // namespace
+
+MeaningFolders defaultMeaningFolders() {
+#ifdef __EMSCRIPTEN__
+    return MeaningFolders{};
+#else
+    return MeaningFolders{folderFrom("LEXITURA_WORDNET_DIR", "/usr/share/wordnet"),
+                          folderFrom("LEXITURA_DICTD_DIR", "/usr/share/dictd")};
+#endif
+}
+
+void setMeaningFolders(const MeaningFolders& folders) {
+    MeaningSources& kept = sources();
+    kept = MeaningSources{};
+    kept.folders = folders;
+}
+
+const MeaningFolders& meaningFolders() { return sources().folders; }
+
+bool meaningsInstalled(LanguageIndex language) {
+    MeaningSources& kept = sources();
+    std::optional<bool>& installed = language == 1 ? kept.englishInstalled : kept.italianInstalled;
+    if (!installed) {
+        const std::string& folder = language == 1 ? kept.folders.wordnet : kept.folders.dictd;
+        installed = !folder.empty() && (language == 1 ? wordNetInstalled(folder) : freedictInstalled(folder));
+    }
+    return *installed;
+}
+
+WordMeaning lookUpMeaning(LanguageIndex language, const std::string& word) {
+    if (!plainWord(word) || (language != 0 && language != 1) || !meaningsInstalled(language)) return WordMeaning{};
+    MeaningSources& kept = sources();
+    const auto key = std::make_pair(language, word);
+    if (const auto found = kept.looked.find(key); found != kept.looked.end()) return found->second;
+    WordMeaning meaning = language == 1 ? lookUpEnglish(kept, word) : lookUpItalian(kept, word);
+    if (kept.looked.size() >= KeptLookups) kept.looked.clear();
+    kept.looked.emplace(key, meaning);
+    return meaning;
+}
+
+void resetWordMeanings() { sources() = MeaningSources{}; }

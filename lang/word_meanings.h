@@ -1,0 +1,37 @@
+// What a word played means, from the dictionaries installed beside the
+// game: English from the word database (Debian's wordnet-base), Italian
+// from the Italian-English dictionary (dict-freedict-ita-eng). Either may be
+// missing: then nothing is known of meanings in that language. The files are
+// looked up lazily, on the first word asked for; nothing is read from them
+// before (behaviour choice 112).
+#pragma once
+
+#include <string>
+
+#include "lang/language.h"
+#include "lang/word_meaning.h"
+
+// Where the dictionaries are looked for: LEXITURA_WORDNET_DIR and
+// LEXITURA_DICTD_DIR when set (set and empty: none), else Debian's
+// /usr/share/wordnet and /usr/share/dictd. Only the dictionaries' own file
+// names are read from these folders. A browser has neither.
+struct MeaningFolders {
+    std::string wordnet;
+    std::string dictd;
+};
+MeaningFolders defaultMeaningFolders();
+// Points the lookups elsewhere (tests), forgetting what was read.
+void setMeaningFolders(const MeaningFolders& folders);
+const MeaningFolders& meaningFolders();
+
+// Whether the language's dictionary is installed.
+bool meaningsInstalled(LanguageIndex language);
+
+// The meaning of `word` as the game spells it (capitals A-Z) in
+// `language`: its first senses, with the headword it is a form of. Empty
+// when the dictionary is missing or does not have the word.
+WordMeaning lookUpMeaning(LanguageIndex language, const std::string& word);
+
+// Back to the default folders, nothing read (registered with the program
+// state's reset on first use).
+void resetWordMeanings();

@@ -1,0 +1,143 @@
+// The companion panel's lines on what the word last played means, through
+// the real frame loop on a small game folder with small dictionaries
+// written here; and the lines' own shape.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/state.h"
+#include "lang/word_meanings.h"
+#include "platform/kit.h"
+#include "shell/companion_panel.h"
+#include "shell/desk_settings.h"
+#include "shell/panel_meaning.h"
+#include "shell/panel_view.h"
+#include "tests/support/meaning_fixtures.h"
+#include "tests/support/shell_fixture.h"
+#include "tests/support/test_support.h"
+
+using namespace shell_testing;
+using namespace meaning_fixtures;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+class PanelMeaning : public HeadlessGameTest {
+protected:
+    void SetUp() override {
+        HeadlessGameTest::SetUp();
+        deskSettings = DeskSettings{};
+        writeWordNet("wn", {{"noun", {"dog"}, "a member of the genus Canis; \"the dog barked\""},
+                            {"verb", {"dog"}, "go after with the intent to catch"}});
+        writeFreedict({{"casa", "casa /kˈaːsa/\n1. house\n2. home, household\n"}});
+        folders = MeaningFolders{dir.path() + "/wn", dir.path() + "/dictd"};
+    }
+    void TearDown() override {
+        resetCompanionPanel();
+        deskSettings = DeskSettings{};
+        HeadlessGameTest::TearDown();
+    }
+
+    void newGame(int language) {
+        if (language == 1) {
+            testing_support::writeFile("sys/lang.cfg", "1");
+            startHeadlessKit();
+        }
+        setMeaningFolders(folders);  // the kit's start resets them
+        startCompanionPanel(true, false);
+        currentGame.seatKinds[1] = SeatPerson;
+        for (int i = 0; i < 3; ++i) frameWith(0);
+        tap(kit::BtnCross);
+        tap(kit::BtnCross);
+        frameWith(0);
+        ASSERT_EQ(screens.screenState, ScreenGame);
+    }
+    MeaningFolders folders;
+
+    static void play(const char* tiles, int row, int col, Direction direction) {
+        Player& player = currentSeatRecord(currentGame);
+        std::memset(player.rack, 0, sizeof player.rack);
+        std::memcpy(player.rack, tiles, std::strlen(tiles));
+        std::memcpy(player.rack + std::strlen(tiles), "EEEEEEEE", RackSize - std::strlen(tiles));
+        player.lastTile = static_cast<std::int16_t>(std::strlen(tiles) - 1);
+        player.direction = direction;
+        screens.cursorRow = static_cast<std::int16_t>(row);
+        screens.cursorCol = static_cast<std::int16_t>(col);
+        tap(kit::BtnCross);
+        frameWith(0);
+    }
+
+    static Lines textsWith(const std::string& part) {
+        Lines found;
+        for (const PanelText& text : lastPanelView().texts)
+            if (text.text.find(part) != std::string::npos) found.push_back(text.text);
+        return found;
+    }
+
+    static std::string allTexts() {
+        std::string all;
+        for (const PanelText& text : lastPanelView().texts) all += text.text + "\n";
+        return all;
+    }
+};
+
+TEST_F(PanelMeaning, AfterAWordIsPlayedThePanelSaysWhatItMeans) {
+    newGame(1);
+    EXPECT_EQ(textsWith("(n.)"), Lines{}) << "nothing is played yet";
+    play("DOG", 8, 6, DirRight);
+    ASSERT_EQ(currentGame.turnCount, 1);
+    EXPECT_EQ(textsWith("DOG (n.)"), Lines{"DOG (n.) a member of the genus Canis"}) << allTexts();
+    EXPECT_EQ(textsWith("   (v.)"), Lines{"   (v.) go after with the intent to catch"}) << allTexts();
+}
+
+TEST_F(PanelMeaning, AnItalianWordReadBackwardsIsLookedUpAsItCounts) {
+    newGame(0);
+    play("CASA", 8, 9, DirLeft);  // stands as ASAC, counts as CASA
+    ASSERT_EQ(currentGame.turnCount, 1);
+    EXPECT_EQ(textsWith("- house"), Lines{"CASA - house"}) << allTexts();
+    EXPECT_EQ(textsWith("- home"), Lines{"   - home, household"}) << allTexts();
+}
+
+TEST_F(PanelMeaning, WithoutADictionaryThePanelSaysNothingOfMeanings) {
+    folders = MeaningFolders{dir.path() + "/none", dir.path() + "/none"};
+    newGame(1);
+    const std::string before = allTexts();
+    play("DOG", 8, 6, DirRight);
+    ASSERT_EQ(currentGame.turnCount, 1);
+    EXPECT_EQ(textsWith("(n.)"), Lines{}) << allTexts();
+    EXPECT_EQ(textsWith("Canis"), Lines{}) << allTexts();
+    ASSERT_NE(allTexts().find("DOG 13"), std::string::npos) << "the history is there as ever";
+}
+
+TEST(PanelMeaningLines, NameTheHeadwordWhenItDiffersAndFitLatin1) {
+    const struct {
+        const char* word;
+        WordMeaning meaning;
+        Lines expected;
+    } cases[] = {
+        {"CATS",
+         {{{"cat", "n.", "feline mammal"}, {"cat", "v.", "eject the contents"}}},
+         {"CATS: cat (n.) feline mammal", "   (v.) eject the contents"}},
+        {"BETTER",
+         {{{"good", "adj.", "having desirable qualities"}, {"well", "adv.", "in a good way"}}},
+         {"BETTER: good (adj.) having desirable qualities", "   well (adv.) in a good way"}},
+        // The game's spelling of città is CITTA: the same word, its accent shown.
+        {"CITTA", {{{"città", "", "city, town"}}}, {"CITTA - city, town"}},
+        {"GATTI", {{{"gatto", "", "cat"}}}, {"GATTI: gatto - cat"}},
+        {"CIVILE",
+         {{{"civile", "", "civil, non\u2010military \u201cword\u201d \u4e00"}}},
+         {"CIVILE - civil, non-military \"word\" ?"}},
+        {"QXZ", {}, {}},
+    };
+    for (const auto& c : cases) {
+        Lines expected;
+        for (const std::string& line : c.expected) expected.push_back(latin1From(line));
+        EXPECT_EQ(meaningLines(c.word, c.meaning), expected) << c.word;
+    }
+    EXPECT_EQ(latin1From("citt\xc3\xa0"), "citt\xe0");
+    EXPECT_EQ(latin1From("cut \xc3"), "cut ?");
+    EXPECT_EQ(latin1From("bad \xff byte"), "bad ? byte");
+}
+
+}  // namespace
