@@ -45,8 +45,9 @@ void BM_NewWordMeaning(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // Forget the words, keep the read sources: the 257th lookup clears them.
-        for (int n = 0; n < 256; ++n) lookUpMeaning(language, std::string("QQ") + static_cast<char>('A' + n % 26) +
-                                                                   static_cast<char>('A' + n / 26));
+        for (int n = 0; n < 256; ++n)
+            lookUpMeaning(language,
+                          std::string("QQ") + static_cast<char>('A' + n % 26) + static_cast<char>('A' + n / 26));
         state.ResumeTiming();
         const char* word = (language == 1 ? EnglishWords : ItalianWords)[k++ % 8];
         benchmark::DoNotOptimize(lookUpMeaning(language, word));
