@@ -17,14 +17,12 @@
 #include "opponent/lexicon.h"
 #include "opponent/move_search.h"
 #include "opponent/rack_leave.h"
-#include "tools/self_play_game.h"
+#include "tools/mid_game_positions.h"
 #include "tools/self_play_setup.h"
 
 namespace {
 
 constexpr std::size_t PositionsPerLanguage = 1000;
-constexpr std::uint64_t PositionSeed = 20261221;
-constexpr int OpeningTurnsSkipped = 2;  // the first moves of a game are no mid-game
 
 struct Limits {
     double p99Ms, worstMs;
@@ -67,25 +65,10 @@ OpponentPosition withBothJokers(OpponentPosition position) {
     return position;
 }
 
-// Positions of games of the shipped table against itself: every turn after
-// the opening ones while the bag still holds tiles.
-std::vector<OpponentPosition> midGamePositions() {
-    SelfPlayer player{"equity", rackLeave};
-    SelfPlayOptions options;
-    options.graph = &lexicon;
-    options.players[0] = &player;
-    options.players[1] = &player;
-    options.keepPositions = true;
-    std::vector<OpponentPosition> positions;
-    for (std::uint64_t game = 0; positions.size() < PositionsPerLanguage; ++game) {
-        bench_support::TraceToNull trace;
-        const SelfPlayGame played = playSelfPlayGame(options, selfPlayDeal(PositionSeed, game), false);
-        for (std::size_t turn = OpeningTurnsSkipped; turn < played.faced.size(); ++turn) {
-            if (played.turnLog[turn].bagAfter <= 0 || positions.size() >= PositionsPerLanguage) break;
-            positions.push_back(played.faced[turn]);
-        }
-    }
-    return positions;
+// The shared mid-game positions, their games' trace sent to /dev/null.
+std::vector<OpponentPosition> benchmarkPositions() {
+    bench_support::TraceToNull trace;
+    return midGamePositions(PositionsPerLanguage);
 }
 
 // Times every search; fills the processor-time and the real-time figures.
@@ -117,7 +100,7 @@ void runBestMove(benchmark::State& state, const char* language, bool bothJokers)
         state.SkipWithError(problem.c_str());
         return;
     }
-    std::vector<OpponentPosition> positions = midGamePositions();
+    std::vector<OpponentPosition> positions = benchmarkPositions();
     if (bothJokers)
         for (OpponentPosition& position : positions) position = withBothJokers(position);
     Latencies processor, real;

@@ -122,6 +122,26 @@ void IndexBuildBesideLoad(benchmark::State& state) {
     state.counters["words"] = static_cast<double>(graph.wordCount);
 }
 
+// ---- The beginner's vocabulary index ---------------------------------------------
+
+// Built on its first use, which is the frame a computer seat's turn begins
+// in: the read of sys/lang/voc.<code> and the build of its index, timed
+// together.
+void VocabularyIndexBuild(benchmark::State& state) {
+    languageSetUp(static_cast<int>(state.range(0)));
+    double worstMs = 0;
+    for (auto _ : state) {
+        rebuildLexicon();  // drops the vocabulary's index
+        const double begins = bench_support::threadSeconds();
+        benchmark::DoNotOptimize(currentVocabulary().root);
+        const double ms = (bench_support::threadSeconds() - begins) * 1e3;
+        worstMs = std::max(worstMs, ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["worst_ms"] = worstMs;
+    state.counters["words"] = static_cast<double>(currentVocabulary().wordCount);
+}
+
 // ---- Listing every move with both jokers --------------------------------------
 
 void ListEveryMoveBothJokers(benchmark::State& state) {
@@ -252,6 +272,11 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->MinTime(3.0);
+        benchmark::RegisterBenchmark(("VocabularyIndexBuild" + suffix).c_str(), VocabularyIndexBuild)
+            ->Arg(language)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(20);
         benchmark::RegisterBenchmark(("ListEveryMoveBothJokers" + suffix).c_str(), ListEveryMoveBothJokers)
             ->Arg(language)
             ->Unit(benchmark::kMillisecond)

@@ -277,9 +277,10 @@ void prepareLine(GeneratorSetup& setup, const OpponentPosition& position, int li
     std::int32_t squareBest[BoardSize];
     for (int q = 0; q < BoardSize; ++q) {
         squareBest[q] = 0;
-        for (int letter = 0; letter < 26; ++letter)
-            if ((out.allowed[q] & rackLetters) >> letter & 1)
-                squareBest[q] = std::max<std::int32_t>(squareBest[q], setup.letterValues[letter] * out.letterTimes[q]);
+        for (std::uint32_t left = out.allowed[q] & rackLetters; left != 0; left &= left - 1) {
+            const int letter = __builtin_ctz(left);
+            squareBest[q] = std::max<std::int32_t>(squareBest[q], setup.letterValues[letter] * out.letterTimes[q]);
+        }
     }
     fillBounds(setup, out, layable, squareBest, 1, out.ahead);
     fillBounds(setup, out, layable, squareBest, -1, out.behind);

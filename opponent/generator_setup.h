@@ -127,8 +127,8 @@ void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, c
 // Every place a legal move could start, with its bound.
 std::vector<MoveStart> moveStarts(const GeneratorSetup& setup);
 
-// Receives the moves found: every one, or only the best so far (and, with
-// keep above 1, that many of the best, best first).
+// Receives the moves found: every one (then nothing else is kept), or only
+// the best so far (and, with keep above 1, that many of the best, best first).
 struct MoveCollector {
     std::vector<PlannedMove>* all = nullptr;  // every move, when set
     bool haveBest = false;

@@ -29,31 +29,13 @@ struct Found {
     bool forwards;
 };
 
-void record(const GeneratorSetup& setup, const Found& found, MoveCollector& out) {
-    const std::int64_t score = found.points * found.wordTimes;
-    const std::int32_t equity = saturated(score * EquityPerPoint + found.leave);
-    if (out.all == nullptr && out.haveFloor && equity < out.floor) return;
-    PlannedMove move;
-    move.row = static_cast<std::int16_t>(found.row);
-    move.col = static_cast<std::int16_t>(found.col);
-    move.direction = found.direction;
-    move.tileCount = static_cast<std::int16_t>(found.tileCount);
-    // The first joker laid takes the first joker code the rack holds.
-    int jokersLaid = 0;
-    for (int i = 0; i < found.tileCount; ++i) {
-        const std::uint8_t letter = static_cast<std::uint8_t>('A' + found.letters[i]);
-        if (!found.joker[i]) {
-            move.tiles[i] = letter;
-            continue;
-        }
-        const int code = jokersLaid++ == 0 && setup.jokerCode[0] ? 0 : 1;
-        move.tiles[i] = static_cast<std::uint8_t>('0' + code);
-        move.jokerLetters[code] = letter;
+// Keeps a move found: in the list when every move is listed, else among
+// the best when it can be one of them.
+void keep(const PlannedMove& move, MoveCollector& out) {
+    if (out.all != nullptr) {
+        out.all->push_back(move);
+        return;
     }
-    move.score = saturated(score);
-    move.equity = equity;
-    move.mainWordForwards = found.forwards;
-    if (out.all != nullptr) out.all->push_back(move);
     if (!out.haveBest || betterMove(move, out.best)) {
         out.best = move;
         out.haveBest = true;
@@ -69,6 +51,43 @@ void record(const GeneratorSetup& setup, const Found& found, MoveCollector& out)
         out.haveFloor = true;
         out.floor = out.top.back().equity;
     }
+}
+
+// A move's score and equity; false when it cannot be among the best kept.
+bool scoreMove(std::int64_t points, std::int64_t wordTimes, std::int32_t leave, const MoveCollector& out,
+               PlannedMove& move) {
+    const std::int64_t score = points * wordTimes;
+    const std::int32_t equity = saturated(score * EquityPerPoint + leave);
+    if (out.all == nullptr && out.haveFloor && equity < out.floor) return false;
+    move.score = saturated(score);
+    move.equity = equity;
+    return true;
+}
+
+// The tile a move lays showing `letter` (0..25): the letter, or the next
+// joker code. The first joker laid takes the first joker code the rack holds.
+void placeTile(const GeneratorSetup& setup, PlannedMove& move, int i, int letter, bool joker, int& jokersLaid) {
+    const std::uint8_t shown = static_cast<std::uint8_t>('A' + letter);
+    if (!joker) {
+        move.tiles[i] = shown;
+        return;
+    }
+    const int code = jokersLaid++ == 0 && setup.jokerCode[0] ? 0 : 1;
+    move.tiles[i] = static_cast<std::uint8_t>('0' + code);
+    move.jokerLetters[code] = shown;
+}
+
+void record(const GeneratorSetup& setup, const Found& found, MoveCollector& out) {
+    PlannedMove move;
+    if (!scoreMove(found.points, found.wordTimes, found.leave, out, move)) return;
+    move.row = static_cast<std::int16_t>(found.row);
+    move.col = static_cast<std::int16_t>(found.col);
+    move.direction = found.direction;
+    move.tileCount = static_cast<std::int16_t>(found.tileCount);
+    int jokersLaid = 0;
+    for (int i = 0; i < found.tileCount; ++i) placeTile(setup, move, i, found.letters[i], found.joker[i], jokersLaid);
+    move.mainWordForwards = found.forwards;
+    keep(move, out);
 }
 
 // Moves of two tiles or more on one line from one start. Along the line
@@ -104,15 +123,14 @@ struct LineWalk {
 
     // Lays a tile of `slot` (a letter's, or the jokers') showing `letter` as
     // the walk's tile `depth`, with `left` tiles of the slot still on the
-    // rack before it; returns what the leave changes by.
-    std::int32_t lay(int slot, int letter, int depth, int left) {
+    // rack before it. The leave of what the walk has laid is always
+    // leaveOfPart[partLaid].
+    void lay(int slot, int letter, int depth, int left) {
         ++used[slot];
-        const int partBefore = partLaid;
         partLaid += setup.partPlace[slot];
         if (slot != JokerSlot && left == 1) lettersLeft &= ~(1u << letter);
         letters[depth] = static_cast<std::uint8_t>(letter);
         joker[depth] = slot == JokerSlot;
-        return setup.leaveOfPart[partLaid] - setup.leaveOfPart[partBefore];
     }
     // Puts back the tile lay() took.
     void takeBack(int slot, int letter, int left) {
@@ -122,28 +140,21 @@ struct LineWalk {
     }
 
     // square: where the walk laid its last tile.
-    void emit(int square, int tileCount, std::int64_t points, std::int64_t wordTimes, std::int32_t leave,
-              bool forwards) {
+    void emit(int square, int tileCount, std::int64_t points, std::int64_t wordTimes, bool forwards) {
+        PlannedMove move;
+        if (!scoreMove(points, wordTimes, setup.leaveOfPart[partLaid], out, move)) return;
         const int first = Backwards ? square : start;
-        std::uint8_t inOrder[RackSize];
-        bool jokerInOrder[RackSize];
+        move.row = static_cast<std::int16_t>(lineIndex < BoardSize ? lineIndex : first);
+        move.col = static_cast<std::int16_t>(lineIndex < BoardSize ? first : lineIndex - BoardSize);
+        move.direction = lineIndex < BoardSize ? DirRight : DirDown;
+        move.tileCount = static_cast<std::int16_t>(tileCount);
+        int jokersLaid = 0;
         for (int i = 0; i < tileCount; ++i) {
             const int from = Backwards ? tileCount - 1 - i : i;
-            inOrder[i] = letters[from];
-            jokerInOrder[i] = joker[from];
+            placeTile(setup, move, i, letters[from], joker[from], jokersLaid);
         }
-        Found found;
-        found.row = lineIndex < BoardSize ? lineIndex : first;
-        found.col = lineIndex < BoardSize ? first : lineIndex - BoardSize;
-        found.direction = lineIndex < BoardSize ? DirRight : DirDown;
-        found.tileCount = tileCount;
-        found.letters = inOrder;
-        found.joker = jokerInOrder;
-        found.points = points;
-        found.wordTimes = wordTimes;
-        found.leave = leave;
-        found.forwards = forwards;
-        record(setup, found, out);
+        move.mainWordForwards = forwards;
+        keep(move, out);
     }
 
     // Against the line: the edge of the main word's first letter (the walk's
@@ -185,8 +196,8 @@ struct LineWalk {
     // right before the contact square, where the walk goes on. Walked from
     // each of those squares in turn, every shorter prefix would be spelt
     // again for each.
-    void leftParts(int contact, int most, std::uint32_t node, int depth, std::int32_t leave) {
-        handOff(contact, node, depth, leave);
+    void leftParts(int contact, int most, std::uint32_t node, int depth) {
+        handOff(contact, node, depth);
         if (depth == most || cannotReachTheBestBefore(depth)) return;
         const bool jokerLeft = used[JokerSlot] < setup.counts[JokerSlot];
         const std::uint32_t allowed = jokerLeft ? AllLetters : lettersLeft;
@@ -202,8 +213,8 @@ struct LineWalk {
                     const int slot = asJoker ? JokerSlot : letter;
                     const int left = setup.counts[slot] - used[slot];
                     if (left <= 0) continue;
-                    const std::int32_t leaveAfter = leave + lay(slot, letter, depth, left);
-                    leftParts(contact, most, child, depth + 1, leaveAfter);
+                    lay(slot, letter, depth, left);
+                    leftParts(contact, most, child, depth + 1);
                     takeBack(slot, letter, left);
                 }
             }
@@ -214,7 +225,7 @@ struct LineWalk {
 
     // The tiles laid so far, placed right before the contact square: the
     // move starts there, and the walk goes on from the contact square.
-    void handOff(int contact, std::uint32_t node, int tiles, std::int32_t leave) {
+    void handOff(int contact, std::uint32_t node, int tiles) {
         start = contact - tiles;
         last = std::min(start + setup.tileCount - 1, static_cast<int>(line.walkEnd[contact]));
         std::int64_t points = 0, wordTimes = 1;
@@ -223,7 +234,7 @@ struct LineWalk {
                 points += static_cast<std::int64_t>(setup.letterValues[letters[i]]) * line.letterTimes[start + i];
             wordTimes *= line.wordTimes[start + i];
         }
-        extend(contact, node, tiles, points, wordTimes, leave, false);
+        extend(contact, node, tiles, points, wordTimes, false);
     }
 
     // No move that lays more tiles before the contact square than the depth
@@ -237,8 +248,7 @@ struct LineWalk {
         return true;
     }
 
-    void extend(int square, std::uint32_t node, int depth, std::int64_t points, std::int64_t wordTimes,
-                std::int32_t leave, bool touched) {
+    void extend(int square, std::uint32_t node, int depth, std::int64_t points, std::int64_t wordTimes, bool touched) {
         if (cannotReachTheBest(square, depth, points, wordTimes)) return;
         const int next = square + Step;
         const bool touchedHere = touched || line.contact[square];
@@ -270,15 +280,13 @@ struct LineWalk {
                     const int slot = asJoker ? JokerSlot : letter;
                     const int left = setup.counts[slot] - used[slot];
                     if (left <= 0) continue;
-                    const std::int32_t leaveAfter = leave + lay(slot, letter, depth, left);
+                    lay(slot, letter, depth, left);
                     const std::int64_t pointsAfter =
                         points +
                         (asJoker ? 0
                                  : static_cast<std::int64_t>(setup.letterValues[letter]) * line.letterTimes[square]);
-                    if (end & EndsWord)
-                        emit(square, depth + 1, pointsAfter, timesAfter, leaveAfter, (end & wordMark) != 0);
-                    if (mayGoOn && child != 0)
-                        extend(next, child, depth + 1, pointsAfter, timesAfter, leaveAfter, touchedHere);
+                    if (end & EndsWord) emit(square, depth + 1, pointsAfter, timesAfter, (end & wordMark) != 0);
+                    if (mayGoOn && child != 0) extend(next, child, depth + 1, pointsAfter, timesAfter, touchedHere);
                     takeBack(slot, letter, left);
                 }
             }
@@ -348,7 +356,7 @@ void collectMovesFrom(const GeneratorSetup& setup, const MoveStart& start, MoveC
         const int last = std::min(start.square + setup.tileCount - 1, static_cast<int>(line.walkEnd[start.square]));
         LineWalk<1> walk{setup, line, line.ahead, collector, start.line, start.square, last};
         walk.lettersLeft = rackLetters;
-        walk.extend(start.square, line.prefixNode[start.square], 0, 0, 1, setup.fullLeave, false);
+        walk.extend(start.square, line.prefixNode[start.square], 0, 0, 1, false);
         return;
     }
     if (start.kind == StartKind::Along) {
@@ -366,7 +374,7 @@ void collectMovesFrom(const GeneratorSetup& setup, const MoveStart& start, MoveC
                 walk.scoreBefore[before][m] = before == most ? score : std::max(score, walk.scoreBefore[before + 1][m]);
             }
         }
-        walk.leftParts(contact, most, line.prefixNode[contact], 0, setup.fullLeave);
+        walk.leftParts(contact, most, line.prefixNode[contact], 0);
         return;
     }
     int runStart = start.square;
@@ -374,7 +382,7 @@ void collectMovesFrom(const GeneratorSetup& setup, const MoveStart& start, MoveC
     const int last = std::max(start.square - setup.tileCount + 1, runStart);
     LineWalk<-1> walk{setup, line, line.behind, collector, start.line, start.square, last};
     walk.lettersLeft = rackLetters;
-    walk.extend(start.square, line.suffixNode[start.square], 0, 0, 1, setup.fullLeave, false);
+    walk.extend(start.square, line.suffixNode[start.square], 0, 0, 1, false);
 }
 
 bool betterMove(const PlannedMove& a, const PlannedMove& b) {

@@ -19,32 +19,10 @@
 #include "opponent/lexicon.h"
 #include "opponent/move_search.h"
 #include "opponent/rack_leave.h"
-#include "tools/self_play_game.h"
+#include "tools/mid_game_positions.h"
 #include "tools/self_play_setup.h"
 
 namespace {
-
-// The best-move benchmark's positions: its seed and its skipped openings.
-constexpr std::uint64_t PositionSeed = 20261221;
-constexpr int OpeningTurnsSkipped = 2;
-
-std::vector<OpponentPosition> midGamePositions(std::size_t count) {
-    SelfPlayer player{"equity", rackLeave};
-    SelfPlayOptions options;
-    options.graph = &lexicon;
-    options.players[0] = &player;
-    options.players[1] = &player;
-    options.keepPositions = true;
-    std::vector<OpponentPosition> positions;
-    for (std::uint64_t game = 0; positions.size() < count; ++game) {
-        const SelfPlayGame played = playSelfPlayGame(options, selfPlayDeal(PositionSeed, game), false);
-        for (std::size_t turn = OpeningTurnsSkipped; turn < played.faced.size(); ++turn) {
-            if (played.turnLog[turn].bagAfter <= 0 || positions.size() >= count) break;
-            positions.push_back(played.faced[turn]);
-        }
-    }
-    return positions;
-}
 
 double at(const std::vector<double>& sorted, double share) {
     const auto index = static_cast<std::size_t>(share * static_cast<double>(sorted.size()));
