@@ -76,7 +76,7 @@ void addTurn(PanelColumn& column, const ReplaySession& session) {
         return;
     }
     column.line(replayWhere(*turn) + ", " + filled(words.laid, turn->laid), PanelInk::Plain, false, 8);
-    column.wrapped(filled(words.words, replayWordList(*turn)), PanelInk::Plain, 8);
+    column.wrapped(filled(words.words, replayWordList(*turn, true)), PanelInk::Plain, 8);
     column.line(formatted(panelWords().points, turn->points) + ", " + formatted(panelWords().total, turn->total),
                 PanelInk::Good, false, 8);
     column.line(filled(words.rackBefore, turn->rack), PanelInk::Dim, false, 8);

@@ -41,12 +41,14 @@ std::string replayWhere(const RecordTurn& turn) {
     return squareName(turn.row, turn.col) + " " + menuText(11 + direction);
 }
 
-std::string replayWordList(const RecordTurn& turn) {
+std::string replayWordList(const RecordTurn& turn, bool withPoints) {
     std::string list;
     for (const RecordWord& word : turn.words) {
-        if (!list.empty()) list += ", ";
+        const bool first = list.empty();
+        if (!first) list += ", ";
         list += word.asLaid;
         if (word.asRead != word.asLaid) list += " (" + word.asRead + ")";
+        if (withPoints) list += " " + std::to_string(first ? static_cast<long>(turn.points) : 0L);
     }
     return list;
 }

@@ -28,7 +28,9 @@ std::string replaySeatName(int seat, const RecordSeat& who);
 // "I9 down": where a move starts and its direction.
 std::string replayWhere(const RecordTurn& turn);
 // "SOLE, SO (OS)": the words a move formed, as they stand and, when read
-// backwards, as the list has them.
-std::string replayWordList(const RecordTurn& turn);
+// backwards, as the list has them; with their points, "SOLE 12, SO (OS) 0":
+// the word along the line of the tiles laid, the first, carries the move's
+// points, the cross words none of their own.
+std::string replayWordList(const RecordTurn& turn, bool withPoints = false);
 // "+12 = 24".
 std::string replayPoints(const RecordTurn& turn);

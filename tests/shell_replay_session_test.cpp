@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/program_state.h"
 #include "core/state.h"
@@ -136,9 +137,29 @@ TEST_P(ReplayedGame, StepsToTheBoardAndScoresTheGameEndedOn) {
     EXPECT_EQ(replaySession().step, 0u);
     EXPECT_NE(panelText().find(language == 0 ? "Passo 0 di " : "Step 0 of "), std::string::npos) << panelText();
 
+    // Each step's panel names its turn: where it was laid and what, the words
+    // with their points (the line's word carries the move's), the total; or
+    // the exchange's new rack.
     for (std::size_t k = 1; k <= played.turns; ++k) {
         tap(kit::BtnRight);
         ASSERT_EQ(replaySession().step, k);
+        const RecordTurn& turn = replaySession().record.turns[k - 1];
+        std::string panel = panelText();
+        std::replace(panel.begin(), panel.end(), '\n', ' ');
+        const std::vector<std::string> expected =
+            turn.kind == TurnKind::Exchange
+                ? std::vector<std::string>{turn.newRack}
+                : std::vector<std::string>{
+                      squareName(turn.row, turn.col), " " + turn.laid + " ", ": " + turn.words.at(0).asLaid,
+                      std::to_string(turn.points) + (language == 0 ? " punti, totale " : " points, total ") +
+                          std::to_string(turn.total)};
+        for (const std::string& piece : expected) EXPECT_NE(panel.find(piece), std::string::npos) << piece << panel;
+        // A cross word carries no points of its own.
+        if (turn.kind == TurnKind::Move && turn.words.size() > 1) {
+            const RecordWord& cross = turn.words[1];
+            const std::string reading = cross.asRead == cross.asLaid ? "" : " (" + cross.asRead + ")";
+            EXPECT_NE(panel.find(", " + cross.asLaid + reading + " 0"), std::string::npos) << panel;
+        }
     }
     // None past the last turn.
     tap(kit::BtnRight);
