@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kit {
 
@@ -36,6 +38,30 @@ bool isMissingFileReason(const std::string& reason);
 // that phrase; on failure the old file is left as it was and no temporary
 // file remains.
 std::string writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// ---- Writes that do not hold up the frame (platform/file_write_queue.cpp) --
+
+// From here on, writeFileSoon hands its writes to a writer thread (true),
+// or makes them at once (false, as before the first call; a page, which has
+// no threads, always does). Turning it off first waits for the writes
+// handed over.
+void setBackgroundFileWrites(bool on);
+// Writes `bytes` to `path` as writeFileAtomically does, and then, when the
+// write succeeded, runs `afterWrite` (on the writer thread). A newer write
+// to a path whose write is still waiting replaces it: the latest wins.
+void writeFileSoon(const std::string& path, std::string bytes, std::function<void()> afterWrite = nullptr);
+// A write to `path` is waiting or under way.
+bool fileWriteWaiting(const std::string& path);
+// Waits until every write handed over is made. Any thread may call these.
+void finishFileWrites();
+// The same for at most `milliseconds`; true when they are all made.
+bool finishFileWritesWithin(int milliseconds);
+// The writes that failed since the last call, with writeFileAtomically's reason.
+struct FailedWrite {
+    std::string path;
+    std::string reason;
+};
+std::vector<FailedWrite> takeFailedFileWrites();
 
 // "1 MiB", "64 MiB": the limits as the messages show them.
 std::string describeLimit(std::size_t maxBytes);

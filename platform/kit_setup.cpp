@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/files.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -94,11 +95,15 @@ void setExitCheck(ExitCheck check) { exitCheck = check; }
 void setDisplayLostHook(DisplayLostHook hook) { displayLostHook = hook; }
 
 namespace detail {
+// The disk is not the lost display: the writes handed over may finish.
+constexpr int LostDisplayWritesGraceMs = 2000;
+
 void endOnLostDisplay() {
     std::fputs("lexitura: the connection to the display was lost, so the game ends\n", stderr);
     std::fflush(stderr);
     if (displayLostHook != nullptr) displayLostHook();
     const int status = exitCheck != nullptr ? exitCheck(ExitDisplayLost) : ExitDisplayLost;
+    finishFileWritesWithin(LostDisplayWritesGraceMs);
     std::fflush(stderr);
     // No shutdown and no destructors: closing the window would wait for an
     // answer from the dead connection.
@@ -113,6 +118,8 @@ void exitProgram(int status) {
     } else {
         std::fflush(stdout);
     }
+    // Whatever the host handed to the writer thread is on the disk first.
+    finishFileWrites();
     std::fflush(stderr);
     shutdownGraphics();
     std::exit(status);

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/files.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
@@ -27,6 +28,9 @@ namespace {
 
 constexpr long long QuitGraceMs = 1000;
 constexpr int DisplayAnswerSeconds = 10;
+// What a file write handed to the writer thread (the kept game) is given
+// to finish before the process ends at once.
+constexpr int WritesGraceMs = 500;
 
 int wakeRead = -1, wakeWrite = -1;          // the signal handler writes a byte a signal
 std::atomic<long long> displayDeadline{0};  // monotonic milliseconds; 0 while no window is opening
@@ -46,6 +50,9 @@ void writeLine(const char* text) {
 }
 
 [[noreturn]] void endAtOnce(const char* why) {
+    // The writer thread is not the one stuck: a file it is writing is
+    // finished rather than left as it was before.
+    finishFileWritesWithin(WritesGraceMs);
     const StuckQuitStatus status = stuckQuitStatus.load();
     const int exitStatus = status != nullptr ? status() : 0;
     writeLine(why);

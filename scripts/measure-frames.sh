@@ -13,11 +13,13 @@
 #     word index is built.
 # A check to run by hand, like the benchmarks: its figures are in
 # docs/testing.md. Needs Xvfb, xdotool and python3.
-# Usage: scripts/measure-frames.sh [build folder, default build] [cases, default "title rules index"]
+#   - kept: a game of two computer seats for 20 s, the game kept in the
+#     state folder after every turn.
+# Usage: scripts/measure-frames.sh [build folder, default build] [cases, default "title rules kept index"]
 set -u
 
 build="${1:-build}"
-cases=" ${2:-title rules index} "
+cases=" ${2:-title rules kept index} "
 build="$(cd "$build" && pwd)"
 seams_game="$build/test-seams/lexitura-with-seams"
 [ -x "$seams_game" ] || { echo "measure-frames: no $seams_game (build with tests on)" >&2; exit 1; }
@@ -73,6 +75,31 @@ stop() {
     game_pid=""
 }
 
+# From the title: the first SEATS players to CPU in the options, the
+# players' count RIGHTS steps up, and back to the game-mode menu once the
+# language has reloaded.
+computer_seats() {  # computer_seats SEATS [RIGHTS]
+    key Down
+    key Down
+    key z                # the options
+    local seat step
+    for ((seat = 1; seat <= $1; seat++)); do
+        [ "$seat" -gt 1 ] && key Down
+        key Left         # this player: CPU
+    done
+    if [ "${2:-0}" -gt 0 ]; then
+        key Down
+        for ((step = 0; step < $2; step++)); do key Right; done
+    fi
+    key x                # leave: the language reloads
+    wait_for 1200 bash -c "[ \$(grep -c 'Charged Dictionary' '$work/out.txt') -ge 2 ]" ||
+        { echo "measure-frames: the dictionary did not reload; the game's last words:" >&2; tail -n 3 "$work/err.txt" >&2; tail -c 300 "$work/out.txt" >&2; exit 1; }
+    sleep 1
+    key Up
+    key Up
+    key z
+}
+
 mark() { from_line=$(wc -l <"$work/err.txt"); }
 
 # report NAME: the frames reported since the mark.
@@ -121,6 +148,22 @@ report rules
 stop
 fi
 
+# ---- Two computer seats playing for 20 s, the game kept after every turn.
+if [[ "$cases" == *" kept "* ]]; then
+rm -rf "$work/game" && cp -r "$pristine" "$work/game"
+start
+computer_seats 2
+mark
+key z                    # the new game
+sleep 20
+kept="$work/game/state/kept-game.txt"
+turns=$(grep -c "^turn " "$kept" 2>/dev/null)
+echo "kept   ${turns:-0} turns kept in 20 s"
+[ "${turns:-0}" -gt 0 ] || echo "measure-frames: no turn was kept (a key missed under load?): run it again" >&2
+report kept
+stop
+fi
+
 # ---- Four computer seats on the largest legal dictionary.
 [[ "$cases" == *" index "* ]] || exit 0
 rm -rf "$work/game" && cp -r "$pristine" "$work/game"
@@ -136,26 +179,7 @@ words = short + sorted(''.join(random.choices(letters, k=13)) for _ in range(cou
 open(sys.argv[1], 'w').write('\n'.join(words) + '\n')
 EOF
 start
-key Down
-key Down
-key z                    # the options
-key Left                 # player 1: CPU
-key Down
-key Left                 # player 2: CPU
-key Down
-key Left                 # player 3: CPU
-key Down
-key Left                 # player 4: CPU
-key Down
-key Right
-key Right                # four players
-key x                    # leave: the language reloads
-wait_for 1200 bash -c "[ \$(grep -c 'Charged Dictionary' '$work/out.txt') -ge 2 ]" ||
-    { echo "measure-frames: the dictionary did not reload; the game's last words:" >&2; tail -n 3 "$work/err.txt" >&2; tail -c 300 "$work/out.txt" >&2; exit 1; }
-sleep 1
-key Up
-key Up
-key z
+computer_seats 4 2
 mark
 key z                    # the new game
 began=$SECONDS

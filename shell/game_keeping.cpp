@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/language_data.h"
@@ -84,18 +86,22 @@ void writeFailed(const std::string& path, const std::string& reason) {
     say("cannot keep the game in " + path + ": " + reason);
 }
 
-bool writeKeptFile(const std::string& path, const std::string& text) {
+// The writes the writer thread could not make, said as they come back.
+void sayFailedWrites() {
+    for (const kit::FailedWrite& failed : kit::takeFailedFileWrites()) writeFailed(failed.path, failed.reason);
+}
+
+// The file is handed to the kit's writer: in a run of the program the frame
+// only makes the text, and the disk's flushes happen beside it (behaviour
+// choice 110). `afterWrite` runs once the file is written.
+void writeKeptFile(const std::string& path, std::string text, std::function<void()> afterWrite = nullptr) {
     const std::size_t slash = path.rfind('/');
     if (slash != std::string::npos && !makeFolder(path.substr(0, slash))) {
         writeFailed(path, std::strerror(errno != 0 ? errno : EACCES));
-        return false;
+        return;
     }
-    const std::string reason = kit::writeFileAtomically(path, text);
-    if (!reason.empty()) {
-        writeFailed(path, reason);
-        return false;
-    }
-    return true;
+    kit::writeFileSoon(path, std::move(text), std::move(afterWrite));
+    sayFailedWrites();
 }
 
 KeptGame liveKeptGame() {
@@ -116,10 +122,11 @@ void writeLiveGame() {
 void fileRecord(const GameRecord& record, const std::string& name) {
     if (keeping.folder.empty() || record.turns.empty()) return;
     const std::string path = recordsFolder() + "/" + name;
-    const std::string text = formatRecord(record);
+    std::string text = formatRecord(record);
     std::string filed;
     if (kit::readRegularFile(path.c_str(), MaxKeptBytes, filed).empty() && filed == text) return;
-    if (writeKeptFile(path, text)) pruneRecords(recordsFolder(), KeptRecordLimit, KeptRecordBytes);
+    writeKeptFile(path, std::move(text),
+                  [folder = recordsFolder()] { pruneRecords(folder, KeptRecordLimit, KeptRecordBytes); });
 }
 
 // A name for the new game's record that no record in the folder has.
@@ -127,7 +134,10 @@ std::string freshRecordName(std::int64_t seconds) {
     const std::string base = recordFileName(seconds);
     std::error_code error;
     std::string name = base;
-    for (int n = 2; std::filesystem::exists(recordsFolder() + "/" + name, error) && n < 1000; ++n)
+    const auto taken = [&error](const std::string& path) {
+        return std::filesystem::exists(path, error) || kit::fileWriteWaiting(path);
+    };
+    for (int n = 2; taken(recordsFolder() + "/" + name) && n < 1000; ++n)
         name = base.substr(0, base.size() - 4) + "-" + std::to_string(n) + ".txt";
     return name;
 }
@@ -250,6 +260,7 @@ void keepingGameDealt() {
 }
 
 void keepingBeforeFrame() {
+    sayFailedWrites();
     // The first frame of a continued game has been shown.
     if (keeping.indexAfterFrame == 2) {
         keeping.indexAfterFrame = 0;
@@ -287,9 +298,13 @@ void keepingAfterFrame() {
 }
 
 void keepingAtExit() {
-    if (!keeping.liveIsKept) return;
-    writeLiveGame();
-    fileRecord(keeping.record, keeping.recordName);
+    if (keeping.liveIsKept) {
+        writeLiveGame();
+        fileRecord(keeping.record, keeping.recordName);
+    }
+    // Nothing handed to the writer is left behind.
+    kit::finishFileWrites();
+    sayFailedWrites();
 }
 
 std::string recordFileName(std::int64_t seconds) {

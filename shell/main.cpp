@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lang/language.h"
+#include "platform/files.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/process.h"
@@ -108,6 +109,9 @@ int runProgram(int argc, char** argv) {
         std::error_code noFolder;
         setKeepingFolder(std::filesystem::absolute(locations.stateFolder, noFolder).string());
     }
+    // The kept game's flushes to the disk are made beside the frames, never
+    // in one (behaviour choice 110).
+    if (!keepingFolder().empty()) kit::setBackgroundFileWrites(true);
     readKeptGameAtStart();
 
     kit::setExitCheck(keepGameAndCheckOutputs);

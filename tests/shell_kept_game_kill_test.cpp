@@ -1,6 +1,7 @@
 // The real program killed outright (SIGKILL) at random moments of a game
 // the computer plays against itself: the kept game it leaves is always one
-// the game wrote after a whole turn, never a broken file.
+// the game wrote after a whole turn, never a broken file, although the
+// writes are made on a thread of their own beside the frames.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,7 +12,9 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "game/game_record.h"
 #include "game/kept_game_file.h"
 #include "tests/support/game_program.h"
 #include "tests/support/test_support.h"
@@ -60,6 +63,16 @@ TEST(KeptGameKill, AKilledGameLeavesTheKeptGameOfATurnBeforeOrAfterNeverABrokenO
     KeptGame whole;
     ASSERT_TRUE(readKeptGame(readFile("whole/kept-game.txt"), whole).ok());
     ASSERT_GE(whole.record.turns.size(), 3u);
+    // The files are written beside the frames; the run's end waits for them,
+    // so the record filed at the end is there and holds every turn kept.
+    std::vector<std::string> records;
+    for (const auto& entry : std::filesystem::directory_iterator("whole/records"))
+        records.push_back(entry.path().string());
+    ASSERT_EQ(records.size(), 1u);
+    GameRecord filed;
+    ASSERT_TRUE(readRecord(readFile(records[0]), filed).ok());
+    EXPECT_EQ(filed, whole.record);
+    EXPECT_EQ(whole.position.turnCount, static_cast<std::int16_t>(whole.record.turns.size()));
 
     std::mt19937 random(19);
     const long longest = std::chrono::duration_cast<std::chrono::microseconds>(length).count();
