@@ -6,8 +6,8 @@
 // native trace was at that frame. Keys reach the options, the rules and a
 // game; a move is made by keys and one by the touch buttons, each accepted
 // (the turn passes to the computer, which then plays); the language chosen
-// is still there after a reload; the page starts again with no server (its
-// offline copy).
+// is still there after a reload, and so is the game, which K continues; the
+// page starts again with no server (its offline copy).
 //   node tests/web/browser_test.js SITE_DIR NATIVE_GAME_DIR
 'use strict';
 const assert = require('assert');
@@ -23,7 +23,7 @@ const nativeDir = path.resolve(process.argv[3]);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lexitura-browser-test-'));
 
 const Keys = { up: '\uE013', down: '\uE015', left: '\uE012', right: '\uE014', cross: 'z', circle: 'x', r: 'w',
-  triangle: 's' };
+  triangle: 's', continue: 'k' };
 
 // Waits until the game has run `count` more frames: every step below is
 // timed in the game's frames, so a busy machine's slow frames never merge
@@ -113,23 +113,31 @@ async function runSoFar(browser) {
 
 // The recorded run again, natively: the same buttons from the same frames,
 // a picture of each captured frame; gives the trace and the pictures.
-function replay(name, run, captures, language) {
+// With `kept`, the run has a state folder, starting with that kept game
+// unless it is empty.
+function replay(name, run, captures, language, kept) {
   const dir = path.join(work, name);
   fs.mkdirSync(path.join(dir, 'game'), { recursive: true });
   for (const part of ['sys', 'img'])
     fs.cpSync(path.join(nativeDir, part), path.join(dir, 'game', part), { recursive: true });
   fs.writeFileSync(path.join(dir, 'game/sys/lang.cfg'), String(language));
+  const state = kept === undefined ? [] : ['--state-dir', 'state'];
+  if (kept !== undefined) {
+    fs.mkdirSync(path.join(dir, 'state'));
+    if (kept !== '') fs.writeFileSync(path.join(dir, 'state/kept-game.txt'), kept);
+  }
   const names = Object.entries(run.status.buttons);
   const lines = run.status.heldChanges.map(([frame, held]) =>
     `${frame} ${names.filter(([, mask]) => (held & mask) !== 0).map(([button]) => button).join(' ')}`);
   lines.push(`${run.status.lastFrame + 1} quit`);
   fs.writeFileSync(path.join(dir, 'script.txt'), lines.join('\n') + '\n');
-  const args = ['--headless', '--data', 'game', '--script', 'script.txt'];
+  const args = ['--headless', '--data', 'game', '--script', 'script.txt', ...state];
   for (const shot of captures) args.push(shot.panel ? '--panel-shot' : '--shot', `${shot.frame}=${shot.name}.png`);
   const result = childProcess.spawnSync(path.join(nativeDir, 'lexitura'), args,
     { cwd: dir, env: Object.assign({}, process.env, { HOME: path.join(dir, 'home') }), maxBuffer: 1 << 30 });
   assert.strictEqual(result.status, 0, `the native replay of ${name} failed: ${result.stderr}`);
-  return { trace: result.stdout, picture: (shot) => decodePng(fs.readFileSync(path.join(dir, `${shot.name}.png`))) };
+  return { trace: result.stdout, picture: (shot) => decodePng(fs.readFileSync(path.join(dir, `${shot.name}.png`))),
+    kept: () => fs.readFileSync(path.join(dir, 'state/kept-game.txt'), 'latin1') };
 }
 
 function comparePictures(native, captures) {
@@ -210,7 +218,7 @@ async function main() {
     captures.push(await capture(browser, 'panel-after-touch-move', true));
 
     const run = await runSoFar(browser);
-    const native = replay('first-visit', run, captures, 0);
+    const native = replay('first-visit', run, captures, 0, '');
     compareTraces('first visit', run, native);
     comparePictures(native, captures);
 
@@ -224,6 +232,28 @@ async function main() {
     compareTraces('reload', secondRun, nativeEnglish);
     comparePictures(nativeEnglish, reloaded);
     assert.ok(!reloaded[0].pixels.equals(captures[0].pixels), 'the title after the reload is still the first one');
+
+    // The game of the first visit is kept in the browser's storage: K on
+    // the title continues it, as a native run continues the same file.
+    const kept = await browser.run(`return FS.readFile(Lexitura.homeFolder + '/.local/state/lexitura/kept-game.txt',
+      { encoding: 'utf8' });`);
+    // Its turns and its position (board, racks, scores, bag, seat to move)
+    // are those the native run of the first visit kept; the clock and the
+    // moment it was saved are the page's own.
+    const position = (text) => text.split('\n').filter((line) =>
+      /^(turn|row|player|bag|current|turn-count|first-move) /.test(line)).join('\n');
+    assert.strictEqual(position(kept), position(native.kept()), 'the page kept another game than the native run');
+    const keptTurns = kept.split('\n').filter((line) => line.startsWith('turn ')).length;
+    assert.ok(keptTurns >= 3, `the kept game holds ${keptTurns} turns, not the first visit's moves and the replies`);
+    await press(browser, 'continue');
+    await settle(browser, 30);
+    const continued = [await capture(browser, 'continued'), await capture(browser, 'continued-panel', true)];
+    const continuedRun = await runSoFar(browser);
+    const nativeContinued = replay('continue', continuedRun, continued, 1, kept);
+    compareTraces('continue', continuedRun, nativeContinued);
+    comparePictures(nativeContinued, continued);
+    assert.ok(!continued[0].pixels.equals(reloaded[0].pixels), 'K left the title as it was');
+    console.log(`browser test: the kept game (${keptTurns} turns) is continued after the reload`);
 
     // Offline: the page starts from its own copy with the server gone.
     await browser.waitFor('return navigator.serviceWorker && navigator.serviceWorker.controller !== null',
