@@ -1,38 +1,15 @@
 // A game record as a crash, a disk or a player might leave it: it reads or
 // is refused, and what reads is what the game would write again.
-#include <string>
-#include <string_view>
-
-#include "fuzz/fuzz_support.h"
-#include "game/game_record.h"
+#include "fuzz/record_file_harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzz::initialise(argc, argv);
     return 0;
 }
 
-namespace {
-
-void readAndCompare(std::string_view bytes) {
-    GameRecord record;
-    if (!readRecord(bytes, record).ok()) return;
-    const std::string again = formatRecord(record);
-    GameRecord back;
-    fuzz::check(readRecord(again, back).ok(), "a record that read does not read once written again");
-    fuzz::check(back == record, "a record written again reads as another");
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    readAndCompare(bytes);
-    // The same lines sealed with the right checksum, so that the mutations
-    // reach the readers of the lines themselves.
-    const std::size_t firstEnd = bytes.find('\n');
-    const std::size_t checkStart = bytes.rfind("check ");
-    if (firstEnd != std::string_view::npos && checkStart != std::string_view::npos && checkStart > firstEnd)
-        readAndCompare(
-            record_text::sealed("game record", std::string(bytes.substr(firstEnd + 1, checkStart - firstEnd - 1))));
-    return 0;
+    static const fuzz::RecordFileForm<GameRecord> form{
+        "game record", "a record that read does not read once written again", "a record written again reads as another",
+        readRecord, formatRecord};
+    return fuzz::fuzzRecordFile(form, data, size);
 }
