@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -15,11 +16,37 @@ namespace kit {
 
 namespace {
 
-// The mode a plain new file gets: rw for everyone the umask allows. Reading
-// the umask means setting it, so it is put straight back.
+// The process's umask as the system reports it, without changing it (the
+// writer thread writes while the main thread may create files); -1 when the
+// system does not say.
+long reportedUmask() {
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    if (status == nullptr) return -1;
+    char line[256];
+    long mask = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::strncmp(line, "Umask:", 6) == 0) {
+            char* end = nullptr;
+            const long read = std::strtol(line + 6, &end, 8);
+            if (end != line + 6 && read >= 0 && read <= 0777) mask = read;
+            break;
+        }
+    std::fclose(status);
+    return mask;
+}
+
+// The mode a plain new file gets: rw for everyone the umask allows. Where
+// the system does not report the umask, reading it means setting it, so it
+// is put straight back.
 mode_t newFileMode() {
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
+    const long reported = reportedUmask();
+    mode_t mask = 0;
+    if (reported >= 0) {
+        mask = static_cast<mode_t>(reported);
+    } else {
+        mask = ::umask(022);
+        ::umask(mask);
+    }
     return static_cast<mode_t>(0666 & ~mask);
 }
 

@@ -62,6 +62,8 @@ harness_flags() {
     fuzz_language_setting) echo "-max_len=8192 -len_control=10" ;;
     fuzz_script)           echo "-max_len=65536 -len_control=10" ;;
     fuzz_png)              echo "-max_len=262144 -len_control=10" ;;
+    # A long game's kept game is about 9 kB, its record a little less.
+    fuzz_kept_game|fuzz_game_record) echo "-max_len=16384 -len_control=10" ;;
     *)                     echo "" ;;
   esac
 }

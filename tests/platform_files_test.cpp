@@ -115,6 +115,19 @@ TEST(WriteFileAtomically, CreatesAndReplacesWithTheFileModeKept) {
     EXPECT_EQ(readFile("bare"), "x");
 }
 
+// The umask is read, never changed: the writer thread writes while the main
+// thread may be creating files of its own.
+TEST(WriteFileAtomically, ANewFileTakesTheUmaskAndLeavesItAsItWas) {
+    ScratchDir scratch;
+    const mode_t before = umask(027);
+    EXPECT_EQ(kit::writeFileAtomically("new", "1"), "");
+    const mode_t during = umask(before);
+    struct stat info;
+    ASSERT_EQ(stat("new", &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(during, 027u);
+}
+
 TEST(WriteFileAtomically, ReplacesALinkItselfAndNeverItsTarget) {
     ScratchDir scratch;
     writeFile("target", "kept");

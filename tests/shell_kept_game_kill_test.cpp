@@ -76,8 +76,13 @@ TEST(KeptGameKill, AKilledGameLeavesTheKeptGameOfATurnBeforeOrAfterNeverABrokenO
 
     std::mt19937 random(19);
     const long longest = std::chrono::duration_cast<std::chrono::microseconds>(length).count();
+    // On a busy machine the killed runs go slower than the whole one did, and
+    // more of the moments fall before the first turn: a few more runs then,
+    // until enough of them find a game kept.
+    const int leastRuns = testing_support::UnderAddressSanitizer ? 4 : 8;
+    const int wantedWithAGame = testing_support::UnderAddressSanitizer ? 1 : 3;
     int killedWithAGame = 0;
-    for (int run = 0; run < (testing_support::UnderAddressSanitizer ? 4 : 8); ++run) {
+    for (int run = 0; run < leastRuns || (killedWithAGame < wantedWithAGame && run < 3 * leastRuns); ++run) {
         const std::string folder = "killed-" + std::to_string(run);
         const pid_t pid = startGame(folder);
         ASSERT_GT(pid, 0);
@@ -106,7 +111,7 @@ TEST(KeptGameKill, AKilledGameLeavesTheKeptGameOfATurnBeforeOrAfterNeverABrokenO
         }
     }
     // The moments spread over the run: most of them find a game kept.
-    EXPECT_GE(killedWithAGame, testing_support::UnderAddressSanitizer ? 1 : 3);
+    EXPECT_GE(killedWithAGame, wantedWithAGame);
 }
 
 }  // namespace
