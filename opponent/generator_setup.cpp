@@ -294,6 +294,8 @@ void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, c
     setup.leave = &leave;
     setup.firstMove = position.firstMove;
     std::copy(position.letterValues, position.letterValues + 26, setup.letterValues);
+    setup.negativeValues =
+        std::any_of(setup.letterValues, setup.letterValues + 26, [](std::int16_t v) { return v < 0; });
     std::fill(setup.counts, setup.counts + 27, 0);
     setup.jokerCode[0] = setup.jokerCode[1] = false;
     setup.tileCount = 0;

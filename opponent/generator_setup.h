@@ -88,6 +88,7 @@ struct GeneratorSetup {
     std::int32_t bestLeave[MaxRackParts][RackSize + 1] = {};
     // The rack's tile values, highest first.
     int values[RackSize] = {};
+    bool negativeValues = false;  // some letter is worth less than nothing
     BoardLine lines[LineCount];
 };
 

@@ -107,11 +107,26 @@ struct LineWalk {
     int lineIndex;
     int start;  // where the walk laid its first tile (along the line: where the move starts)
     int last;   // the last square the walk may lay a tile on
-    std::uint8_t used[27] = {};
-    std::uint32_t lettersLeft = 0;        // letters of which the rack still holds a tile
-    int partLaid = 0;                     // the part of the rack laid so far (see bestLeave)
+    // The walk spells the letters a move shows, and leaves open which of
+    // them the jokers play: a run of letters is walked once, however many
+    // ways the rack can lay it, and each way is a move of its own when the
+    // run ends a word (emit). need[l] counts the letters l laid so far;
+    // beyond the rack's own tiles of that letter, each is a joker's
+    // (`excess` of them, never more than the jokers).
+    std::uint8_t need[26] = {};
+    int excess = 0;
+    std::uint32_t lettersLeft = 0;  // letters of which the rack still holds a tile of its own
+    std::uint32_t lettersLaid = 0;  // letters laid at least once
+    // The sum of the part places of the letters laid (see bestLeave): the
+    // part laid when no joker plays them.
+    int partOfLetters = 0;
+    // keptBack[f]: the part of the rack's own tiles laid when f jokers more
+    // than the letters beyond the rack's tiles need play the rest: of each
+    // letter, its own tiles laid less f (none below 0).
+    int keptBack[3] = {};
     std::uint8_t letters[RackSize] = {};  // in the walk's order
-    bool joker[RackSize] = {};
+    // What each tile scores laid as its letter (a joker scores nothing).
+    std::int64_t tilePoints[RackSize] = {};
 
     // Along the line from a contact square: scoreBefore[d][m] is the highest
     // score of a move of m tiles that lays d or more of them before the
@@ -119,30 +134,57 @@ struct LineWalk {
     static constexpr std::int64_t NoScore = INT64_MIN;
     std::int64_t scoreBefore[RackSize][RackSize + 1] = {};
 
+    int jokers() const { return setup.counts[JokerSlot]; }
     bool within(int square) const { return Backwards ? square >= last : square <= last; }
+    // The letters the rack can lay next: any while a joker is free.
+    std::uint32_t layable() const { return excess < jokers() ? AllLetters : lettersLeft; }
 
-    // Lays a tile of `slot` (a letter's, or the jokers') showing `letter` as
-    // the walk's tile `depth`, with `left` tiles of the slot still on the
-    // rack before it. The leave of what the walk has laid is always
-    // leaveOfPart[partLaid].
-    void lay(int slot, int letter, int depth, int left) {
-        ++used[slot];
-        partLaid += setup.partPlace[slot];
-        if (slot != JokerSlot && left == 1) lettersLeft &= ~(1u << letter);
+    // Lays `letter` as the walk's tile `depth`.
+    void lay(int letter, int depth) {
+        const std::uint32_t bit = 1u << letter;
+        const int own = need[letter];  // the rack's own tiles of the letter laid so far, if below its count
+        if (own >= setup.counts[letter]) {
+            ++excess;
+        } else {
+            for (int f = 0; f <= own && f < 3; ++f) keptBack[f] += setup.partPlace[letter];
+        }
+        if (++need[letter] == setup.counts[letter]) lettersLeft &= ~bit;
+        lettersLaid |= bit;
+        partOfLetters += setup.partPlace[letter];
         letters[depth] = static_cast<std::uint8_t>(letter);
-        joker[depth] = slot == JokerSlot;
     }
-    // Puts back the tile lay() took.
-    void takeBack(int slot, int letter, int left) {
-        if (slot != JokerSlot && left == 1) lettersLeft |= 1u << letter;
-        partLaid -= setup.partPlace[slot];
-        --used[slot];
+    // Puts back the tile lay() laid.
+    void takeBack(int letter) {
+        const std::uint32_t bit = 1u << letter;
+        partOfLetters -= setup.partPlace[letter];
+        if (--need[letter] == 0) lettersLaid &= ~bit;
+        if (need[letter] + 1 == setup.counts[letter]) lettersLeft |= bit;
+        const int own = need[letter];
+        if (own >= setup.counts[letter]) {
+            --excess;
+        } else {
+            for (int f = 0; f <= own && f < 3; ++f) keptBack[f] -= setup.partPlace[letter];
+        }
     }
 
-    // square: where the walk laid its last tile.
-    void emit(int square, int tileCount, std::int64_t points, std::int64_t wordTimes, bool forwards) {
+    // The part of the rack every way of laying the letters so far lays at
+    // least: the jokers the letters beyond the rack's own need, and of each
+    // letter its own tiles laid less the jokers left free. No way of laying
+    // them keeps a better leave than this part's best.
+    int partLaidByEveryWay() const { return excess * setup.partPlace[JokerSlot] + keptBack[jokers() - excess]; }
+
+    // A move of the tiles laid, with the jokers on the tiles of `jokerTiles`
+    // (walk order, a bit each): its points and its leave follow from them.
+    void emitWay(int square, int tileCount, std::uint32_t jokerTiles, std::int64_t points, std::int64_t wordTimes,
+                 bool forwards) {
+        int part = partOfLetters;
+        for (std::uint32_t left = jokerTiles; left != 0; left &= left - 1) {
+            const int i = __builtin_ctz(left);
+            points -= tilePoints[i];
+            part += setup.partPlace[JokerSlot] - setup.partPlace[letters[i]];
+        }
         PlannedMove move;
-        if (!scoreMove(points, wordTimes, setup.leaveOfPart[partLaid], out, move)) return;
+        if (!scoreMove(points, wordTimes, setup.leaveOfPart[part], out, move)) return;
         const int first = Backwards ? square : start;
         move.row = static_cast<std::int16_t>(lineIndex < BoardSize ? lineIndex : first);
         move.col = static_cast<std::int16_t>(lineIndex < BoardSize ? first : lineIndex - BoardSize);
@@ -151,10 +193,56 @@ struct LineWalk {
         int jokersLaid = 0;
         for (int i = 0; i < tileCount; ++i) {
             const int from = Backwards ? tileCount - 1 - i : i;
-            placeTile(setup, move, i, letters[from], joker[from], jokersLaid);
+            placeTile(setup, move, i, letters[from], (jokerTiles >> from) & 1, jokersLaid);
         }
         move.mainWordForwards = forwards;
         keep(move, out);
+    }
+
+    // Every way the rack lays the tiles laid: no joker, one or two jokers on
+    // any of the tiles, as long as each letter's tiles of its own suffice
+    // for the rest. points: the tiles' points when no joker plays them.
+    // square: where the walk laid its last tile.
+    void emit(int square, int tileCount, std::int64_t points, std::int64_t wordTimes, bool forwards) {
+        if (out.all == nullptr && out.haveFloor && jokers() > 0) {
+            // No way can be kept when the best of them, bounded, cannot.
+            std::int64_t most = points;
+            if (setup.negativeValues)
+                for (int i = 0; i < tileCount; ++i) most += std::max<std::int64_t>(0, -tilePoints[i]);
+            const std::int64_t bound =
+                most * wordTimes * EquityPerPoint + setup.bestLeave[partLaidByEveryWay()][tileCount];
+            if (saturated(bound) < out.floor) return;
+        }
+        // The letters laid more often than the rack holds them (at most as
+        // many as there are jokers) and by how many.
+        int forcedLetter[2] = {-1, -1}, forcedCount[2] = {0, 0};
+        for (std::uint32_t left = excess > 0 ? lettersLaid : 0; left != 0; left &= left - 1) {
+            const int letter = __builtin_ctz(left);
+            const int over = need[letter] - setup.counts[letter];
+            if (over <= 0) continue;
+            const int k = forcedLetter[0] < 0 ? 0 : 1;
+            forcedLetter[k] = letter;
+            forcedCount[k] = over;
+        }
+        const auto covers = [&](std::uint32_t jokerTiles) {
+            for (int k = 0; k < 2; ++k) {
+                if (forcedLetter[k] < 0) continue;
+                int played = 0;
+                for (std::uint32_t left = jokerTiles; left != 0; left &= left - 1)
+                    played += letters[__builtin_ctz(left)] == forcedLetter[k];
+                if (played < forcedCount[k]) return false;
+            }
+            return true;
+        };
+        if (excess == 0) emitWay(square, tileCount, 0, points, wordTimes, forwards);
+        if (jokers() >= 1 && excess <= 1)
+            for (int i = 0; i < tileCount; ++i)
+                if (covers(1u << i)) emitWay(square, tileCount, 1u << i, points, wordTimes, forwards);
+        if (jokers() >= 2)
+            for (int i = 0; i < tileCount; ++i)
+                for (int k = i + 1; k < tileCount; ++k)
+                    if (covers(1u << i | 1u << k))
+                        emitWay(square, tileCount, 1u << i | 1u << k, points, wordTimes, forwards);
     }
 
     // Against the line: the edge of the main word's first letter (the walk's
@@ -180,10 +268,14 @@ struct LineWalk {
         if (out.all != nullptr || !out.haveFloor) return false;
         const SquareBounds& ahead = bounds[square];
         const int most = std::min(setup.tileCount - depth, static_cast<int>(ahead.freeRun));
+        // A tile worth less than nothing scores more as a joker.
+        if (setup.negativeValues && jokers() > 0)
+            for (int i = 0; i < depth; ++i) points += std::max<std::int64_t>(0, -tilePoints[i]);
+        const int part = partLaidByEveryWay();
         for (int m = 1; m <= most; ++m) {
             const std::int64_t bound =
                 (points + ahead.bestPoints[m]) * wordTimes * ahead.wordTimesOf[m] * EquityPerPoint +
-                setup.bestLeave[partLaid][depth + m];
+                setup.bestLeave[part][depth + m];
             if (bound >= out.floor) return false;
         }
         return true;
@@ -199,8 +291,7 @@ struct LineWalk {
     void leftParts(int contact, int most, std::uint32_t node, int depth) {
         handOff(contact, node, depth);
         if (depth == most || cannotReachTheBestBefore(depth)) return;
-        const bool jokerLeft = used[JokerSlot] < setup.counts[JokerSlot];
-        const std::uint32_t allowed = jokerLeft ? AllLetters : lettersLeft;
+        const std::uint32_t allowed = layable();
         const std::uint32_t* edges = setup.graph->edges.data();
         long steps = 0;
         for (std::uint32_t at = node;; ++at) {
@@ -209,14 +300,9 @@ struct LineWalk {
             const int letter = static_cast<int>(edge & LetterMask);
             const std::uint32_t child = edgeChild(edge);
             if (((allowed >> letter) & 1) && child != 0) {
-                for (int asJoker = 0; asJoker < 2; ++asJoker) {
-                    const int slot = asJoker ? JokerSlot : letter;
-                    const int left = setup.counts[slot] - used[slot];
-                    if (left <= 0) continue;
-                    lay(slot, letter, depth, left);
-                    leftParts(contact, most, child, depth + 1);
-                    takeBack(slot, letter, left);
-                }
+                lay(letter, depth);
+                leftParts(contact, most, child, depth + 1);
+                takeBack(letter);
             }
             if (edge & LastEdge) break;
         }
@@ -230,8 +316,8 @@ struct LineWalk {
         last = std::min(start + setup.tileCount - 1, static_cast<int>(line.walkEnd[contact]));
         std::int64_t points = 0, wordTimes = 1;
         for (int i = 0; i < tiles; ++i) {
-            if (!joker[i])
-                points += static_cast<std::int64_t>(setup.letterValues[letters[i]]) * line.letterTimes[start + i];
+            tilePoints[i] = static_cast<std::int64_t>(setup.letterValues[letters[i]]) * line.letterTimes[start + i];
+            points += tilePoints[i];
             wordTimes *= line.wordTimes[start + i];
         }
         extend(contact, node, tiles, points, wordTimes, false);
@@ -241,9 +327,10 @@ struct LineWalk {
     // laid so far can reach the best move found.
     bool cannotReachTheBestBefore(int depth) const {
         if (out.all != nullptr || !out.haveFloor) return false;
+        const int part = partLaidByEveryWay();
         for (int m = depth + 1; m <= setup.tileCount; ++m) {
             const std::int64_t score = scoreBefore[depth + 1][m];
-            if (score != NoScore && score * EquityPerPoint + setup.bestLeave[partLaid][m] >= out.floor) return false;
+            if (score != NoScore && score * EquityPerPoint + setup.bestLeave[part][m] >= out.floor) return false;
         }
         return true;
     }
@@ -261,8 +348,7 @@ struct LineWalk {
         // any, close the word; along it no board letter follows the tiles.
         const bool boardLettersAfter = Backwards && next >= 0 && line.letter[next] != 0;
         if (boardLettersAfter && !line.prefixReads[square]) return;
-        const bool jokerLeft = used[JokerSlot] < setup.counts[JokerSlot];
-        const std::uint32_t allowed = line.allowed[square] & (jokerLeft ? AllLetters : lettersLeft);
+        const std::uint32_t allowed = line.allowed[square] & layable();
         if (allowed == 0) return;
         const std::uint32_t* edges = setup.graph->edges.data();
         const std::int64_t timesAfter = wordTimes * line.wordTimes[square];
@@ -276,19 +362,12 @@ struct LineWalk {
                 std::uint32_t end = 0;
                 if (mayEnd) end = boardLettersAfter ? withBoardLettersBefore(edge, square) : edge;
                 const std::uint32_t child = edgeChild(edge);
-                for (int asJoker = 0; asJoker < 2; ++asJoker) {
-                    const int slot = asJoker ? JokerSlot : letter;
-                    const int left = setup.counts[slot] - used[slot];
-                    if (left <= 0) continue;
-                    lay(slot, letter, depth, left);
-                    const std::int64_t pointsAfter =
-                        points +
-                        (asJoker ? 0
-                                 : static_cast<std::int64_t>(setup.letterValues[letter]) * line.letterTimes[square]);
-                    if (end & EndsWord) emit(square, depth + 1, pointsAfter, timesAfter, (end & wordMark) != 0);
-                    if (mayGoOn && child != 0) extend(next, child, depth + 1, pointsAfter, timesAfter, touchedHere);
-                    takeBack(slot, letter, left);
-                }
+                lay(letter, depth);
+                tilePoints[depth] = static_cast<std::int64_t>(setup.letterValues[letter]) * line.letterTimes[square];
+                const std::int64_t pointsAfter = points + tilePoints[depth];
+                if (end & EndsWord) emit(square, depth + 1, pointsAfter, timesAfter, (end & wordMark) != 0);
+                if (mayGoOn && child != 0) extend(next, child, depth + 1, pointsAfter, timesAfter, touchedHere);
+                takeBack(letter);
             }
             if (edge & LastEdge) break;
         }
