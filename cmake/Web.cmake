@@ -27,10 +27,41 @@ endforeach()
 set(WEB_COMMON_LINK
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXPORTED_RUNTIME_METHODS=FS,callMain,HEAPU8 -sFORCE_FILESYSTEM=1)
-set_target_properties(lexitura PROPERTIES SUFFIX .js)
-target_link_options(lexitura PRIVATE ${WEB_COMMON_LINK}
+set(WEB_PAGE_LINK ${WEB_COMMON_LINK}
   -sENVIRONMENT=web,worker -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sINVOKE_RUN=0 -sEXIT_RUNTIME=1
   -sMODULARIZE=0 -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
+
+# Only the functions that may be on the stack at a wait are instrumented:
+# the same program is linked first with none instrumented and its function
+# names kept, scripts/web-asyncify.js reads from it every function from
+# which a wait can be reached (through function pointers too), and the page
+# is linked with those; the page's program is then checked to unwind in
+# each of them, or the build fails.
+set(WEB_ASYNCIFY_DIR ${CMAKE_BINARY_DIR}/asyncify)
+add_executable(lexitura_call_graph ${CMAKE_SOURCE_DIR}/shell/main.cpp)
+target_include_directories(lexitura_call_graph PRIVATE ${CMAKE_BINARY_DIR}/layers/shell)
+target_link_libraries(lexitura_call_graph PRIVATE lexitura_shell)
+set_target_properties(lexitura_call_graph PROPERTIES OUTPUT_NAME call-graph SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${WEB_ASYNCIFY_DIR})
+target_link_options(lexitura_call_graph PRIVATE ${WEB_PAGE_LINK} -sASYNCIFY_REMOVE=[*] --profiling-funcs)
+add_custom_command(OUTPUT ${WEB_ASYNCIFY_DIR}/waiting.txt
+  COMMAND node ${CMAKE_SOURCE_DIR}/scripts/web-asyncify.js list ${WEB_ASYNCIFY_DIR}/call-graph.wasm
+          >${WEB_ASYNCIFY_DIR}/waiting.txt
+  DEPENDS lexitura_call_graph ${CMAKE_SOURCE_DIR}/scripts/web-asyncify.js
+  COMMENT "Finding the functions that may wait")
+add_custom_target(lexitura_waiting DEPENDS ${WEB_ASYNCIFY_DIR}/waiting.txt)
+add_dependencies(lexitura lexitura_waiting)
+
+set_target_properties(lexitura PROPERTIES SUFFIX .js)
+target_link_options(lexitura PRIVATE ${WEB_PAGE_LINK} -sASYNCIFY_ONLY=@${WEB_ASYNCIFY_DIR}/waiting.txt
+  --emit-symbol-map)
+set_property(TARGET lexitura APPEND PROPERTY LINK_DEPENDS ${WEB_ASYNCIFY_DIR}/waiting.txt)
+add_custom_command(OUTPUT ${WEB_ASYNCIFY_DIR}/checked
+  COMMAND node ${CMAKE_SOURCE_DIR}/scripts/web-asyncify.js check $<TARGET_FILE_DIR:lexitura>/lexitura.wasm
+  COMMAND ${CMAKE_COMMAND} -E touch ${WEB_ASYNCIFY_DIR}/checked
+  DEPENDS lexitura $<TARGET_FILE:lexitura> ${CMAKE_SOURCE_DIR}/scripts/web-asyncify.js
+  COMMENT "Checking that every function that may wait can unwind")
+add_custom_target(lexitura_unwinds ALL DEPENDS ${WEB_ASYNCIFY_DIR}/checked)
 
 # The same program for node, with the machine's own files (NODERAWFS): the
 # tests run the native tests' scripted games with it and compare.

@@ -57,6 +57,7 @@ step "browser build and its tests"
 # The WebAssembly build from the normal build's data; its scripted games in
 # node against the native ones, then the page in a headless browser.
 LEXITURA_NATIVE_BUILD=build scripts/build-web.sh
+tests/web/asyncify_test.sh build-web
 tests/web/node_test.sh build/game build-web/wasm/node/lexitura-node.js
 tests/web/browser_test.sh build-web build/game
 
