@@ -80,7 +80,7 @@ add_library(lexitura_selfplay_web STATIC
   ${CMAKE_SOURCE_DIR}/tools/self_play_game.cpp ${CMAKE_SOURCE_DIR}/tools/self_play_pool.cpp
   ${CMAKE_SOURCE_DIR}/tools/self_play_summary.cpp ${CMAKE_SOURCE_DIR}/tools/self_play_setup.cpp
   ${CMAKE_SOURCE_DIR}/tools/self_play_options.cpp ${CMAKE_SOURCE_DIR}/tools/leave_fit.cpp
-  ${CMAKE_SOURCE_DIR}/tools/tile_worth.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/tile_worth.cpp ${CMAKE_SOURCE_DIR}/tools/mid_game_positions.cpp)
 target_include_directories(lexitura_selfplay_web PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(lexitura_selfplay_web PUBLIC lexitura_opponent)
 add_executable(search_timing_node ${CMAKE_SOURCE_DIR}/tools/search_timing.cpp)
