@@ -133,8 +133,11 @@ function replay(name, run, captures, language, kept) {
   fs.writeFileSync(path.join(dir, 'script.txt'), lines.join('\n') + '\n');
   const args = ['--headless', '--data', 'game', '--script', 'script.txt', ...state];
   for (const shot of captures) args.push(shot.panel ? '--panel-shot' : '--shot', `${shot.frame}=${shot.name}.png`);
-  const result = childProcess.spawnSync(path.join(nativeDir, 'lexitura'), args,
-    { cwd: dir, env: Object.assign({}, process.env, { HOME: path.join(dir, 'home') }), maxBuffer: 1 << 30 });
+  // The page has no word meanings to show: nor has its replay.
+  const noMeanings = path.join(dir, 'no-meanings');
+  const result = childProcess.spawnSync(path.join(nativeDir, 'lexitura'), args, { cwd: dir, env: Object.assign({},
+    process.env, { HOME: path.join(dir, 'home'), LEXITURA_WORDNET_DIR: noMeanings, LEXITURA_DICTD_DIR: noMeanings }),
+    maxBuffer: 1 << 30 });
   assert.strictEqual(result.status, 0, `the native replay of ${name} failed: ${result.stderr}`);
   return { trace: result.stdout, picture: (shot) => decodePng(fs.readFileSync(path.join(dir, `${shot.name}.png`))),
     kept: () => fs.readFileSync(path.join(dir, 'state/kept-game.txt'), 'latin1') };
