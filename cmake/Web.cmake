@@ -29,7 +29,8 @@ set(WEB_COMMON_LINK
   -sEXPORTED_RUNTIME_METHODS=FS,callMain,HEAPU8 -sFORCE_FILESYSTEM=1)
 set(WEB_PAGE_LINK ${WEB_COMMON_LINK}
   -sENVIRONMENT=web,worker -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sINVOKE_RUN=0 -sEXIT_RUNTIME=1
-  -sMODULARIZE=0 -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
+  -sMODULARIZE=0 -lidbfs.js -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=200)
 
 # Only the functions that may be on the stack at a wait are instrumented:
 # the same program is linked first with none instrumented and its function

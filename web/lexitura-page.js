@@ -105,7 +105,10 @@ var Lexitura = (function () {
     lastFrame = frame;
     lastFrameAt = now;
     // Frame 3 is the first of the title screen (after the start-up's two and a plain one).
-    if (frame === 3) titleFrameAt = now;
+    if (frame === 3) {
+      titleFrameAt = now;
+      setTimeout(startOfflineCopy, 0);
+    }
     if (frame <= 3) marks['frame' + frame] = now;
     if (!pixels) return;
     // The kit's pixels are bytes R, G, B, A: the canvas's own order.
@@ -410,6 +413,7 @@ var Lexitura = (function () {
   var ended = false;
   function showEnd(status) {
     ended = true;
+    startOfflineCopy();
     saveFiles();
     refreshTraceLink();
     var box = document.getElementById('ended');
@@ -438,12 +442,16 @@ var Lexitura = (function () {
   setUpPad();
   layout();
 
-  // The offline copy (not for a page opened from a file).
-  if ('serviceWorker' in navigator && location.protocol !== 'file:' && params.get('offline') !== '0') {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (error) {
-        console.warn('lexitura: no offline copy: ' + error);
-      });
+  // The offline copy (not for a page opened from a file), begun once the
+  // title shows: its worker asks for and reads every file again, which would
+  // only slow the start down.
+  var offlineWanted = 'serviceWorker' in navigator && location.protocol !== 'file:' && params.get('offline') !== '0';
+  var offlineBegun = false;
+  function startOfflineCopy() {
+    if (!offlineWanted || offlineBegun) return;
+    offlineBegun = true;
+    navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('lexitura: no offline copy: ' + error);
     });
   }
   setInterval(function () {
