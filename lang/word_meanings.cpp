@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,13 @@ struct MeaningSources {
     FreedictSource italian;
     std::map<std::pair<LanguageIndex, std::string>, WordMeaning> looked;
 };
+
+// The lookups may run beside the frames (shell/panel_meaning.cpp): one at a
+// time, and never while the folders change or the state is reset.
+std::mutex& sourcesGuard() {
+    static std::mutex guard;
+    return guard;
+}
 
 MeaningSources& sources() {
     static MeaningSources kept;
@@ -57,6 +65,15 @@ WordMeaning lookUpItalian(MeaningSources& kept, const std::string& word) {
     return WordMeaning{};
 }
 
+bool installedIn(MeaningSources& kept, LanguageIndex language) {
+    std::optional<bool>& installed = language == 1 ? kept.englishInstalled : kept.italianInstalled;
+    if (!installed) {
+        const std::string& folder = language == 1 ? kept.folders.wordnet : kept.folders.dictd;
+        installed = !folder.empty() && (language == 1 ? wordNetInstalled(folder) : freedictInstalled(folder));
+    }
+    return *installed;
+}
+
 bool plainWord(const std::string& word) {
     if (word.empty() || word.size() > 32) return false;
     for (const char c : word)
@@ -76,26 +93,27 @@ MeaningFolders defaultMeaningFolders() {
 }
 
 void setMeaningFolders(const MeaningFolders& folders) {
+    const std::lock_guard<std::mutex> lock(sourcesGuard());
     MeaningSources& kept = sources();
     kept = MeaningSources{};
     kept.folders = folders;
 }
 
-const MeaningFolders& meaningFolders() { return sources().folders; }
+MeaningFolders meaningFolders() {
+    const std::lock_guard<std::mutex> lock(sourcesGuard());
+    return sources().folders;
+}
 
 bool meaningsInstalled(LanguageIndex language) {
-    MeaningSources& kept = sources();
-    std::optional<bool>& installed = language == 1 ? kept.englishInstalled : kept.italianInstalled;
-    if (!installed) {
-        const std::string& folder = language == 1 ? kept.folders.wordnet : kept.folders.dictd;
-        installed = !folder.empty() && (language == 1 ? wordNetInstalled(folder) : freedictInstalled(folder));
-    }
-    return *installed;
+    const std::lock_guard<std::mutex> lock(sourcesGuard());
+    return (language == 0 || language == 1) && installedIn(sources(), language);
 }
 
 WordMeaning lookUpMeaning(LanguageIndex language, const std::string& word) {
-    if (!plainWord(word) || (language != 0 && language != 1) || !meaningsInstalled(language)) return WordMeaning{};
+    if (!plainWord(word) || (language != 0 && language != 1)) return WordMeaning{};
+    const std::lock_guard<std::mutex> lock(sourcesGuard());
     MeaningSources& kept = sources();
+    if (!installedIn(kept, language)) return WordMeaning{};
     const auto key = std::make_pair(language, word);
     if (const auto found = kept.looked.find(key); found != kept.looked.end()) return found->second;
     WordMeaning meaning = language == 1 ? lookUpEnglish(kept, word) : lookUpItalian(kept, word);
@@ -104,4 +122,7 @@ WordMeaning lookUpMeaning(LanguageIndex language, const std::string& word) {
     return meaning;
 }
 
-void resetWordMeanings() { sources() = MeaningSources{}; }
+void resetWordMeanings() {
+    const std::lock_guard<std::mutex> lock(sourcesGuard());
+    sources() = MeaningSources{};
+}

@@ -22,7 +22,7 @@ struct MeaningFolders {
 MeaningFolders defaultMeaningFolders();
 // Points the lookups elsewhere (tests), forgetting what was read.
 void setMeaningFolders(const MeaningFolders& folders);
-const MeaningFolders& meaningFolders();
+MeaningFolders meaningFolders();
 
 // Whether the language's dictionary is installed.
 bool meaningsInstalled(LanguageIndex language);
@@ -33,5 +33,8 @@ bool meaningsInstalled(LanguageIndex language);
 WordMeaning lookUpMeaning(LanguageIndex language, const std::string& word);
 
 // Back to the default folders, nothing read (registered with the program
-// state's reset on first use).
+// state's reset on first use, which is the main thread's: the shell asks
+// for meaningFolders() before any lookup runs beside the frames). Every
+// function here may be called from another thread than the frames'; a
+// lookup runs alone, the others wait for it.
 void resetWordMeanings();

@@ -10,16 +10,20 @@
 #   - index: a game of four computer seats on the largest legal dictionary
 #     (every two-letter word, then random 13-letter words up to the limit),
 #     from the new game to the computer's first move: the frames while its
-#     word index is built.
+#     word index is built;
+#   - meanings: two computer seats in English with the companion panel
+#     shown, 30 s of moves, each word played looked up in the installed
+#     WordNet on the frame after it (and the same with no dictionary, as
+#     "nomean", to compare).
 # A check to run by hand, like the benchmarks: its figures are in
 # docs/testing.md. Needs Xvfb, xdotool and python3.
 #   - kept: a game of two computer seats for 20 s, the game kept in the
 #     state folder after every turn.
-# Usage: scripts/measure-frames.sh [build folder, default build] [cases, default "title rules kept index"]
+# Usage: scripts/measure-frames.sh [build folder, default build] [cases, default "title rules kept meanings index"]
 set -u
 
 build="${1:-build}"
-cases=" ${2:-title rules kept index} "
+cases=" ${2:-title rules kept meanings index} "
 build="$(cd "$build" && pwd)"
 seams_game="$build/test-seams/lexitura-with-seams"
 [ -x "$seams_game" ] || { echo "measure-frames: no $seams_game (build with tests on)" >&2; exit 1; }
@@ -59,7 +63,7 @@ key() {
 
 start() {
     rm -f "$work/out.txt" "$work/err.txt"
-    (cd "$work/game" && exec env SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 LEXITURA_TEST_FRAME_WORK=1 \
+    (cd "$work/game" && exec env ${start_env:-} SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 LEXITURA_TEST_FRAME_WORK=1 \
         ./lexitura-with-seams >"$work/out.txt" 2>"$work/err.txt") &
     game_pid=$!
     wait_for 300 grep -q '^ciao ' "$work/out.txt" || { echo "measure-frames: the start-up never finished" >&2; exit 1; }
@@ -162,6 +166,29 @@ echo "kept   ${turns:-0} turns kept in 20 s"
 [ "${turns:-0}" -gt 0 ] || echo "measure-frames: no turn was kept (a key missed under load?): run it again" >&2
 report kept
 stop
+fi
+
+# ---- Two computer seats in English, the panel naming each word's meaning.
+measure_meanings() {  # measure_meanings NAME [ENV...]
+    local name="$1"
+    shift
+    rm -rf "$work/game" && cp -r "$pristine" "$work/game"
+    echo 1 >"$work/game/sys/lang.cfg"
+    start_env="$*" start
+    computer_seats 2
+    mark
+    key z                # the new game
+    sleep 30
+    report "$name"
+    stop
+}
+if [[ "$cases" == *" meanings "* ]]; then
+    if [ -f /usr/share/wordnet/index.noun ]; then
+        measure_meanings meanings
+        measure_meanings nomean LEXITURA_WORDNET_DIR=
+    else
+        echo "meanings: wordnet-base is not installed (scripts/install-deps.sh --test)"
+    fi
 fi
 
 # ---- Four computer seats on the largest legal dictionary.

@@ -2,13 +2,85 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <future>
 
+#include "core/program_state.h"
 #include "core/state.h"
 #include "lang/freedict_reader.h"
 #include "lang/word_meanings.h"
+#include "platform/kit.h"
 #include "shell/game_history.h"
 
 namespace {
+
+// The latest word's lines, and the lookup under way. In a window a lookup
+// runs beside the frames (the first reads the dictionary's small files, a
+// few milliseconds): the panel shows the lines once it is done. Headless,
+// where a frame takes what it takes, it runs on the frame that asks, so a
+// run's panel is the same every time. A browser has no threads, and no
+// dictionaries either.
+struct MeaningLookups {
+    LanguageIndex language = -1;
+    std::string word;
+    bool known = false;  // `lines` are the word's
+    std::vector<std::string> lines;
+    std::future<WordMeaning> pending;
+    LanguageIndex pendingLanguage = -1;
+    std::string pendingWord;
+    bool registered = false;
+};
+MeaningLookups lookups;
+bool alwaysInBackground = false;
+
+void resetMeaningLookups() {
+    if (lookups.pending.valid()) lookups.pending.wait();
+    lookups = MeaningLookups{};
+    lookups.registered = true;
+    alwaysInBackground = false;
+}
+
+bool inBackground() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return alwaysInBackground || kit::framesAreTimed();
+#endif
+}
+
+// The lines of the word once they are known; none until then.
+const std::vector<std::string>& linesFor(LanguageIndex language, const std::string& word) {
+    static const std::vector<std::string> none;
+    if (!lookups.registered) {
+        lookups.registered = true;
+        registerProgramStateReset(resetMeaningLookups);
+        meaningFolders();  // the meanings' own reset is registered here, on this thread
+    }
+    if (lookups.known && lookups.language == language && lookups.word == word) return lookups.lines;
+    if (lookups.pending.valid()) {
+        if (lookups.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return none;
+        const WordMeaning meaning = lookups.pending.get();
+        if (lookups.pendingLanguage == language && lookups.pendingWord == word) {
+            lookups.language = language;
+            lookups.word = word;
+            lookups.lines = meaningLines(word, meaning);
+            lookups.known = true;
+            return lookups.lines;
+        }
+    }
+    if (!inBackground()) {
+        lookups.language = language;
+        lookups.word = word;
+        lookups.lines = meaningLines(word, lookUpMeaning(language, word));
+        lookups.known = true;
+        return lookups.lines;
+    }
+    lookups.known = false;
+    lookups.pendingLanguage = language;
+    lookups.pendingWord = word;
+    lookups.pending = std::async(std::launch::async, [language, word] { return lookUpMeaning(language, word); });
+    return none;
+}
 
 // A headword worth naming: one that is not the word itself.
 bool sameWord(const std::string& word, const std::string& lemma) { return foldToGameLetters(lemma) == word; }
@@ -83,7 +155,13 @@ std::vector<std::string> meaningPanelLines() {
         std::string word = played.reading.empty() ? played.standing : played.reading;
         std::transform(word.begin(), word.end(), word.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return meaningLines(word, lookUpMeaning(currentGame.language, word));
+        return linesFor(currentGame.language, word);
     }
     return {};
+}
+
+void lookUpMeaningsInBackground() { alwaysInBackground = true; }
+
+void waitForMeaningLookup() {
+    if (lookups.pending.valid()) lookups.pending.wait();
 }

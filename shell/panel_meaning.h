@@ -13,6 +13,11 @@
 // The lines for the latest move of the game's history, Latin-1, uncut.
 std::vector<std::string> meaningPanelLines();
 
+// The tests' seams: lookups beside the frames even headless (until the
+// program state's reset), and the wait for the one under way.
+void lookUpMeaningsInBackground();
+void waitForMeaningLookup();
+
 // The lines for `word` (game spelling) and its meaning; the tests' way in.
 std::vector<std::string> meaningLines(const std::string& word, const WordMeaning& meaning);
 

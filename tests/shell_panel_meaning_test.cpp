@@ -91,6 +91,22 @@ TEST_F(PanelMeaning, AfterAWordIsPlayedThePanelSaysWhatItMeans) {
     EXPECT_EQ(textsWith("   (v.)"), Lines{"   (v.) go after with the intent to catch"}) << allTexts();
 }
 
+TEST_F(PanelMeaning, InAWindowTheLookupRunsBesideTheFramesAndItsLinesFollow) {
+    newGame(1);
+    lookUpMeaningsInBackground();  // as a window's timed frames do
+    play("DOG", 8, 6, DirRight);
+    ASSERT_EQ(currentGame.turnCount, 1);
+    waitForMeaningLookup();
+    frameWith(0);
+    EXPECT_EQ(textsWith("DOG (n.)"), Lines{"DOG (n.) a member of the genus Canis"}) << allTexts();
+    // The next word takes its place: WORD, which the small database lacks.
+    play("WOR", 5, 6, DirDown);
+    ASSERT_EQ(currentGame.turnCount, 2) << allTexts();
+    waitForMeaningLookup();
+    frameWith(0);
+    EXPECT_EQ(textsWith("DOG (n.)"), Lines{}) << allTexts();
+}
+
 TEST_F(PanelMeaning, AnItalianWordReadBackwardsIsLookedUpAsItCounts) {
     newGame(0);
     play("CASA", 8, 9, DirLeft);  // stands as ASAC, counts as CASA
