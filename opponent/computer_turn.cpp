@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/state.h"
 #include "game/move.h"
+#include "game/turn_input.h"
 #include "game/turn_report.h"
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
@@ -93,6 +94,41 @@ SeatButtons playScript() {
     return buttons;
 }
 
+int thinkFramesOf(TurnPace pace) {
+    switch (pace) {
+        case TurnPace::Quick:
+            return QuickThinkFrames;
+        case TurnPace::Instant:
+            return 0;
+        case TurnPace::Normal:
+            break;
+    }
+    return ThinkFrames;
+}
+
+// The quick and the instant pace: every press before the commit acts at
+// once, through the game screen's own handlers as the frames would have
+// them act (R held: the rack panel, L held: the joker panel, else the
+// board), so the turn leaves the rack, the cursors and the view exactly
+// as the normal pace does. What stays is the commit, after `showFrames`
+// frames of the move on the board (or of the rack panel, for an exchange).
+void fastForward(std::vector<SeatButtons>& script, int showFrames) {
+    if (script.empty()) return;
+    for (std::size_t k = 0; k + 1 < script.size(); ++k) {
+        const SeatButtons& press = script[k];
+        if (press.pressed == 0) continue;
+        if (press.held & kit::BtnR)
+            handleRackButtons(press.pressed);
+        else if (press.held & kit::BtnL)
+            handleJokerButtons(press.pressed);
+        else
+            handleBoardButtons(press.pressed);
+    }
+    const SeatButtons commit = script.back();
+    script.assign(static_cast<std::size_t>(std::max(showFrames, 0)), SeatButtons{commit.held, 0});
+    script.push_back(commit);
+}
+
 }  // namespace
 
 SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
@@ -114,12 +150,18 @@ SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
     switch (turn.phase) {
         case ComputerTurnPhase::Searching:
             if (!turn.search.done) continueLevelSearch(turn.search, MoveSearchWorkPerFrame);
-            if (turn.search.done && turn.frames >= ThinkFrames) {
+            if (turn.search.done && turn.frames >= thinkFramesOf(turnPace())) {
                 if (chooser == nullptr) turn.choice = levelSearchResult(turn.search);
                 const TurnStart start = turnStartOf(currentGame.seats[seat]);
                 turn.script = turn.choice.exchange ? scriptExchange(start, false) : scriptMove(start, turn.choice.move);
                 turn.next = 0;
                 turn.phase = ComputerTurnPhase::Playing;
+                // A quicker pace (behaviour choice 86): the presses at once;
+                // an instant turn commits in this very frame.
+                if (turnPace() != TurnPace::Normal) {
+                    fastForward(turn.script, turnPace() == TurnPace::Quick ? QuickShowFrames : 0);
+                    if (turnPace() == TurnPace::Instant) buttons = playScript();
+                }
             }
             break;
         case ComputerTurnPhase::Playing:

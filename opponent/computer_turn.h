@@ -9,6 +9,10 @@
 //   exchanging the rules refused the move after all: one line on standard
 //              error, then the exchange through the rack panel
 //
+// At the quick and instant paces (opponent/turn_pacing.h) the think is
+// shorter and the presses before the commit act at once, through the same
+// handlers, leaving everything as the normal pace's frames leave it.
+//
 // The turn is over when turnCount moves on; the next computer turn starts
 // afresh. The real buttons do nothing for the computer, except START,
 // which pauses as usual; the turn goes on where it was after the pause

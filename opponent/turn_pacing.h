@@ -1,7 +1,29 @@
 // How long the computer's turn takes on screen, in frames (60 a second), so
 // that a person can follow it in a window and a headless run plays the
-// same frames every time. A turn takes about two to three seconds.
+// same frames every time. At the normal pace a turn takes about two to
+// three seconds; the player may choose a quicker one (behaviour choice 86).
 #pragma once
+
+#include <cstdint>
+
+// The pace of the computer's turns. Normal: every press on a frame of its
+// own, as below. Quick: a short think, then the move set up at once and
+// shown on the board before the commit, under a second. Instant: the move
+// is laid in the frame the search ends (the first frame, for most
+// searches). The choice of the move never depends on it.
+enum class TurnPace : std::uint8_t { Normal, Quick, Instant };
+constexpr int TurnPaceCount = 3;
+
+// The pace of the turns from the next one on (Normal after a program-state
+// reset).
+void setTurnPace(TurnPace pace);
+TurnPace turnPace();
+
+// The quick pace: the board is shown while the search runs for at least
+// this long, then the move set up (or the rack panel, for an exchange)
+// this long before the commit.
+constexpr int QuickThinkFrames = 12;
+constexpr int QuickShowFrames = 30;
 
 // The board is shown while the search runs, for at least this long.
 constexpr int ThinkFrames = 30;

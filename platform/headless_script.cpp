@@ -35,6 +35,7 @@ constexpr ButtonName ButtonNames[] = {
     {"UNSEEN", DeskUnseen},
     {"CONTINUE", DeskContinue},
     {"HINT", DeskHint},
+    {"PACE", DeskPace},
 };
 
 bool buttonNamed(const std::string& word, std::uint32_t& button) {

@@ -29,6 +29,7 @@ constexpr ButtonNames Names[] = {
     {DeskUnseen, "U", ""},
     {DeskContinue, "K", ""},
     {DeskHint, "H", ""},
+    {DeskPace, "P", ""},
 };
 
 const ButtonNames* namesOf(std::uint32_t button) {

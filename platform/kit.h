@@ -30,14 +30,15 @@ enum Button : std::uint32_t {
 
 // Keys of the desktop that no console button stands for, in the same raw
 // masks as the buttons (a backend reports them with rawHeld, a headless
-// script names them PANEL, WORDCHECK, UNSEEN, CONTINUE, HINT); the game's
-// masks never hold them. In a window: Tab, C, U, K and H.
+// script names them PANEL, WORDCHECK, UNSEEN, CONTINUE, HINT, PACE); the
+// game's masks never hold them. In a window: Tab, C, U, K, H and P.
 constexpr std::uint32_t DeskPanel = 0x100000;      // shows or hides the companion panel
 constexpr std::uint32_t DeskWordCheck = 0x200000;  // word check on or off
 constexpr std::uint32_t DeskUnseen = 0x400000;     // the unseen tiles shown or not
 constexpr std::uint32_t DeskContinue = 0x800000;   // the title: continues the kept game
 constexpr std::uint32_t DeskHint = 0x1000000;      // the best move set up for the person to play
-constexpr std::uint32_t DeskKeys = DeskPanel | DeskWordCheck | DeskUnseen | DeskContinue | DeskHint;
+constexpr std::uint32_t DeskPace = 0x2000000;      // the next pace of the computer's turns
+constexpr std::uint32_t DeskKeys = DeskPanel | DeskWordCheck | DeskUnseen | DeskContinue | DeskHint | DeskPace;
 
 // Buttons that repeat while held: the direction pad and the shoulders.
 constexpr std::uint32_t RepeatButtons = BtnUp | BtnRight | BtnDown | BtnLeft | BtnL | BtnR;

@@ -57,6 +57,7 @@ constexpr KeyBinding KeyBindings[] = {
     {SDLK_u, DeskUnseen},
     {SDLK_k, DeskContinue},
     {SDLK_h, DeskHint},
+    {SDLK_p, DeskPace},
 };
 
 struct PadBinding {

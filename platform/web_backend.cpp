@@ -75,6 +75,8 @@ constexpr ButtonName ButtonNames[] = {
     {"PANEL", DeskPanel},
     {"WORDCHECK", DeskWordCheck},
     {"UNSEEN", DeskUnseen},
+    {"HINT", DeskHint},
+    {"PACE", DeskPace},
 };
 
 // The bindings as "key NAME=mask" and "button NAME=mask" lines, for the page

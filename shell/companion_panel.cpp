@@ -1,5 +1,6 @@
 #include "shell/companion_panel.h"
 
+#include "opponent/turn_pacing.h"
 #include "platform/kit.h"
 #include "shell/desk_settings.h"
 #include "shell/game_history.h"
@@ -28,6 +29,14 @@ void handleDeskKeys(std::uint32_t desk) {
         deskSettings.unseenShown = !deskSettings.unseenShown;
         changed = true;
     }
+    // P: normal, quick, instant and round again; from the next stage of a
+    // turn under way (behaviour choice 86).
+    if (desk & kit::DeskPace) {
+        const TurnPace next = static_cast<TurnPace>((static_cast<int>(turnPace()) + 1) % TurnPaceCount);
+        setTurnPace(next);
+        deskSettings.pace = next;
+        changed = true;
+    }
     if (changed && keepChoices) writeDeskSettings();
 }
 
@@ -38,6 +47,8 @@ void startCompanionPanel(bool shown, bool keepSettings) {
     keepChoices = keepSettings;
     deskSettings.panelShown = shown;
     kit::setPanelShown(shown);
+    if (!keepSettings) deskSettings.pace = TurnPace::Normal;  // behaviour choice 86
+    setTurnPace(deskSettings.pace);
     drawnOnce = false;
 }
 

@@ -1,8 +1,9 @@
 // The companion panel beside the game's screen: the desk keys that work it
 // (Tab shows and hides it, C turns word check on and off, U the unseen
-// tiles), kept in the player's settings, and its picture, drawn again only
-// when what it shows has changed. Nothing here changes the game's state,
-// its trace or its picture.
+// tiles) and P, the pace of the computer's turns, kept in the player's
+// settings, and its picture, drawn again only when what it shows has
+// changed. Nothing here changes the game's state, its trace or its picture;
+// the pace changes only how many frames a computer's turn is shown.
 #pragma once
 
 #include "platform/kit.h"
@@ -10,6 +11,9 @@
 // Once at start-up, before the window opens: the panel shown as the player
 // left it (a window), or when a picture of it is asked for (headless).
 // `keepSettings`: the desk keys' choices are written back (a window only).
+// A window takes the kept pace of the computer's turns; a headless run the
+// normal one whatever was kept, so a script plays the same frames on every
+// machine (PACE in it changes the pace for the run).
 void startCompanionPanel(bool shown, bool keepSettings);
 
 // Once a frame, after the screen's dispatch, with the frame's read.

@@ -22,13 +22,21 @@ constexpr Field Fields[] = {
     {"unseen", &DeskSettings::unseenShown},
 };
 
+constexpr const char* PaceNames[TurnPaceCount] = {"normal", "quick", "instant"};
+
 }  // namespace
+
+const char* paceName(TurnPace pace) {
+    const int index = static_cast<int>(pace);
+    return index >= 0 && index < TurnPaceCount ? PaceNames[index] : PaceNames[0];
+}
 
 void setDeskSettingsFile(const std::string& path) { settingsPath = path; }
 
 std::string deskSettingsText(const DeskSettings& settings) {
     std::string text;
     for (const Field& field : Fields) text += std::string(field.name) + (settings.*field.value ? " 1\n" : " 0\n");
+    text += std::string("pace ") + paceName(settings.pace) + "\n";
     return text;
 }
 
@@ -38,7 +46,13 @@ DeskSettings parseDeskSettings(const std::string& text, DeskSettings defaults) {
     while (std::getline(in, line)) {
         std::istringstream words(line);
         std::string name, value;
-        if (!(words >> name >> value) || (value != "0" && value != "1")) continue;
+        if (!(words >> name >> value)) continue;
+        if (name == "pace") {
+            for (int pace = 0; pace < TurnPaceCount; ++pace)
+                if (value == PaceNames[pace]) defaults.pace = static_cast<TurnPace>(pace);
+            continue;
+        }
+        if (value != "0" && value != "1") continue;
         for (const Field& field : Fields)
             if (name == field.name) defaults.*field.value = value == "1";
     }

@@ -1,17 +1,24 @@
 // The player's choices about the window around the game: whether the
 // companion panel is shown, whether it checks the words of the move being
-// set up, and whether it lists the unseen tiles. Kept in panel.cfg beside
-// the language setting (the game folder's sys/, or the user's configuration
-// folder for an installed game), one "name 0|1" a line.
+// set up, whether it lists the unseen tiles, and the pace of the computer's
+// turns. Kept in panel.cfg beside the language setting (the game folder's
+// sys/, or the user's configuration folder for an installed game), one
+// "name 0|1" a line, and "pace normal|quick|instant".
 #pragma once
 
 #include <string>
+
+#include "opponent/turn_pacing.h"
 
 struct DeskSettings {
     bool panelShown = true;
     bool wordCheck = true;
     bool unseenShown = false;
+    TurnPace pace = TurnPace::Normal;
 };
+
+// The pace's word in the file ("normal", "quick", "instant").
+const char* paceName(TurnPace pace);
 
 inline DeskSettings deskSettings;
 

@@ -98,7 +98,7 @@ void runFrame() {
     const kit::KeyState keys = kit::readKeys();
     kit::clearScreen(0xff00ff00);
     keepingBeforeFrame();
-    runHintKey(keys.desk);
+    runHintKey(keys);
     dispatchScreen(keys);
     keepingAfterFrame();
     runCompanionPanel(keys);

@@ -30,6 +30,15 @@ std::string reversed(std::string text) {
     return text;
 }
 
+// Whether the seat set a hint up since its last turn was reported: its
+// count in the game rose.
+bool tookHint(const Game& game, std::int16_t seat) {
+    if (seat < 0 || seat >= SeatCount) return false;
+    const bool rose = game.hintsUsed[seat] > history.hintsSeen[seat];
+    history.hintsSeen[seat] = game.hintsUsed[seat];
+    return rose;
+}
+
 void takeMove(const Game& game, std::int16_t seat, const MoveOutcome& outcome) {
     if (!outcome.accepted) {
         history.refused = true;
@@ -41,6 +50,7 @@ void takeMove(const Game& game, std::int16_t seat, const MoveOutcome& outcome) {
     HistoryEntry entry;
     entry.seat = seat;
     entry.turn = game.turnCount;  // the turn just taken, counted from 1
+    entry.hinted = tookHint(game, seat);
     for (int i = 0; i < outcome.wordCount; ++i) {
         const FormedWord& word = outcome.words[i];
         entry.words.push_back(HistoryWord{standingOf(word, outcome),
@@ -66,6 +76,7 @@ void takeExchange(const Game& game, std::int16_t seat) {
     entry.seat = seat;
     entry.turn = game.turnCount;
     entry.exchange = true;
+    entry.hinted = tookHint(game, seat);
     entry.scoreAfter = game.seats[seat].score;
     history.entries.push_back(std::move(entry));
 }
@@ -80,6 +91,7 @@ void takeTurnReport(const Game& game, const TurnReport& report) {
             const long number = history.gameNumber + 1;
             history = GameHistory{};
             history.gameNumber = number;
+            std::copy(game.hintsUsed, game.hintsUsed + SeatCount, history.hintsSeen);
             break;
         }
         case TurnReport::Kind::Move:

@@ -22,6 +22,7 @@ struct HistoryEntry {
     std::int16_t seat = 0;
     std::int16_t turn = 0;  // the turn number as the status block shows it
     bool exchange = false;
+    bool hinted = false;             // its seat set a hint up during the turn
     std::vector<HistoryWord> words;  // the line's word first
     std::string jokers;              // the letters the move's jokers stood for
     std::int32_t total = 0;
@@ -39,9 +40,10 @@ struct GameHistory {
     std::vector<HistoryEntry> entries;
     bool refused = false;  // the latest try was refused: `refusal` says why
     RefusalNote refusal;
-    std::vector<int> lastMoveSquares;  // squareIndex of each tile of the last accepted move
-    int emptyBagPasses = 0;            // exchanges in a row with the bag empty
-    long gameNumber = 0;               // counts the new games reported
+    std::vector<int> lastMoveSquares;        // squareIndex of each tile of the last accepted move
+    int emptyBagPasses = 0;                  // exchanges in a row with the bag empty
+    long gameNumber = 0;                     // counts the new games reported
+    std::int16_t hintsSeen[SeatCount] = {};  // each seat's hintsUsed at its last reported turn
 };
 
 const GameHistory& gameHistory();

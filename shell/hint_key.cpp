@@ -27,8 +27,8 @@ bool personToMove() {
 
 }  // namespace
 
-void runHintKey(std::uint32_t desk) {
-    if ((desk & kit::DeskHint) == 0) return;
+void runHintKey(const kit::KeyState& keys) {
+    if ((keys.desk & kit::DeskHint) == 0 && (keys.pressed & kit::BtnSelect) == 0) return;
     registerProgramStateReset(resetHintKey);
     if (screens.screenState != ScreenGame || screens.paused != 0 || !personToMove()) return;
     const OpponentChoice choice = findHint(currentGame, currentGame.currentSeat);

@@ -1,15 +1,18 @@
-// The hint key (H in a window, HINT in a script): during a person's turn
-// on the game screen, not paused, it sets up the best move for their rack
-// ready to commit (opponent/hint.h) and the companion panel names it. It is
-// counted for the seat; the computer's turns and the title screens ignore
-// it (behaviour choice 85).
+// The hint key (H in a window, HINT in a script, and SELECT, which the
+// game's screens give no other meaning): during a person's turn on the game
+// screen, not paused, it sets up the best move for their rack ready to
+// commit (opponent/hint.h) and the companion panel names it. It is counted
+// for the seat; the computer's turns and the title screens ignore it
+// (behaviour choices 85 and 87).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-// Once a frame, before the screen's dispatch, with the frame's desk keys.
-void runHintKey(std::uint32_t desk);
+#include "platform/kit.h"
+
+// Once a frame, before the screen's dispatch, with the frame's keys.
+void runHintKey(const kit::KeyState& keys);
 
 // The panel's line for the hint of the turn being played ("" when none was
 // asked for this turn).

@@ -12,6 +12,7 @@
 #include "lang/menu_strings.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
+#include "shell/aid_words.h"
 #include "shell/game_history.h"
 #include "shell/game_keeping.h"
 #include "shell/hint_key.h"
@@ -165,9 +166,11 @@ std::string standingText(const Game& game) {
     std::stable_sort(order.begin(), order.end(),
                      [&game](int a, int b) { return game.seats[a].score > game.seats[b].score; });
     std::string text = panelWords().passedTurns;
-    for (std::size_t place = 0; place < order.size(); ++place)
+    for (std::size_t place = 0; place < order.size(); ++place) {
         text += "  " + std::to_string(place + 1) + ". " + seatName(order[place]) + " " +
                 std::to_string(static_cast<long>(game.seats[order[place]].score));
+        if (game.hintsUsed[order[place]] > 0) text += formatted(aidWords().hintsOfSeat, game.hintsUsed[order[place]]);
+    }
     return text;
 }
 
@@ -246,20 +249,33 @@ void addHistory(PanelColumn& column) {
     const PanelWords& words = panelWords();
     const GameHistory& history = gameHistory();
     column.line(words.history, PanelInk::Heading);
+    // The hints each seat has used in this game, when any has.
+    std::string hints;
+    for (int seat = 0; seat < currentGame.playerCount && seat < SeatCount; ++seat) {
+        if (currentGame.hintsUsed[seat] <= 0) continue;
+        if (!hints.empty()) hints += ", ";
+        hints += seatName(seat) + " " + std::to_string(currentGame.hintsUsed[seat]);
+    }
+    if (!hints.empty()) {
+        char text[300];
+        std::snprintf(text, sizeof text, aidWords().hintsUsed, hints.c_str());
+        column.wrapped(text, PanelInk::Dim, 8);
+    }
     if (history.entries.empty()) {
         column.line(words.noMovesYet, PanelInk::Dim, false, 8);
         return;
     }
     for (auto entry = history.entries.rbegin(); entry != history.entries.rend(); ++entry) {
         std::string head = std::to_string(entry->turn) + ". " + seatName(entry->seat) + ": ";
+        const std::string hinted = entry->hinted ? std::string("  ") + aidWords().hinted : std::string();
         if (entry->exchange) {
-            if (!column.line(head + words.exchanged, PanelInk::Plain)) return;
+            if (!column.line(head + words.exchanged + hinted, PanelInk::Plain)) return;
             continue;
         }
         char points[64];
         std::snprintf(points, sizeof points, "+%ld = %ld", static_cast<long>(entry->total),
                       static_cast<long>(entry->scoreAfter));
-        head += points;
+        head += points + hinted;
         if (!column.line(head, PanelInk::Plain)) return;
         std::string list;
         for (const HistoryWord& word : entry->words) {

@@ -1,10 +1,13 @@
 #include "shell/panel_keys.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "core/state.h"
 #include "opponent/computer_seat.h"
+#include "opponent/turn_pacing.h"
 #include "platform/kit.h"
+#include "shell/aid_words.h"
 #include "shell/game_keeping.h"
 #include "shell/panel_words.h"
 
@@ -118,10 +121,21 @@ std::vector<KeyHint> currentKeyHints(std::uint32_t held, bool withPad) {
     hints.push_back(KeyHint{kit::keyNameOf(kit::DeskPanel), words.panel});
     if (screens.screenState != ScreenGame && screens.menuPage <= 1 && keptGameWaiting())
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskContinue), words.continueGame});
+    const AidWords& aids = aidWords();
     if (screens.screenState == ScreenGame) {
+        // The hint on a person's turn: H, or SELECT (behaviour choice 87).
+        const Mode mode = currentMode(held);
+        if (mode != Mode::Paused && mode != Mode::Computer) {
+            std::string keys = std::string(kit::keyNameOf(kit::DeskHint)) + "/" + kit::keyNameOf(kit::BtnSelect);
+            if (withPad) keys += std::string(" (") + kit::padNameOf(kit::BtnSelect) + ")";
+            hints.push_back(KeyHint{keys, aids.hint});
+        }
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskWordCheck), words.wordCheck});
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskUnseen), words.unseenTiles});
     }
+    char pace[80];
+    std::snprintf(pace, sizeof pace, aids.pace, aids.paces[static_cast<int>(turnPace()) % TurnPaceCount]);
+    hints.push_back(KeyHint{kit::keyNameOf(kit::DeskPace), pace});
     return hints;
 }
 

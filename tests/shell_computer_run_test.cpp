@@ -89,4 +89,34 @@ TEST(ComputerRun, TwoComputerSeatsPlayTheGameThemselves) {
     EXPECT_NE(pixelOf("shots/thinking.png", 100, 40), pixelOf("shots/arranging.png", 100, 40));
 }
 
+// The pace of the computer's turns in a headless run: the normal one
+// whatever the player's kept settings say, so a script plays the same
+// frames everywhere; PACE in the script goes round the paces for the run.
+TEST(ComputerRun, AHeadlessRunTakesThePaceFromItsScriptNeverFromTheKeptSettings) {
+    ScratchDir dir;
+    shell_testing::copyBuiltGameFolder("0");
+    const std::string quit = std::to_string(QuitFrame) + " quit\n";
+    writeFile("normal.txt", std::string(BothSeatsComputer) + quit);
+    // PACE twice with the first two presses: instant.
+    std::string instant = BothSeatsComputer;
+    instant.replace(instant.find("3 DOWN"), 6, "3 DOWN PACE");
+    instant.replace(instant.find("5 DOWN"), 6, "5 DOWN PACE");
+    writeFile("instant.txt", instant + quit);
+    auto run = [](const char* script, std::string& out) {
+        std::filesystem::copy_file(script, "script.txt", std::filesystem::copy_options::overwrite_existing);
+        std::string err;
+        EXPECT_EQ(runHeadless("", &out, &err), 0) << err;
+        EXPECT_EQ(err, "");
+    };
+    std::string plain, kept, quick;
+    run("normal.txt", plain);
+    writeFile("game/sys/panel.cfg", "pace instant\n");
+    run("normal.txt", kept);
+    EXPECT_EQ(kept, plain) << "the kept pace changed a headless run";
+    EXPECT_EQ(testing_support::readFile("game/sys/panel.cfg"), "pace instant\n") << "a headless run wrote it";
+    run("instant.txt", quick);
+    // Two or three seconds a turn against one frame: many more moves.
+    EXPECT_GE(countOf(quick, "p1: "), 4 * countOf(plain, "p1: "));
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "lang/tile_bag.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"
+#include "opponent/move_text.h"
 #include "opponent/turn_pacing.h"
 #include "platform/host.h"
 #include "platform/kit.h"
@@ -64,6 +65,7 @@ protected:
         chooseExchange = false;
     }
     void TearDown() override {
+        setTurnPace(TurnPace::Normal);
         overrideComputerChooser(nullptr);
         dropComputerTurn();
         installSeatInput(SeatInput{});
@@ -140,9 +142,10 @@ const MoveCase MoveCases[] = {
      0, DirUp, 1, "ZM", 12, 0},
 };
 
-TEST_F(ComputerTurnTest, ThePressesSetUpTheChosenMoveAndTheRulesAcceptIt) {
-    for (const MoveCase& c : MoveCases) {
-        SCOPED_TRACE(c.name);
+class ComputerMoveTest : public ComputerTurnTest {
+protected:
+    // The game, the screens and the choice of the case, before the turn.
+    void startCase(const MoveCase& c) {
         dropComputerTurn();
         startGame(c.rack);
         chosenMove = c.move;
@@ -157,6 +160,13 @@ TEST_F(ComputerTurnTest, ThePressesSetUpTheChosenMoveAndTheRulesAcceptIt) {
         screens.cursorCol = static_cast<std::int16_t>(c.cursorColBefore);
         screens.viewRow = static_cast<std::int16_t>(std::min(0, 8 - c.cursorRowBefore));
         screens.viewCol = static_cast<std::int16_t>(c.cursorColBefore == 16 ? -1 : 0);
+    }
+};
+
+TEST_F(ComputerMoveTest, ThePressesSetUpTheChosenMoveAndTheRulesAcceptIt) {
+    for (const MoveCase& c : MoveCases) {
+        SCOPED_TRACE(c.name);
+        startCase(c);
 
         CapturedStream out(STDOUT_FILENO);
         CapturedStream err(STDERR_FILENO);
@@ -175,6 +185,83 @@ TEST_F(ComputerTurnTest, ThePressesSetUpTheChosenMoveAndTheRulesAcceptIt) {
         // The view followed the cursor: it is on screen.
         EXPECT_TRUE(screens.cursorCol + screens.viewCol >= 0 && screens.cursorCol + screens.viewCol <= 15);
         EXPECT_TRUE(screens.cursorRow + screens.viewRow >= 0 && screens.cursorRow + screens.viewRow <= 8);
+    }
+}
+
+struct PaceLimits {
+    TurnPace pace;
+    long least, most;  // frames from the turn's first to its commit
+};
+// Normal: about two to three seconds; quick: under a second; instant: the
+// first frame, as the search of these choices takes none.
+const PaceLimits Paces[] = {
+    {TurnPace::Normal, 100, 260}, {TurnPace::Quick, QuickThinkFrames + QuickShowFrames, 59}, {TurnPace::Instant, 1, 1}};
+
+// The quicker paces lay the move the presses lay and leave the game and the
+// screens (rack order, last tile, direction, joker letters, every cursor,
+// mode and the view) as the normal pace leaves them, within their frames.
+TEST_F(ComputerMoveTest, EveryPaceLaysTheSameMoveAndLeavesAllAsTheNormalPaceDoes) {
+    for (const MoveCase& c : MoveCases) {
+        Game normalGame;
+        Screens normalScreens;
+        Game start;
+        for (const PaceLimits& limits : Paces) {
+            SCOPED_TRACE(std::string(c.name) + ", pace " + std::to_string(static_cast<int>(limits.pace)));
+            setTurnPace(limits.pace);
+            startCase(c);
+            // The same deal each time, so the same tiles are drawn after the move.
+            if (limits.pace == TurnPace::Normal)
+                start = currentGame;
+            else
+                currentGame = start;
+            CapturedStream err(STDERR_FILENO);
+            const long frames = framesUntilTurnPasses();
+            EXPECT_EQ(err.text(), "");
+            EXPECT_GE(frames, limits.least);
+            EXPECT_LE(frames, limits.most);
+            ASSERT_EQ(boardRow(c.move.row, c.move.col, c.move.tileCount, c.move.direction), c.onBoard);
+            if (limits.pace == TurnPace::Normal) {
+                normalGame = currentGame;
+                normalScreens = screens;
+                continue;
+            }
+            Game game = currentGame;
+            game.playClock = normalGame.playClock;  // the time it took is all that differs
+            EXPECT_TRUE(game == normalGame);
+            EXPECT_TRUE(screens == normalScreens);
+        }
+    }
+}
+
+// With the real search at every level, the move chosen is the same at
+// every pace: the pace changes only the frames it is shown in.
+TEST_F(ComputerTurnTest, TheChosenMoveDoesNotDependOnThePace) {
+    overrideComputerChooser(nullptr);
+    for (int level = 0; level < PlayLevelCount; ++level) {
+        OpponentChoice normal;
+        Game start;
+        for (const PaceLimits& limits : Paces) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", pace " + std::to_string(static_cast<int>(limits.pace)));
+            setTurnPace(limits.pace);
+            dropComputerTurn();
+            startGame("CASAPROB");
+            currentGame.seatLevels[0] = static_cast<PlayLevel>(level);
+            if (limits.pace == TurnPace::Normal)
+                start = currentGame;
+            else
+                currentGame = start;
+            const long frames = framesUntilTurnPasses();
+            ASSERT_GT(frames, 0);
+            const OpponentChoice& choice = computerTurnChoice();
+            ASSERT_FALSE(choice.exchange);
+            if (limits.pace == TurnPace::Normal) {
+                normal = choice;
+                continue;
+            }
+            EXPECT_LE(frames, limits.most);
+            EXPECT_EQ(describeMove(choice.move), describeMove(normal.move));
+            EXPECT_EQ(choice.move.equity, normal.move.equity);
+        }
     }
 }
 
@@ -218,24 +305,40 @@ TEST_F(ComputerTurnTest, AMoveThatCannotBeMadeWritesOneLineAndExchanges) {
 }
 
 TEST_F(ComputerTurnTest, AnExchangeShowsTheRackPanelThenPassesTheTurn) {
-    startGame("ABCDEFGH");
-    chooseExchange = true;
-    screens.rackMode = RackDirection;
-    const int bagBefore = currentGame.bag.count;
-    long rackPanelFrames = 0;
-    const std::int16_t before = currentGame.turnCount;
-    for (long frame = 0; frame < 400 && currentGame.turnCount == before; ++frame) {
-        quietFrame(0);
-        // The status block (on the bare board picture, 0xff406080, when not
-        // drawn) is up while the computer holds R.
-        if (kit::canvasPixels()[40 * kit::ScreenWidth + 100] != 0xff406080 && currentGame.turnCount == before)
-            ++rackPanelFrames;
+    // The frames the rack panel is up for, at each pace, and the turn's most.
+    struct ExchangeLimits {
+        TurnPace pace;
+        long panelFrames, most;
+    };
+    const ExchangeLimits paces[] = {
+        {TurnPace::Normal, ExchangeShowFrames, 400}, {TurnPace::Quick, QuickShowFrames, 59}, {TurnPace::Instant, 0, 1}};
+    for (const ExchangeLimits& limits : paces) {
+        SCOPED_TRACE("pace " + std::to_string(static_cast<int>(limits.pace)));
+        setTurnPace(limits.pace);
+        dropComputerTurn();
+        startGame("ABCDEFGH");
+        chooseExchange = true;
+        screens.rackMode = RackSwap;
+        screens.swapFrom = 3;
+        const int bagBefore = currentGame.bag.count;
+        long rackPanelFrames = 0, frames = 0;
+        const std::int16_t before = currentGame.turnCount;
+        for (; frames < 400 && currentGame.turnCount == before; ++frames) {
+            quietFrame(0);
+            // The status block (on the bare board picture, 0xff406080, when not
+            // drawn) is up while the computer holds R.
+            if (kit::canvasPixels()[40 * kit::ScreenWidth + 100] != 0xff406080 && currentGame.turnCount == before)
+                ++rackPanelFrames;
+        }
+        EXPECT_EQ(currentGame.turnCount, before + 1);
+        EXPECT_LE(frames, limits.most);
+        EXPECT_EQ(currentGame.bag.count, bagBefore);
+        EXPECT_EQ(currentGame.seats[0].rackCount, RackSize);
+        EXPECT_GE(rackPanelFrames, limits.panelFrames);
+        // The tile picked up by the last turn was put back, whatever the pace.
+        EXPECT_EQ(screens.rackMode, RackBrowse);
+        EXPECT_EQ(screens.rackCursor, 3);
     }
-    EXPECT_EQ(currentGame.turnCount, before + 1);
-    EXPECT_EQ(currentGame.bag.count, bagBefore);
-    EXPECT_EQ(currentGame.seats[0].rackCount, RackSize);
-    EXPECT_GE(rackPanelFrames, ExchangeShowFrames);
-    EXPECT_EQ(screens.rackMode, RackBrowse);
 }
 
 // The real buttons do nothing for the computer, L and R together included

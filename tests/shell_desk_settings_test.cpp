@@ -10,14 +10,15 @@ namespace {
 TEST(DeskSettingsFile, ReadsBackWhatItWrites) {
     testing_support::ScratchDir dir;
     setDeskSettingsFile("deep/folder/panel.cfg");  // created when missing
-    deskSettings = DeskSettings{false, false, true};
+    deskSettings = DeskSettings{false, false, true, TurnPace::Quick};
     writeDeskSettings();
-    EXPECT_EQ(testing_support::readFile("deep/folder/panel.cfg"), "panel 0\nwordcheck 0\nunseen 1\n");
+    EXPECT_EQ(testing_support::readFile("deep/folder/panel.cfg"), "panel 0\nwordcheck 0\nunseen 1\npace quick\n");
     deskSettings = DeskSettings{};
     readDeskSettings();
     EXPECT_FALSE(deskSettings.panelShown);
     EXPECT_FALSE(deskSettings.wordCheck);
     EXPECT_TRUE(deskSettings.unseenShown);
+    EXPECT_EQ(deskSettings.pace, TurnPace::Quick);
     setDeskSettingsFile("");
     deskSettings = DeskSettings{};
 }
@@ -26,20 +27,26 @@ TEST(DeskSettingsFile, TakesTheLinesItKnowsAndKeepsTheDefaultsForTheRest) {
     struct Case {
         const char* text;
         bool panel, wordCheck, unseen;
+        TurnPace pace = TurnPace::Normal;
     };
     const Case cases[] = {
         {"", true, true, false},
         {"panel 0\n", false, true, false},
-        {"wordcheck 0\r\nunseen 1\r\n", true, false, true},       // written on another system
+        {"wordcheck 0\r\nunseen 1\r\npace instant\r\n", true, false, true, TurnPace::Instant},  // another system
         {"panel 2\nwordcheck yes\nunseen\n", true, true, false},  // values that are not 0 or 1
         {"colour 1\npanel 1 extra\n\n  unseen   1\n", true, true, true},
         {"panel 0\npanel 1\n", true, true, false},  // the last one wins
+        {"pace quick\npace instant\n", true, true, false, TurnPace::Instant},
+        // A pace the file cannot mean keeps the default, as a bool line's does.
+        {"pace 1\npace fast\npace\npace Quick\n", true, true, false},
+        {"pace quick extra\n", true, true, false, TurnPace::Quick},
     };
     for (const Case& c : cases) {
         const DeskSettings read = parseDeskSettings(c.text, DeskSettings{});
         EXPECT_EQ(read.panelShown, c.panel) << c.text;
         EXPECT_EQ(read.wordCheck, c.wordCheck) << c.text;
         EXPECT_EQ(read.unseenShown, c.unseen) << c.text;
+        EXPECT_EQ(read.pace, c.pace) << c.text;
     }
 }
 

@@ -36,12 +36,15 @@ protected:
     }
 };
 
-TEST_F(HintKeyTest, TheHintIsTheBestMoveSetUpAndCrossLaysIt) {
+// H in a window (HINT in a script), or SELECT: the same hint.
+class HintKeys : public HintKeyTest, public testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(HintKeys, TheHintIsTheBestMoveSetUpAndCrossLaysIt) {
     startGame(SeatPerson);
     const OpponentChoice best = chooseMove(seatPosition(currentGame, 0));
     ASSERT_FALSE(best.exchange);
     EXPECT_EQ(hintPanelLine(), "");
-    tap(kit::DeskHint);
+    tap(GetParam());
     EXPECT_TRUE(holdsPlannedMove(moveSetUpBy(currentGame.seats[0], screens.cursorRow, screens.cursorCol), best.move));
     EXPECT_EQ(screens.rackMode, RackBrowse);
     EXPECT_EQ(currentGame.hintsUsed[0], 1);
@@ -55,6 +58,31 @@ TEST_F(HintKeyTest, TheHintIsTheBestMoveSetUpAndCrossLaysIt) {
     EXPECT_EQ(hintPanelLine(), "");
 }
 
+INSTANTIATE_TEST_SUITE_P(Keys, HintKeys, testing::Values(kit::DeskHint, kit::BtnSelect),
+                         [](const testing::TestParamInfo<std::uint32_t>& info) {
+                             return std::string(info.param == kit::DeskHint ? "HintKey" : "Select");
+                         });
+
+// SELECT with the rack panel held is the hint too; on the pause overlay
+// neither key does anything.
+TEST_F(HintKeyTest, SelectGivesTheHintWithThePanelsHeldAndNothingWhilePaused) {
+    startGame(SeatPerson);
+    const OpponentChoice best = chooseMove(seatPosition(currentGame, 0));
+    tap(kit::BtnStart);
+    ASSERT_EQ(screens.paused, 1);
+    const Player before = currentGame.seats[0];
+    tap(kit::BtnSelect);
+    tap(kit::DeskHint);
+    EXPECT_EQ(currentGame.hintsUsed[0], 0);
+    EXPECT_TRUE(currentGame.seats[0] == before);
+    tap(kit::BtnStart);
+    ASSERT_EQ(screens.paused, 0);
+    frameWith(kit::BtnR);
+    tap(kit::BtnR | kit::BtnSelect);
+    EXPECT_EQ(currentGame.hintsUsed[0], 1);
+    EXPECT_TRUE(holdsPlannedMove(moveSetUpBy(currentGame.seats[0], screens.cursorRow, screens.cursorCol), best.move));
+}
+
 TEST_F(HintKeyTest, TheComputersTurnTakesNoHint) {
     startGame(SeatComputer);
     const OpponentChoice best = chooseMove(seatPosition(currentGame, 0));
@@ -62,8 +90,9 @@ TEST_F(HintKeyTest, TheComputersTurnTakesNoHint) {
     ASSERT_EQ(currentGame.hintsUsed[0], 1);
     tap(kit::BtnCross);
     ASSERT_EQ(currentGame.turnCount, 1) << "the hint for " << best.move.score << " points was laid";
-    // Now the computer moves: the key does nothing.
+    // Now the computer moves: the keys do nothing.
     tap(kit::DeskHint);
+    tap(kit::BtnSelect);
     EXPECT_EQ(currentGame.hintsUsed[1], 0);
     EXPECT_EQ(hintPanelLine(), "");
 }

@@ -13,6 +13,7 @@
 #include "game/seat_input.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"
+#include "opponent/turn_pacing.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/companion_panel.h"
@@ -40,6 +41,7 @@ protected:
         dropComputerTurn();
         installSeatInput(SeatInput{});
         deskSettings = DeskSettings{};
+        setTurnPace(TurnPace::Normal);
         HeadlessGameTest::TearDown();
     }
 
@@ -273,6 +275,74 @@ TEST_F(PanelContents, OnceEverySeatHasPassedWithTheBagEmptyItSaysSoWithTheStandi
     exchange();
     ASSERT_NE(textWith("Nessuna altra mossa"), nullptr) << allTexts();
     ASSERT_NE(textWith("1. it 5 voce 1 5"), nullptr) << allTexts();
+}
+
+// ---- The play aids: the hint and the pace ----------------------------------------
+
+// A turn that took a hint is marked in the history, each seat's hints are
+// counted under its heading, and the standstill's standing gives them.
+TEST_F(PanelContents, TheHintsUsedAreCountedInTheHistoryAndTheStanding) {
+    newGame(0);
+    ASSERT_NE(textWith("H/V suggerimento"), nullptr) << allTexts();
+    setUp("CASA", 0, 0, DirRight);
+    tap(kit::DeskHint);
+    ASSERT_EQ(currentGame.hintsUsed[0], 1);
+    tap(kit::BtnCross);
+    frameWith(0);
+    ASSERT_EQ(currentGame.turnCount, 1) << "the hint was not laid";
+    const PanelText* hinted = textWith("1. it 5 voce 1: +");
+    ASSERT_NE(hinted, nullptr) << allTexts();
+    EXPECT_NE(hinted->text.find("(suggerita)"), std::string::npos) << hinted->text;
+    EXPECT_NE(textWith("Suggerimenti usati: it 5 voce 1 1"), nullptr) << allTexts();
+
+    // The other seat and then the first pass without one: not marked.
+    for (const char* line : {"2. it 5 voce 2: ha cambiato le tessere", "3. it 5 voce 1: ha cambiato le tessere"}) {
+        exchange();
+        const PanelText* plain = textWith(line);
+        ASSERT_NE(plain, nullptr) << line << "\n" << allTexts();
+        EXPECT_EQ(plain->text, line);
+    }
+    currentGame.bag.count = 0;
+    exchange();
+    exchange();
+    ASSERT_NE(textWith("Nessuna altra mossa"), nullptr) << allTexts();
+    EXPECT_NE(textWith("it 5 voce 1 " + std::to_string(currentGame.seats[0].score) + " (suggerimenti: 1)"), nullptr)
+        << allTexts();
+    // Paused, the hint is not among the keys.
+    tap(kit::BtnStart);
+    EXPECT_EQ(textWith("suggerimento"), nullptr) << allTexts();
+}
+
+// P goes round the paces, the keys say which one holds, and a window's
+// choice is there at its next start; a headless run starts at the normal pace.
+TEST_F(PanelContents, ThePaceKeyGoesRoundThePacesAndIsKeptForTheNextStart) {
+    newGame(0);
+    setDeskSettingsFile("sys/panel.cfg");
+    startCompanionPanel(true, true);
+    frameWith(0);
+    ASSERT_NE(textWith("P ritmo CPU: normale"), nullptr) << allTexts();
+    tap(kit::DeskPace);
+    EXPECT_EQ(turnPace(), TurnPace::Quick);
+    EXPECT_NE(textWith("P ritmo CPU: veloce"), nullptr) << allTexts();
+    tap(kit::DeskPace);
+    EXPECT_EQ(turnPace(), TurnPace::Instant);
+    EXPECT_NE(testing_support::readFile("sys/panel.cfg").find("pace instant\n"), std::string::npos);
+
+    // The next start, as the program makes it: the file read, then the panel.
+    deskSettings = DeskSettings{};
+    setTurnPace(TurnPace::Normal);
+    readDeskSettings();
+    startCompanionPanel(true, true);
+    EXPECT_EQ(turnPace(), TurnPace::Instant);
+    tap(kit::DeskPace);
+    EXPECT_EQ(turnPace(), TurnPace::Normal);
+    tap(kit::DeskPace);
+    EXPECT_EQ(turnPace(), TurnPace::Quick);
+
+    readDeskSettings();
+    startCompanionPanel(false, false);
+    EXPECT_EQ(turnPace(), TurnPace::Normal) << "a headless run took the kept pace";
+    setDeskSettingsFile("");
 }
 
 TEST_F(PanelContents, InEnglishTheSameInItsWords) {

@@ -522,7 +522,14 @@ private:
         const std::vector<Weighted>* table = &TitleButtons;
         if (screens.screenState == ScreenGame)
             table = screens.paused ? &PauseButtons : (longGame_ ? &LongPlayButtons : &PlayButtons);
-        const std::uint32_t mask = randomButtons(*table);
+        std::uint32_t mask = randomButtons(*table);
+        // SELECT in a game is the hint, which sets the move up before the
+        // frame's other buttons act: it gets a frame of its own, so the
+        // checks of a move committed next see the record the hint left.
+        if (screens.screenState == ScreenGame && (mask & BtnSelect) != 0 && mask != BtnSelect) {
+            step(BtnSelect);
+            mask &= ~static_cast<std::uint32_t>(BtnSelect);
+        }
         const int frames = between(1, 20);
         for (int f = 0; f < frames && !done(); ++f) step(mask);
     }

@@ -10,7 +10,8 @@
 #     with Escape and with the window's close button (status 1); a virtual
 #     game controller's buttons reach the game as the README's table says;
 #     the companion panel is shown at first (800x272), Tab hides it and
-#     shows it again and the choice is kept, the O key is CIRCLE; the
+#     shows it again and the choice is kept, the O key is CIRCLE, P's pace
+#     of the computer's turns is kept and taken up at the next start; the
 #     installed game started by its desktop entry's command (as root when
 #     the test runs as root) writes its trace to the state folder, replaced
 #     at the next start, and nothing under its prefix;
@@ -296,6 +297,16 @@ pictures same "$work/o-title.png" "$work/o-back.png"
 press Tab
 wait_for 20 geometry_is 800x272 || fail "Tab did not show the panel again"
 grep -qx 'panel 1' "$work/game/sys/panel.cfg" || fail "showing the panel was not kept"
+# P: the computer's pace, normal to quick, kept; the next start takes it
+# up, so P there goes on to instant.
+press p
+wait_for 20 grep -qx 'pace quick' "$work/game/sys/panel.cfg" || fail "P did not keep the quick pace"
+python3 "$here/window/close_window.py" "$window"
+wait_for_end "the window's close did not end the game"
+start_game "$work/game" --
+wait_for_start_up
+press p
+wait_for 20 grep -qx 'pace instant' "$work/game/sys/panel.cfg" || fail "the kept pace was not taken up at the next start"
 python3 "$here/window/close_window.py" "$window"
 wait_for_end "the window's close did not end the game"
 

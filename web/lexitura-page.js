@@ -333,7 +333,7 @@ var Lexitura = (function () {
 
   // The key table and the masks, from the game's own bindings.
   var keyLabels = { ArrowUp: '\u2191', ArrowRight: '\u2192', ArrowDown: '\u2193', ArrowLeft: '\u2190', ' ': 'Space' };
-  var buttonLabels = { CONTINUE: 'Continue the kept game', PANEL: 'Companion panel', WORDCHECK: 'Word check (panel)', UNSEEN: 'Unseen tiles (panel)' };
+  var buttonLabels = { CONTINUE: 'Continue the kept game', PANEL: 'Companion panel', WORDCHECK: 'Word check (panel)', UNSEEN: 'Unseen tiles (panel)', HINT: 'Hint (your turn; SELECT too)', PACE: "Computer's pace" };
   function openScreen(bindings) {
     var keysOf = new Map();
     bindings.split('\n').forEach(function (line) {
