@@ -2,7 +2,7 @@
 # Builds the game for a browser into build-web/site/ (the page, its code,
 # the packed data, the icon and the manifest), and the same program for node
 # into build-web/wasm/node/ (for the tests). Installs what it needs first.
-#   scripts/build-web.sh
+#   scripts/build-web.sh           (--libs: only the packages and the libraries)
 # LEXITURA_NATIVE_BUILD names a native build folder to take the data from
 # (default build-web/native, configured here); LEXITURA_WEB_OUT the output
 # folder (default build-web); LEXITURA_WEB_LIBS the cache of the three
@@ -20,6 +20,9 @@ cache_home=${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}
 libs=${LEXITURA_WEB_LIBS:-${cache_home:-$PWD/build-web-libs}/lexitura/web-libs}
 jobs=$(nproc)
 export NODE_PATH=/usr/share/nodejs
+if [ "${1:-}" = "--libs" ]; then
+  exec scripts/web-libs.sh "$libs"
+fi
 
 # The data (dictionaries, pictures) and the icons come from the native tools.
 if [ ! -f "$native/CMakeCache.txt" ]; then

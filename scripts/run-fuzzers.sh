@@ -5,6 +5,9 @@
 # fuzzer runtime come with scripts/install-deps.sh --test.
 #
 #   scripts/run-fuzzers.sh [SECONDS]       (default 30)
+#   scripts/run-fuzzers.sh --build         only builds the harnesses (make
+#                                          test builds them while other
+#                                          steps wait on displays and timers)
 #   LEXITURA_FUZZ_JOBS=N                   harnesses at a time (default: half
 #                                          the processors, at least 1, at most 4)
 #   LEXITURA_FUZZ_FLAGS="-flag=value ..."  more libFuzzer flags for every harness
@@ -17,6 +20,11 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 
+build_only=0
+if [ "${1:-}" = "--build" ]; then
+  build_only=1
+  shift
+fi
 seconds=${1:-30}
 if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -lt 1 ]; then
   echo "usage: scripts/run-fuzzers.sh [SECONDS]" >&2
@@ -41,6 +49,7 @@ jobs=${LEXITURA_FUZZ_JOBS:-$(( cpus / 2 ))}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DLEXITURA_FUZZ=ON -DLEXITURA_TESTS=OFF >/dev/null || exit 1
 cmake --build "$build" -j "$cpus" --target fuzzers || exit 1
+[ "$build_only" = 1 ] && exit 0
 
 # Logs and crashing inputs stay in build-fuzz; the growing corpora go away.
 results="$build/fuzz-runs"

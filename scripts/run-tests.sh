@@ -4,13 +4,56 @@
 # with clang-tidy on its sources and the package check, again under
 # AddressSanitizer + UndefinedBehaviorSanitizer, short fuzz runs, the window
 # test under Xvfb, the hardening test, and the browser build with its tests.
+#
+# Work that no later step needs at once runs in the background: the browser
+# build's libraries (fetched and built from the start, at the lowest
+# priority, on what the steps in front leave idle), the package check beside
+# clang-tidy, and the fuzz harnesses' build and the browser build (lowest
+# priority) while the window and hardening tests wait on their displays and
+# timers. Each is waited for, its output shown, before what needs it.
+# docs/testing.md has where each check runs and what it takes on two cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
 scripts/install-deps.sh --test
+scripts/install-deps.sh --web-test
 
 step() { printf '\n==== %s (at %d s) ====\n' "$*" "$SECONDS"; }
+
+logs=$(mktemp -d "${TMPDIR:-/tmp}/lexitura-tests-XXXXXX")
+declare -A background_pids=()
+cleanup() {
+  local pid
+  for pid in "${background_pids[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
+  rm -rf "$logs"
+}
+trap cleanup EXIT
+# background NICENESS NAME COMMAND...: starts the command in the background
+# (niceness 19: only on what the steps in front leave idle), in a process
+# group of its own, so that a failed run stops all of it.
+background() {
+  local niceness=$1 name=$2
+  shift 2
+  setsid -w nice -n "$niceness" "$@" >"$logs/$name.log" 2>&1 &
+  background_pids[$name]=$!
+}
+# finish NAME: waits for it, shows its output, fails as it failed.
+finish() {
+  local name=$1 status=0
+  wait "${background_pids[$name]}" || status=$?
+  unset "background_pids[$name]"
+  printf -- '---- %s (in the background, waited for at %d s) ----\n' "$name" "$SECONDS"
+  cat "$logs/$name.log"
+  if [ "$status" -ne 0 ]; then
+    echo "$name failed (status $status)" >&2
+    exit "$status"
+  fi
+}
+
+# The browser build's three libraries: Debian's sources over the network,
+# then a build that is the same for every checkout (cached; see build-web.sh).
+background 19 "browser libraries" scripts/build-web.sh --libs
 
 step "layer check"
 scripts/check-layers.sh
@@ -23,11 +66,12 @@ cmake --build build -j "$jobs"
 step "tests (normal build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-step "static analysis (clang-tidy)"
+step "static analysis (clang-tidy), the Debian package check beside it"
+# The package check (CPack reusing the normal build, then lintian) is mostly
+# one process: it runs beside the analysis, at the same priority.
+background 0 "Debian package (from the normal build)" scripts/check-package.sh build
 scripts/run-clang-tidy.sh build
-
-step "Debian package (from the normal build)"
-scripts/check-package.sh build
+finish "Debian package (from the normal build)"
 
 step "sanitizer build"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLEXITURA_SANITIZE=ON -DLEXITURA_TESTS=ON -DLEXITURA_WERROR=ON
@@ -36,11 +80,18 @@ step "tests (ASan + UBSan)"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-if [ -d fuzz ] && [ -f fuzz/CMakeLists.txt ]; then
-  step "short fuzz runs"
-  # One harness a core, at most four at a time.
-  LEXITURA_FUZZ_JOBS="${LEXITURA_FUZZ_JOBS:-$((jobs < 4 ? jobs : 4))}" scripts/run-fuzzers.sh "${FUZZ_SECONDS:-20}"
-fi
+# Behind the window and hardening tests, which mostly wait on displays and
+# timers: the fuzz harnesses' build, then the browser build from the normal
+# build's data.
+finish "browser libraries"
+fuzz=0
+[ -d fuzz ] && [ -f fuzz/CMakeLists.txt ] && fuzz=1
+background 19 "browser build" bash -c '
+  if [ "$1" = 1 ]; then
+    scripts/run-fuzzers.sh --build >"$2/fuzz-build.log" 2>&1
+    echo $? >"$2/fuzz-build.status"
+  fi
+  LEXITURA_NATIVE_BUILD=build scripts/build-web.sh' build-behind "$fuzz" "$logs"
 
 if [ -f tests/window_test.sh ]; then
   step "window test"
@@ -53,10 +104,23 @@ step "hardening test"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   tests/hardening_test.sh build-asan/game/lexitura
 
+if [ "$fuzz" = 1 ]; then
+  step "short fuzz runs"
+  while [ ! -f "$logs/fuzz-build.status" ]; do sleep 1; done
+  if [ "$(cat "$logs/fuzz-build.status")" != 0 ]; then
+    cat "$logs/fuzz-build.log"
+    echo "the fuzz harnesses did not build" >&2
+    exit 1
+  fi
+  echo "fuzz harnesses built behind the tests above (at $SECONDS s)"
+  # One harness a core, at most four at a time.
+  LEXITURA_FUZZ_JOBS="${LEXITURA_FUZZ_JOBS:-$((jobs < 4 ? jobs : 4))}" scripts/run-fuzzers.sh "${FUZZ_SECONDS:-20}"
+fi
+
 step "browser build and its tests"
 # The WebAssembly build from the normal build's data; its scripted games in
 # node against the native ones, then the page in a headless browser.
-LEXITURA_NATIVE_BUILD=build scripts/build-web.sh
+finish "browser build"
 tests/web/asyncify_test.sh build-web
 tests/web/node_test.sh build/game build-web/wasm/node/lexitura-node.js
 tests/web/browser_test.sh build-web build/game
