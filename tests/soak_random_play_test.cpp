@@ -1180,6 +1180,12 @@ constexpr FoundSeed FoundSeeds[] = {
 };
 
 TEST_F(SoakRandomPlayTest, SeedsThatFoundFaultsPlayCleanly) {
+    // A replay plays the same driver and frame loop as the long soak, which
+    // the sanitizer build runs too, and each fault has its direct case there;
+    // the replays themselves (some 80 s of a core under the sanitizers) run
+    // in the normal build.
+    if (testing_support::UnderAddressSanitizer)
+        GTEST_SKIP() << "replayed in the normal build; under AddressSanitizer the long soak and the direct cases run";
     for (const FoundSeed& found : FoundSeeds) {
         SCOPED_TRACE(found.fault);
         const SoakFigures f = soakHere(found.seed, found.frames);
