@@ -106,8 +106,8 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 if [ "$fuzz" = 1 ]; then
   step "short fuzz runs"
-  while [ ! -f "$logs/fuzz-build.status" ]; do sleep 1; done
-  if [ "$(cat "$logs/fuzz-build.status")" != 0 ]; then
+  while [ ! -f "$logs/fuzz-build.status" ] && kill -0 "${background_pids[browser build]}" 2>/dev/null; do sleep 1; done
+  if [ "$(cat "$logs/fuzz-build.status" 2>/dev/null)" != 0 ]; then
     cat "$logs/fuzz-build.log"
     echo "the fuzz harnesses did not build" >&2
     exit 1
