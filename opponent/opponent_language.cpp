@@ -25,11 +25,32 @@ bool lexiconBuilt = false;  // `lexicon` is the loaded language's
 Lexicon vocabulary;
 bool vocabularyBuilt = false;
 
+// The words of the common vocabulary, sys/lang/voc.<code>, one a line;
+// none when the file is missing or unreadable.
+std::vector<std::string> vocabularyWords() {
+    const std::string path = languageFilePath("voc");
+    std::string problem;
+    std::vector<std::string> words;
+    if (const std::unique_ptr<char[]> text = readTextFile(path.c_str(), MaxDictionaryBytes, problem)) {
+        LineCursor lines{text.get()};
+        while (lines.advance()) {
+            std::string word(lines.line, lines.length);
+            if (!word.empty() && word.back() == '\r') word.pop_back();
+            words.push_back(std::move(word));
+        }
+    }
+    return words;
+}
+
 // The index built on a thread of its own from a copy of the word list, so a
-// language load meanwhile never changes what it reads (behaviour choice 69).
+// language load meanwhile never changes what it reads (behaviour choice 69);
+// the vocabulary's index after it, so that no frame of the game builds
+// that either (behaviour choice 117).
 struct IndexBuild {
     Dictionary words;
     Lexicon built;
+    std::vector<std::string> common;
+    Lexicon builtCommon;
     std::atomic<bool> done{false};
     std::atomic<bool> cancelled{false};
     std::thread worker;
@@ -49,6 +70,7 @@ std::unique_ptr<IndexBuild> building;
 bool startBuild() {
     auto build = std::make_unique<IndexBuild>();
     build->words = dictionary;
+    build->common = vocabularyWords();
     IndexBuild* const job = build.get();
     // The quit signals stay for the main thread, whose waits they end.
     sigset_t quitSignals, before;
@@ -59,6 +81,8 @@ bool startBuild() {
         build->worker = std::thread([job] {
             job->built = buildLexiconFromDictionary(job->words, &job->cancelled);
             job->words = Dictionary{};
+            if (!job->cancelled.load(std::memory_order_relaxed)) job->builtCommon = buildLexicon(job->common);
+            job->common.clear();
             job->done.store(true, std::memory_order_release);
         });
     } catch (const std::system_error&) {
@@ -73,6 +97,10 @@ bool startBuild() {
 void takeBuiltIndex() {
     building->worker.join();
     lexicon = std::move(building->built);
+    if (!vocabularyBuilt) {
+        vocabulary = std::move(building->builtCommon);
+        vocabularyBuilt = true;
+    }
     building.reset();
     lexiconBuilt = true;
 }
@@ -131,19 +159,12 @@ bool lexiconReady() {
 const Lexicon& currentVocabulary() {
     if (!vocabularyBuilt) {
         registerProgramStateReset(resetOpponentLanguage);
-        const std::string path = languageFilePath("voc");
-        std::string problem;
-        std::vector<std::string> words;
-        if (const std::unique_ptr<char[]> text = readTextFile(path.c_str(), MaxDictionaryBytes, problem)) {
-            LineCursor lines{text.get()};
-            while (lines.advance()) {
-                std::string word(lines.line, lines.length);
-                if (!word.empty() && word.back() == '\r') word.pop_back();
-                words.push_back(std::move(word));
-            }
+        if (building) {
+            takeBuiltIndex();  // the build under way makes it too
+        } else {
+            vocabulary = buildLexicon(vocabularyWords());
+            vocabularyBuilt = true;
         }
-        vocabulary = buildLexicon(words);
-        vocabularyBuilt = true;
     }
     return vocabulary;
 }

@@ -20,8 +20,9 @@ void followLanguageSwitches();
 const Lexicon& currentLexicon();
 // The index of the language's common vocabulary, the words a beginner plays
 // (sys/lang/voc.<code>, one word a line), built on first use like the
-// full one; empty when the file is missing or unreadable (behaviour choice
-// 82).
+// full one, and in a window on the full one's thread right after it
+// (behaviour choice 117); empty when the file is missing or unreadable
+// (behaviour choice 82).
 const Lexicon& currentVocabulary();
 // Without waiting: true once the index is built. In a window the first call
 // starts the build on a thread of its own, and the game goes on meanwhile;

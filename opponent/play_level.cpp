@@ -75,7 +75,9 @@ void startReplies(LevelSearch& search) {
     }
     // The tiles this seat cannot see: the letter set less the board and its
     // own rack. A joker on the board shows its letter, so the board takes
-    // that letter away instead; a count never goes below 0.
+    // that letter away instead; a count never goes below 0. A letter seen
+    // more often than the set holds it is shown by jokers that many times
+    // over, so those jokers are seen too (behaviour choice 116).
     int unseen[27];
     for (int slot = 0; slot < 27; ++slot) unseen[slot] = search.position.setCounts[slot];
     for (std::uint8_t square : search.position.board.square)
@@ -84,6 +86,8 @@ void startReplies(LevelSearch& search) {
         if (tile >= 'A' && tile <= 'Z') --unseen[tile - 'A'];
         if (tile == '0' || tile == '1') --unseen[JokerLeaveSlot];
     }
+    for (int letter = 0; letter < 26; ++letter)
+        if (unseen[letter] < 0) unseen[JokerLeaveSlot] += unseen[letter];
     std::vector<std::uint8_t> pool;
     for (int slot = 0; slot < 27; ++slot)
         for (int n = 0; n < unseen[slot]; ++n)

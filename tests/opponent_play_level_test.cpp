@@ -173,6 +173,37 @@ TEST_P(PlayLevelTest, TheChampionChoosesTheSameForASeedAndSeesNoOtherRack) {
 INSTANTIATE_TEST_SUITE_P(Languages, PlayLevelTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info) { return info.param == 0 ? "ita" : "eng"; });
 
+TEST(ChampionUnseenTilesTest, ALetterSeenMoreOftenThanTheSetHoldsItShowsAJoker) {
+    // The set holds one B and two jokers; the board shows two Bs, so one of
+    // them is a joker: the tiles the champion cannot see are one joker, and
+    // every rack it draws for the next seat holds that joker alone.
+    const Lexicon graph = buildLexicon({"AB", "BA", "AA", "ABA"});
+    RackLeave noLeave;
+    const LevelWords words{&graph, nullptr, &noLeave};
+    OpponentPosition position;
+    position.firstMove = false;
+    position.board.square[squareIndex(8, 8)] = 'B';
+    position.board.square[squareIndex(2, 2)] = 'B';
+    std::fill(position.rack, position.rack + RackSize, static_cast<std::uint8_t>('A'));
+    for (std::int16_t& value : position.letterValues) value = 1;
+    position.setCounts[0] = RackSize;
+    position.setCounts['B' - 'A'] = 1;
+    position.setCounts[JokerLeaveSlot] = 2;
+    position.bagCount = 1;
+    LevelSearch search;
+    startLevelSearch(search, PlayLevel::Champion, position, words, 5);
+    while (!continueLevelSearch(search, 1L << 30)) {
+    }
+    ASSERT_EQ(search.racks.size(), static_cast<std::size_t>(ChampionSamples));
+    for (const auto& rack : search.racks) {
+        const auto jokers =
+            std::count_if(rack.begin(), rack.end(), [](std::uint8_t t) { return t == '0' || t == '1'; });
+        const auto tiles = std::count_if(rack.begin(), rack.end(), [](std::uint8_t t) { return t != 0; });
+        EXPECT_EQ(jokers, 1);
+        EXPECT_EQ(tiles, 1);
+    }
+}
+
 TEST(BeginnerWordsTest, TheBeginnerPlaysOnlyCommonWords) {
     // QAT scores most, but only ZOO is common: the beginner plays ZOO, or
     // exchanges when its rack makes no common word; Strong plays QAT.
