@@ -28,13 +28,16 @@ struct MeaningSources {
 
 // The lookups may run beside the frames (shell/panel_meaning.cpp): one at a
 // time, and never while the folders change or the state is reset.
+// Both are made once and never destroyed: a lookup still running when the
+// program ends is waited for by the shell's own state, whose destructor may
+// run after these would have been.
 std::mutex& sourcesGuard() {
-    static std::mutex guard;
+    static std::mutex& guard = *new std::mutex;
     return guard;
 }
 
 MeaningSources& sources() {
-    static MeaningSources kept;
+    static MeaningSources& kept = *new MeaningSources;
     static bool registered = false;
     if (!registered) {
         registered = true;
