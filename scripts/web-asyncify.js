@@ -315,9 +315,25 @@ function list(file) {
   // three characters, and an operator whose name holds an unbalanced
   // bracket (operator<<), as wildcards, which only ever take in more.
   const names = [...waitingFunctions(program).keys()].map((index) => nameOf(program, index));
-  const patterns = [...new Set(names.map((name) => name
-    .replace(/operator(<=>|<<=|>>=|<<|>>|<=|>=|->\*?|<|>)/g, 'operator*').replace(/[.#?]/g, '*')))].sort();
-  process.stdout.write(patterns.map((pattern) => `${pattern}\n`).join(''));
+  const patterns = new Set(names.map((name) => name
+    .replace(/operator(<=>|<<=|>>=|<<|>>|<=|>=|->\*?|<|>)/g, 'operator*').replace(/[.#?]/g, '*')));
+  // binaryen's matcher fails on a function whose whole name matches a
+  // pattern up to one of its wildcards ("f" against "f*1"), unless that
+  // name is listed as it is: such names are listed too (instrumented for
+  // nothing, which is safe).
+  const upToWildcard = (pattern, name) => {
+    const parts = pattern.split('*');
+    for (let count = 1; count < parts.length; ++count) {
+      const regex = new RegExp('^' + parts.slice(0, count).map((part) =>
+        part.replace(/[\\^$.|?+()[\]{}]/g, '\\$&')).join('.*') + '$');
+      if (regex.test(name)) return true;
+    }
+    return false;
+  };
+  for (const pattern of [...patterns].filter((pattern) => pattern.includes('*')))
+    for (const name of program.names.values())
+      if (!/[.#?*]/.test(name) && !/operator[<>]/.test(name) && upToWildcard(pattern, name)) patterns.add(name);
+  process.stdout.write([...patterns].sort().map((pattern) => `${pattern}\n`).join(''));
   console.error(`web-asyncify: ${names.length} of ${program.bodies.length} functions may wait`);
 }
 
