@@ -8,8 +8,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::RecordFileForm<GameRecord> form{
-        "game record", "a record that read does not read once written again", "a record written again reads as another",
-        readRecord, formatRecord};
+    static const fuzz::RecordFileForm<GameRecord> form{"game record",
+                                                       RecordFormatVersion,
+                                                       "a record that read does not read once written again",
+                                                       "a record written again reads as another",
+                                                       readRecord,
+                                                       formatRecord};
     return fuzz::fuzzRecordFile(form, data, size);
 }

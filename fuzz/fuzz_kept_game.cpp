@@ -9,8 +9,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::RecordFileForm<KeptGame> form{
-        "kept game", "a kept game that read does not read once written again",
-        "a kept game written again reads as another", readKeptGame, formatKeptGame};
+    static const fuzz::RecordFileForm<KeptGame> form{"kept game",
+                                                     KeptGameFormatVersion,
+                                                     "a kept game that read does not read once written again",
+                                                     "a kept game written again reads as another",
+                                                     readKeptGame,
+                                                     formatKeptGame};
     return fuzz::fuzzRecordFile(form, data, size);
 }

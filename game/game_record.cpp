@@ -256,11 +256,11 @@ ReadProblem lineProblem(std::size_t index, const std::string& what) {
     return {"does not read: line " + std::to_string(index + 2) + ": " + what};
 }
 
-std::string sealed(std::string_view formatName, const std::string& body) {
+std::string sealed(std::string_view formatName, int version, const std::string& body) {
     std::string text = "lexitura ";
     text += formatName;
     text += ' ';
-    text += std::to_string(RecordFormatVersion);
+    text += std::to_string(version);
     text += '\n';
     text += body;
     const std::uint32_t crc = checksumOf(text);
@@ -270,20 +270,23 @@ std::string sealed(std::string_view formatName, const std::string& body) {
     return text;
 }
 
-ReadProblem checkedLines(std::string_view bytes, std::string_view formatName, std::vector<std::string_view>& lines) {
+ReadProblem checkedLines(std::string_view bytes, std::string_view formatName, int newestVersion,
+                         std::vector<std::string_view>& lines, int& version) {
     if (bytes.empty()) return {"is empty"};
     const std::string prefix = "lexitura " + std::string(formatName) + " ";
     const std::size_t firstEnd = bytes.find('\n');
     const std::string_view first = bytes.substr(0, firstEnd);
-    std::int64_t version = 0;
+    std::int64_t fileVersion = 0;
     // A file cut within its first line is still recognised as cut short.
     if (firstEnd == std::string_view::npos && std::string_view(prefix).substr(0, bytes.size()) == bytes)
         return {"is cut short"};
-    if (first.compare(0, prefix.size(), prefix) != 0 || !parseNumber(first.substr(prefix.size()), 1, 999999, version))
+    if (first.compare(0, prefix.size(), prefix) != 0 ||
+        !parseNumber(first.substr(prefix.size()), 1, 999999, fileVersion))
         return {"is not a " + std::string(formatName)};
-    if (version > RecordFormatVersion)
-        return {"comes from a newer version of the game (format " + std::to_string(version) + ", this one reads " +
-                std::to_string(RecordFormatVersion) + ")"};
+    if (fileVersion > newestVersion)
+        return {"comes from a newer version of the game (format " + std::to_string(fileVersion) + ", this one reads " +
+                std::to_string(newestVersion) + ")"};
+    version = static_cast<int>(fileVersion);
     // Only printable text and line feeds: anything else is damage, not an edit.
     for (char c : bytes)
         if (!isPrintable(c) && c != '\n') return {"is damaged (it holds bytes that are not text)"};
@@ -450,12 +453,15 @@ std::string formatTurnLine(const RecordTurn& turn) {
 }
 
 std::string formatRecord(const GameRecord& record) {
-    return record_text::sealed("game record", record_text::headerAndTurns(record));
+    return record_text::sealed("game record", RecordFormatVersion, record_text::headerAndTurns(record));
 }
 
 ReadProblem readRecord(std::string_view bytes, GameRecord& record) {
     std::vector<std::string_view> lines;
-    if (ReadProblem problem = record_text::checkedLines(bytes, "game record", lines); !problem.ok()) return problem;
+    int version = 0;
+    if (ReadProblem problem = record_text::checkedLines(bytes, "game record", RecordFormatVersion, lines, version);
+        !problem.ok())
+        return problem;
     std::size_t next = 0;
     if (ReadProblem problem = record_text::readHeaderAndTurns(lines, next, record); !problem.ok()) return problem;
     if (next != lines.size()) return record_text::lineProblem(next, "not a turn");

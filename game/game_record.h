@@ -107,9 +107,11 @@ ReadProblem readRecord(std::string_view bytes, GameRecord& record);
 namespace record_text {
 
 // The file's lines between its first line and its check line, checked
-// against both: the format name ("game record", "kept game"), the version,
-// the end and the checksum. Each line without its line end.
-ReadProblem checkedLines(std::string_view bytes, std::string_view formatName, std::vector<std::string_view>& lines);
+// against both: the format name ("game record", "kept game"), the version
+// (`newestVersion` at most; the file's own in `version`), the end and the
+// checksum. Each line without its line end.
+ReadProblem checkedLines(std::string_view bytes, std::string_view formatName, int newestVersion,
+                         std::vector<std::string_view>& lines, int& version);
 
 // Reads the header and the turn lines from `lines`, starting at `next`,
 // which is left at the first line that is neither.
@@ -118,9 +120,9 @@ ReadProblem readHeaderAndTurns(const std::vector<std::string_view>& lines, std::
 // The header and turn lines, each ended by a line feed.
 std::string headerAndTurns(const GameRecord& record);
 
-// `body` (every line before the check line) with its first line and check
-// line around it.
-std::string sealed(std::string_view formatName, const std::string& body);
+// `body` (every line before the check line) with its first line, naming
+// the format and `version`, and its check line around it.
+std::string sealed(std::string_view formatName, int version, const std::string& body);
 
 // Splits a line at single spaces.
 std::vector<std::string_view> fields(std::string_view line);

@@ -34,6 +34,7 @@ std::string positionText(const KeptPosition& p, const std::string& recordName) {
     out += "record " + recordName + "\n";
     out += "kinds " + numbers({p.playerKind[0], p.playerKind[1], p.playerKind[2], p.playerKind[3]}) + "\n";
     out += "levels " + numbers({p.playerLevel[0], p.playerLevel[1], p.playerLevel[2], p.playerLevel[3]}) + "\n";
+    out += "hints " + numbers({p.hintsUsed[0], p.hintsUsed[1], p.hintsUsed[2], p.hintsUsed[3]}) + "\n";
     out += "turn-count " + std::to_string(p.turnCount) + "\n";
     out += "current " + std::to_string(p.currentPlayer + 1) + "\n";
     out += "first-move " + std::to_string(p.firstMovePending) + "\n";
@@ -159,8 +160,8 @@ bool isPlainFileName(std::string_view name) {
     return true;
 }
 
-ReadProblem readPosition(const std::vector<std::string_view>& lines, std::size_t start, std::int16_t playerCount,
-                         KeptPosition& p, std::string& recordName) {
+ReadProblem readPosition(const std::vector<std::string_view>& lines, std::size_t start, int version,
+                         std::int16_t playerCount, KeptPosition& p, std::string& recordName) {
     PositionLines in(lines, start);
     std::vector<std::string_view> v;
     std::vector<std::int64_t> n;
@@ -176,6 +177,13 @@ ReadProblem readPosition(const std::vector<std::string_view>& lines, std::size_t
     if (!in.numbersOf("levels", {{0, TopLevel}, {0, TopLevel}, {0, TopLevel}, {0, TopLevel}}, n))
         return bad("no seat levels");
     for (int s = 0; s < SeatCount; ++s) p.playerLevel[s] = static_cast<std::int16_t>(n[static_cast<std::size_t>(s)]);
+    // A version 1 file has no hints line: no hint was counted then.
+    p.hintsUsed = {0, 0, 0, 0};
+    if (version >= 2) {
+        if (!in.numbersOf("hints", {{0, Int16High}, {0, Int16High}, {0, Int16High}, {0, Int16High}}, n))
+            return bad("no hints used");
+        for (int s = 0; s < SeatCount; ++s) p.hintsUsed[s] = static_cast<std::int16_t>(n[static_cast<std::size_t>(s)]);
+    }
     if (!in.numbersOf("turn-count", {{Int16Low, Int16High}}, n)) return bad("no turn count");
     p.turnCount = static_cast<std::int16_t>(n[0]);
     if (!in.numbersOf("current", {{1, playerCount}}, n)) return bad("no current seat in play");
@@ -239,16 +247,20 @@ bool tilesAddUp(const KeptGame& kept) {
 }  // namespace
 
 std::string formatKeptGame(const KeptGame& kept) {
-    return record_text::sealed(FormatName,
+    return record_text::sealed(FormatName, KeptGameFormatVersion,
                                record_text::headerAndTurns(kept.record) + positionText(kept.position, kept.recordName));
 }
 
 ReadProblem readKeptGame(std::string_view bytes, KeptGame& kept) {
     std::vector<std::string_view> lines;
-    if (ReadProblem problem = record_text::checkedLines(bytes, FormatName, lines); !problem.ok()) return problem;
+    int version = 0;
+    if (ReadProblem problem = record_text::checkedLines(bytes, FormatName, KeptGameFormatVersion, lines, version);
+        !problem.ok())
+        return problem;
     std::size_t next = 0;
     if (ReadProblem problem = record_text::readHeaderAndTurns(lines, next, kept.record); !problem.ok()) return problem;
-    if (ReadProblem problem = readPosition(lines, next, kept.record.header.playerCount, kept.position, kept.recordName);
+    if (ReadProblem problem =
+            readPosition(lines, next, version, kept.record.header.playerCount, kept.position, kept.recordName);
         !problem.ok())
         return problem;
     if (!tilesAddUp(kept)) return {"does not read: its tiles do not add up to the letter set"};

@@ -12,6 +12,10 @@
 #include "core/screens.h"
 #include "game/game_record.h"
 
+// The kept game's format: version 2 added the hints each seat used; a
+// version 1 file still reads, with none used.
+constexpr int KeptGameFormatVersion = 2;
+
 // One seat's record as the game holds it; racks as in RecordTurn.
 struct KeptSeat {
     std::string rack = std::string(RackSize, '\0');
@@ -28,6 +32,7 @@ struct KeptPosition {
     std::string saved;  // when it was written, as a record's date
     std::array<std::int16_t, SeatCount> playerKind = {1, 0, 1, 1};
     std::array<std::int16_t, SeatCount> playerLevel = {0, 0, 0, 0};  // PlayLevel of each seat
+    std::array<std::int16_t, SeatCount> hintsUsed = {0, 0, 0, 0};    // hints set up for each seat
     std::int16_t turnCount = 0;
     std::int16_t currentPlayer = 0;
     std::int16_t firstMovePending = 1;

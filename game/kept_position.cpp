@@ -22,6 +22,7 @@ KeptPosition capturePosition(const Game& game, const Screens& screens, const std
     for (int s = 0; s < SeatCount; ++s) {
         p.playerKind[static_cast<std::size_t>(s)] = game.seatKinds[s];
         p.playerLevel[static_cast<std::size_t>(s)] = static_cast<std::int16_t>(game.seatLevels[s]);
+        p.hintsUsed[static_cast<std::size_t>(s)] = game.hintsUsed[s];
     }
     p.turnCount = game.turnCount;
     p.currentPlayer = seatToMove(game);
@@ -62,6 +63,7 @@ void restorePosition(const KeptPosition& p, std::int16_t playerCount, Game& game
     for (int s = 0; s < SeatCount; ++s) {
         game.seatKinds[s] = p.playerKind[static_cast<std::size_t>(s)] == SeatComputer ? SeatComputer : SeatPerson;
         game.seatLevels[s] = static_cast<PlayLevel>(p.playerLevel[static_cast<std::size_t>(s)]);
+        game.hintsUsed[s] = p.hintsUsed[static_cast<std::size_t>(s)];
     }
     game.turnCount = p.turnCount;
     game.firstMovePending = p.firstMovePending;

@@ -14,8 +14,8 @@
 KeptPosition capturePosition(const Game& game, const Screens& screens, const std::string& saved);
 
 // Puts a position back into `game` and `screens`: fresh seat records
-// holding the kept ones, the bag, the board, the turn, the seats and the
-// screen's cursors. The language and the premiums are the caller's.
+// holding the kept ones, the bag, the board, the turn, the seats, their
+// hints used and the screen's cursors. The language and the premiums are the caller's.
 void restorePosition(const KeptPosition& position, std::int16_t playerCount, Game& game, Screens& screens);
 
 // What a turn can change, taken before it: enough to tell afterwards what

@@ -75,6 +75,7 @@ KeptGame sampleKept() {
     p.saved = recordDate(1000000060);
     p.turnCount = 6;
     p.playerLevel = {0, 2, 0, 3};
+    p.hintsUsed = {1, 32767, 0, 0};
     p.currentPlayer = 0;
     p.firstMovePending = 0;
     const char* laid[] = {"ABD", "TAC"};
@@ -107,12 +108,14 @@ KeptGame sampleKept() {
     return kept;
 }
 
-// The same text sealed again with a fresh checksum: an edit by someone who
-// knows the format, which only the contents' own checks can catch.
-std::string resealed(const std::string& text, const std::string& formatName) {
+// The same text sealed again with a fresh checksum, as its own version or
+// as `version`: an edit by someone who knows the format, which only the
+// contents' own checks can catch.
+std::string resealed(const std::string& text, const std::string& formatName, int version = 0) {
     const std::size_t firstEnd = text.find('\n');
     const std::size_t checkStart = text.rfind("check ");
-    return record_text::sealed(formatName, text.substr(firstEnd + 1, checkStart - firstEnd - 1));
+    if (version == 0) version = std::stoi(text.substr(text.rfind(' ', firstEnd) + 1, firstEnd));
+    return record_text::sealed(formatName, version, text.substr(firstEnd + 1, checkStart - firstEnd - 1));
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -185,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "is cut short"},
         BadFileCase{"somethingElse", [](const std::string&) { return std::string("<html>\n"); }, "is not a kept game"},
         BadFileCase{"newerVersion",
-                    [](const std::string& t) { return replaced(t, "lexitura kept game 1", "lexitura kept game 2"); },
-                    "comes from a newer version of the game (format 2, this one reads 1)"},
+                    [](const std::string& t) { return replaced(t, "lexitura kept game 2", "lexitura kept game 3"); },
+                    "comes from a newer version of the game (format 3, this one reads 2)"},
         BadFileCase{"damagedBytes",
                     [](const std::string& t) {
                         std::string bytes = t;
@@ -205,18 +208,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{
             "resealedCursorOffTheBoard",
             [](const std::string& t) { return resealed(replaced(t, "cursor 9 16", "cursor 9 17"), "kept game"); },
-            "does not read: line 49: no board cursor"},
+            "does not read: line 50: no board cursor"},
         BadFileCase{"resealedCursorOutOfView",
                     [](const std::string& t) { return resealed(replaced(t, "view -1 -1", "view -1 0"), "kept game"); },
-                    "does not read: line 50: a view that does not show the cursor"},
+                    "does not read: line 51: a view that does not show the cursor"},
         BadFileCase{"resealedSeatOutOfPlay",
                     [](const std::string& t) { return resealed(replaced(t, "current 1", "current 3"), "kept game"); },
-                    "does not read: line 24: no current seat in play"},
+                    "does not read: line 25: no current seat in play"},
         BadFileCase{"resealedLongRack",
                     [](const std::string& t) {
                         return resealed(replaced(t, "player 2 AAEEFGHI", "player 2 AAEEFGHII"), "kept game");
                     },
-                    "does not read: line 44: player 2 out of range"},
+                    "does not read: line 45: player 2 out of range"},
         BadFileCase{"resealedTurnWithoutWords",
                     [](const std::string& t) { return resealed(replaced(t, " words ABD", ""), "kept game"); },
                     "does not read: line 15: a play with parts missing"},
@@ -225,12 +228,48 @@ INSTANTIATE_TEST_SUITE_P(
                         return resealed(replaced(t, "record game-", "record ../../game-"), "kept game");
                     },
                     "does not read: line 20: a record file name that is not a plain name"},
+        BadFileCase{"resealedHintCountPastTheTop",
+                    [](const std::string& t) {
+                        return resealed(replaced(t, "hints 1 32767 0 0", "hints 1 32768 0 0"), "kept game");
+                    },
+                    "does not read: line 23: no hints used"},
+        BadFileCase{"resealedNegativeHintCount",
+                    [](const std::string& t) {
+                        return resealed(replaced(t, "hints 1 32767 0 0", "hints -1 32767 0 0"), "kept game");
+                    },
+                    "does not read: line 23: no hints used"},
+        BadFileCase{"resealedWithoutTheHintsLine",
+                    [](const std::string& t) { return resealed(replaced(t, "hints 1 32767 0 0\n", ""), "kept game"); },
+                    "does not read: line 23: no hints used"},
+        // The previous version had no hints line: one there is out of place.
+        BadFileCase{"previousVersionWithAHintsLine", [](const std::string& t) { return resealed(t, "kept game", 1); },
+                    "does not read: line 23: no turn count"},
         BadFileCase{"resealedLineAfterThePosition",
                     [](const std::string& t) {
                         return resealed(replaced(t, "menus 0 0 0 0\n", "menus 0 0 0 0\nextra\n"), "kept game");
                     },
-                    "does not read: line 55: more after the position"}),
+                    "does not read: line 56: more after the position"}),
     [](const ::testing::TestParamInfo<BadFileCase>& info) { return std::string(info.param.name); });
+
+// A kept game of the previous version, written before hints were kept,
+// still continues, with no hint used by any seat.
+TEST(GameRecordFile, AKeptGameOfThePreviousVersionReadsWithNoHintsUsed) {
+    const KeptGame kept = sampleKept();
+    const std::string text = formatKeptGame(kept);
+    ASSERT_EQ(text.substr(0, text.find('\n')), "lexitura kept game 2");
+    ASSERT_NE(text.find("\nlevels 0 2 0 3\nhints 1 32767 0 0\nturn-count 6\n"), std::string::npos) << text;
+    const std::string previous = resealed(replaced(text, "hints 1 32767 0 0\n", ""), "kept game", 1);
+    KeptGame back;
+    const ReadProblem read = readKeptGame(previous, back);
+    ASSERT_TRUE(read.ok()) << read.problem;
+    KeptGame expected = kept;
+    expected.position.hintsUsed = {0, 0, 0, 0};
+    EXPECT_EQ(back, expected);
+    // Written again, it is of this version and reads back the same.
+    KeptGame again;
+    ASSERT_TRUE(readKeptGame(formatKeptGame(back), again).ok());
+    EXPECT_EQ(again, expected);
+}
 
 class BadRecord : public ::testing::TestWithParam<BadFileCase> {};
 

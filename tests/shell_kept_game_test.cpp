@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -14,6 +15,8 @@
 #include "core/language_data.h"
 #include "core/program_state.h"
 #include "core/state.h"
+#include "game/game_record.h"
+#include "game/kept_game_file.h"
 #include "game/kept_position.h"
 #include "game/record_replay.h"
 #include "opponent/computer_seat.h"
@@ -48,14 +51,18 @@ void personExchanges() {
     frameWith(kit::BtnR | kit::BtnTriangle);
 }
 
+// A person looks at the rack a while first: the turn comes to the seat.
+void lookAtTheRack() {
+    for (int frame = 0; frame < 20; ++frame) frameWith(0);
+}
+
 // One step of the game going on: the pause is left, a person to move
 // exchanges, a computer plays by itself.
 void playStep() {
     if (screens.screenState == ScreenGame && screens.paused == 1) {
         tap(kit::BtnStart);
     } else if (screens.screenState == ScreenGame && personToMove()) {
-        // A person looks at the rack a while first.
-        for (int frame = 0; frame < 20; ++frame) frameWith(0);
+        lookAtTheRack();
         personExchanges();
     } else {
         frameWith(0);
@@ -182,32 +189,40 @@ TEST_P(ContinuedGame, GoesOnAsTheGameThatNeverStopped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, ContinuedGame,
-    ::testing::Values(Moment{"firstMovePending", 1, 1, [] { personExchanges(); }, false},
-                      Moment{"computerToMove", 1, 0, [] { personExchanges(); }, false},
-                      Moment{"midGame", 1, 0,
-                             [] { ASSERT_TRUE(playUntil([] { return currentGame.turnCount >= 7; }, 5000)); }, false},
-                      Moment{"bagEmpty", 1, 0,
-                             [] {
-                                 // The bag laid out on the board's top rows, as if played
-                                 // out; the person's exchange is kept with the bag empty.
-                                 int square = 0;
-                                 while (currentGame.bag.count > 0) {
-                                     std::uint8_t& tile = currentGame.bag.tiles[--currentGame.bag.count];
-                                     currentGame.board.square[square++] = tile == '0' || tile == '1' ? 'E' : tile;
-                                     tile = 0;
-                                 }
-                                 personExchanges();
-                                 ASSERT_EQ(currentGame.bag.count, 0);
-                             },
-                             false},
-                      Moment{"paused", 1, 0,
-                             [] {
-                                 ASSERT_TRUE(
-                                     playUntil([] { return currentGame.turnCount >= 3 && personToMove(); }, 5000));
-                                 tap(kit::BtnStart);
-                                 ASSERT_EQ(screens.paused, 1);
-                             },
-                             true}),
+    ::testing::Values(
+        Moment{"firstMovePending", 1, 1, [] { personExchanges(); }, false},
+        Moment{"computerToMove", 1, 0, [] { personExchanges(); }, false},
+        Moment{"midGame", 1, 0, [] { ASSERT_TRUE(playUntil([] { return currentGame.turnCount >= 7; }, 5000)); }, false},
+        Moment{"bagEmpty", 1, 0,
+               [] {
+                   // The bag laid out on the board's top rows, as if played
+                   // out; the person's exchange is kept with the bag empty.
+                   int square = 0;
+                   while (currentGame.bag.count > 0) {
+                       std::uint8_t& tile = currentGame.bag.tiles[--currentGame.bag.count];
+                       currentGame.board.square[square++] = tile == '0' || tile == '1' ? 'E' : tile;
+                       tile = 0;
+                   }
+                   personExchanges();
+                   ASSERT_EQ(currentGame.bag.count, 0);
+               },
+               false},
+        Moment{"paused", 1, 0,
+               [] {
+                   ASSERT_TRUE(playUntil([] { return currentGame.turnCount >= 3 && personToMove(); }, 5000));
+                   tap(kit::BtnStart);
+                   ASSERT_EQ(screens.paused, 1);
+               },
+               true},
+        Moment{"hintsUsed", 1, 0,
+               [] {
+                   ASSERT_TRUE(playUntil([] { return currentGame.turnCount >= 3 && personToMove(); }, 5000));
+                   lookAtTheRack();
+                   tap(kit::DeskHint);
+                   tap(kit::DeskHint);
+                   ASSERT_EQ(currentGame.hintsUsed[0], 2);
+               },
+               true}),
     [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
 
 TEST_F(KeptGameTest, ANewGameReplacesTheKeptOneOnlyAtItsFirstTurn) {
@@ -332,6 +347,16 @@ TEST_P(BadKeptFileTest, IsSaidMovedAsideAndTheGameStartsWithoutIt) {
     EXPECT_EQ(screens.screenState, ScreenTitle);
 }
 
+// `good` with `from` made `to`, sealed again as `version` of the format.
+std::string resealed(const std::string& good, int version, const std::string& from, const std::string& to) {
+    std::string body = good.substr(good.find('\n') + 1);
+    body.resize(body.rfind("check "));
+    const std::size_t at = body.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) body.replace(at, from.size(), to);
+    return record_text::sealed("kept game", version, body);
+}
+
 std::string cutShort(const std::string& good) { return good.substr(0, good.size() - 40); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -349,9 +374,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   "is damaged"},
                       BadKeptFile{"newerVersion",
                                   [](const std::string& g) {
-                                      writeFile("state/kept-game.txt", "lexitura kept game 2" + g.substr(20));
+                                      writeFile("state/kept-game.txt", "lexitura kept game 3" + g.substr(20));
                                   },
                                   "comes from a newer version of the game"},
+                      BadKeptFile{"hintCountOutOfRange",
+                                  [](const std::string& g) {
+                                      writeFile(
+                                          "state/kept-game.txt",
+                                          resealed(g, KeptGameFormatVersion, "hints 0 0 0 0\n", "hints 0 40000 0 0\n"));
+                                  },
+                                  "does not read: line"},
                       BadKeptFile{"editedByHand",
                                   [](const std::string& g) {
                                       std::string text = g;
@@ -366,6 +398,36 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "is a directory"}),
     [](const ::testing::TestParamInfo<BadKeptFile>& info) { return std::string(info.param.name); });
+
+// A game kept by the build before hints were kept continues, with no hint
+// used by any seat.
+TEST_F(KeptGameTest, AKeptGameOfThePreviousVersionContinuesWithNoHintsUsed) {
+    KeptPosition left;
+    {
+        testing_support::QuietStdout quiet;
+        startGame(1, 0);
+        ASSERT_TRUE(playUntil([] { return currentGame.turnCount >= 3 && personToMove(); }, 5000));
+        lookAtTheRack();
+        tap(kit::DeskHint);
+        ASSERT_EQ(currentGame.hintsUsed[0], 1);
+        keepingAtExit();
+        left = capturePosition(currentGame, screens, "");
+    }
+    const std::string kept = readFile(keptGamePath());
+    ASSERT_NE(kept.find("\nhints 1 0 0 0\n"), std::string::npos) << kept;
+    start("previous");
+    writeFile("previous/kept-game.txt", resealed(kept, 1, "hints 1 0 0 0\n", ""));
+    readKeptGameAtStart();
+    ASSERT_TRUE(keptGameWaiting()) << keepingProblem();
+    {
+        testing_support::QuietStdout quiet;
+        ASSERT_TRUE(continueKeptGame());
+    }
+    KeptPosition continued = capturePosition(currentGame, screens, "");
+    EXPECT_EQ(continued.hintsUsed, (std::array<std::int16_t, SeatCount>{0, 0, 0, 0}));
+    left.hintsUsed = continued.hintsUsed;
+    EXPECT_EQ(continued, left);
+}
 
 TEST_F(KeptGameTest, AKeptGameOfAnotherLetterSetIsRefusedWhenContinued) {
     {
