@@ -44,16 +44,6 @@ limit_bytes=${LEXITURA_MEASURE_DICTIONARY_BYTES:-}
 [ -n "$limit_bytes" ] || limit_bytes=$(awk '/constexpr std::size_t MaxDictionaryBytes/ { gsub(/[^0-9*]/, "", $0); split($0, f, "*"); print f[1] * 1048576 }' \
     "$(dirname "$0")/../lang/text_file.h")
 
-wait_for() {  # wait_for TENTHS COMMAND...
-    local tries="$1"
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 key() {
     xdotool keydown "$1"
     sleep 0.12

@@ -43,17 +43,6 @@ fail() {
     exit 1
 }
 
-# Waits up to $1 tenths of a second for the command in the rest of the arguments.
-wait_for() {
-    local tries="$1"
-    shift
-    for ((i = 0; i < tries; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # ---- No display: one sentence on standard error, status 3, within a second.
 if [ -z "$phase" ]; then
     phase="no display"

@@ -4,6 +4,7 @@
 # build, removed on exit together with a game still running.
 # Needs $game, the game's absolute path; sets $work (the copy is
 # $work/game) and $game_pid (the caller sets it when it starts the game).
+# Also gives wait_for, for a game that takes its time to answer.
 work="$(mktemp -d)"
 game_pid=""
 cleanup() {
@@ -12,3 +13,15 @@ cleanup() {
 }
 trap cleanup EXIT
 cp -r "$(dirname "$game")" "$work/game"
+
+# Waits up to $1 tenths of a second for the command in the rest of the
+# arguments to succeed.
+wait_for() {
+    local tries="$1"
+    shift
+    for ((i = 0; i < tries; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
