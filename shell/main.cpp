@@ -68,7 +68,10 @@ int runProgram(int argc, char** argv) {
     // A trace asked for by name that cannot be written stops the start; from
     // the desktop menu the game starts all the same, its trace on standard
     // output as before.
-    if (!tracePath.empty() && !sendTraceTo(tracePath) && !parsed.line.traceToStateFolder) return kit::ExitOutputFailed;
+    const TraceFileOrigin traceOrigin =
+        parsed.line.traceToStateFolder ? TraceFileOrigin::StateFolder : TraceFileOrigin::CommandLine;
+    if (!tracePath.empty() && !sendTraceTo(tracePath, traceOrigin) && !parsed.line.traceToStateFolder)
+        return kit::ExitOutputFailed;
 
     const bool installed = parsed.line.dataDir.empty() && runsInstalled(executableFolder(), LEXITURA_INSTALLED_DATA);
     const std::string folder = parsed.line.dataDir.empty()

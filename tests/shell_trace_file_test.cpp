@@ -1,9 +1,13 @@
 // Where the trace goes: standard output by default and with "--trace -", a
 // file with --trace FILE (emptied at each start), the user's state folder's
-// trace.txt with --from-desktop; a file that cannot be written is said.
+// trace.txt with --from-desktop; a file that cannot be written is said. The
+// state folder's trace.txt is only ever a regular file of its own: a named
+// pipe or a link there leaves the trace on standard output after one line.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -60,6 +64,42 @@ TEST_F(TraceFile, FromTheDesktopItGoesToTheStateFolder) {
     ASSERT_EQ(run("env -u XDG_STATE_HOME -u HOME ", " --from-desktop", &out, &err), 0) << err;
     EXPECT_EQ(out, plain);
     EXPECT_NE(err.find("no state folder"), std::string::npos) << err;
+}
+
+TEST_F(TraceFile, FromTheDesktopAPipeOrALinkIsNeitherWaitedOnNorFollowed) {
+    std::filesystem::create_directories("state/lexitura");
+    const std::string trace = "state/lexitura/trace.txt";
+    writeFile("own-file.txt", "a player's own file\n");
+    struct Case {
+        const char* what;
+        const char* said;
+    };
+    for (const Case& c :
+         {Case{"pipe without a reader", "is a named pipe"}, Case{"pipe with a reader", "is a named pipe"},
+          Case{"link to a file", "is a symbolic link"}, Case{"link to nothing", "is a symbolic link"}}) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(trace);
+        const std::string what = c.what;
+        int reader = -1;
+        if (what.starts_with("pipe")) {
+            ASSERT_EQ(mkfifo(trace.c_str(), 0600), 0);
+            if (what == "pipe with a reader") reader = open(trace.c_str(), O_RDONLY | O_NONBLOCK);
+        } else {
+            std::filesystem::create_symlink(what == "link to a file" ? "../../own-file.txt" : "../../nothing.txt",
+                                            trace);
+        }
+        std::string out;
+        // A start that waited on the pipe would be stopped here and fail.
+        EXPECT_EQ(run("timeout 60 env XDG_STATE_HOME=\"$PWD/state\" ", " --from-desktop", &out, &err), 0) << err;
+        if (reader >= 0) close(reader);
+        EXPECT_EQ(out, plain);
+        EXPECT_EQ(err, "lexitura: cannot write the trace to " + std::filesystem::absolute("state").string() +
+                           "/lexitura/trace.txt: " + c.said +
+                           (what.starts_with("pipe") ? ", not a regular file" : ", which is not followed") +
+                           "; the trace goes to standard output\n");
+        EXPECT_EQ(readFile("own-file.txt"), "a player's own file\n");
+        EXPECT_FALSE(std::filesystem::exists("nothing.txt"));
+    }
 }
 
 TEST_F(TraceFile, AFileThatCannotBeWrittenIsSaidAndNothingStarts) {
