@@ -28,7 +28,7 @@ constexpr ButtonNames Names[] = {
     {DeskWordCheck, "C", ""},
     {DeskUnseen, "U", ""},
     {DeskContinue, "K", ""},
-    {DeskHint, "H", ""},
+    {DeskHint, "H", "LS"},
     {DeskPace, "P", ""},
 };
 

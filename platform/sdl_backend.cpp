@@ -64,6 +64,8 @@ struct PadBinding {
     SDL_GameControllerButton pad;
     std::uint32_t button;
 };
+// The hint is the left stick pressed, no button of the game's own
+// (behaviour choice 135).
 constexpr PadBinding PadBindings[] = {
     {SDL_CONTROLLER_BUTTON_A, BtnCross},          {SDL_CONTROLLER_BUTTON_B, BtnCircle},
     {SDL_CONTROLLER_BUTTON_X, BtnSquare},         {SDL_CONTROLLER_BUTTON_Y, BtnTriangle},
@@ -71,7 +73,7 @@ constexpr PadBinding PadBindings[] = {
     {SDL_CONTROLLER_BUTTON_START, BtnStart},      {SDL_CONTROLLER_BUTTON_BACK, BtnSelect},
     {SDL_CONTROLLER_BUTTON_GUIDE, BtnHome},       {SDL_CONTROLLER_BUTTON_DPAD_UP, BtnUp},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, BtnRight}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, BtnDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, BtnLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, BtnLeft},   {SDL_CONTROLLER_BUTTON_LEFTSTICK, DeskHint},
 };
 
 // Enter confirms like CROSS on every screen (behaviour choice 20).

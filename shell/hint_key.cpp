@@ -28,7 +28,9 @@ bool personToMove() {
 }  // namespace
 
 void runHintKey(const kit::KeyState& keys) {
-    if ((keys.desk & kit::DeskHint) == 0 && (keys.pressed & kit::BtnSelect) == 0) return;
+    // SELECT has no meaning on the game screen; the hint has a key of its
+    // own (behaviour choice 135).
+    if ((keys.desk & kit::DeskHint) == 0) return;
     registerProgramStateReset(resetHintKey);
     if (screens.screenState != ScreenGame || screens.paused != 0 || !personToMove()) return;
     const OpponentChoice choice = findHint(currentGame, currentGame.currentSeat);

@@ -1,9 +1,9 @@
-// The hint key (H in a window, HINT in a script, and SELECT, which the
-// game's screens give no other meaning): during a person's turn on the game
+// The hint key (H in a window, a controller's left stick pressed, HINT in a
+// script; never a button of the game's own): during a person's turn on the game
 // screen, not paused, it sets up the best move for their rack ready to
 // commit (opponent/hint.h) and the companion panel names it. It is counted
 // for the seat; the computer's turns and the title screens ignore it
-// (behaviour choices 85 and 87).
+// (behaviour choices 85 and 135).
 #pragma once
 
 #include <cstdint>

@@ -123,11 +123,12 @@ std::vector<KeyHint> currentKeyHints(std::uint32_t held, bool withPad) {
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskContinue), words.continueGame});
     const AidWords& aids = aidWords();
     if (screens.screenState == ScreenGame) {
-        // The hint on a person's turn: H, or SELECT (behaviour choice 87).
+        // The hint on a person's turn: H, a controller's left stick
+        // (behaviour choice 135).
         const Mode mode = currentMode(held);
         if (mode != Mode::Paused && mode != Mode::Computer) {
-            std::string keys = std::string(kit::keyNameOf(kit::DeskHint)) + "/" + kit::keyNameOf(kit::BtnSelect);
-            if (withPad) keys += std::string(" (") + kit::padNameOf(kit::BtnSelect) + ")";
+            std::string keys = kit::keyNameOf(kit::DeskHint);
+            if (withPad) keys += std::string(" (") + kit::padNameOf(kit::DeskHint) + ")";
             hints.push_back(KeyHint{keys, aids.hint});
         }
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskWordCheck), words.wordCheck});

@@ -36,15 +36,13 @@ protected:
     }
 };
 
-// H in a window (HINT in a script), or SELECT: the same hint.
-class HintKeys : public HintKeyTest, public testing::WithParamInterface<std::uint32_t> {};
-
-TEST_P(HintKeys, TheHintIsTheBestMoveSetUpAndCrossLaysIt) {
+// H in a window (HINT in a script).
+TEST_F(HintKeyTest, TheHintIsTheBestMoveSetUpAndCrossLaysIt) {
     startGame(SeatPerson);
     const OpponentChoice best = chooseMove(seatPosition(currentGame, 0));
     ASSERT_FALSE(best.exchange);
     EXPECT_EQ(hintPanelLine(), "");
-    tap(GetParam());
+    tap(kit::DeskHint);
     EXPECT_TRUE(holdsPlannedMove(moveSetUpBy(currentGame.seats[0], screens.cursorRow, screens.cursorCol), best.move));
     EXPECT_EQ(screens.rackMode, RackBrowse);
     EXPECT_EQ(currentGame.hintsUsed[0], 1);
@@ -58,14 +56,9 @@ TEST_P(HintKeys, TheHintIsTheBestMoveSetUpAndCrossLaysIt) {
     EXPECT_EQ(hintPanelLine(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, HintKeys, testing::Values(kit::DeskHint, kit::BtnSelect),
-                         [](const testing::TestParamInfo<std::uint32_t>& info) {
-                             return std::string(info.param == kit::DeskHint ? "HintKey" : "Select");
-                         });
-
-// SELECT with the rack panel held is the hint too; on the pause overlay
-// neither key does anything.
-TEST_F(HintKeyTest, SelectGivesTheHintWithThePanelsHeldAndNothingWhilePaused) {
+// The hint works with the rack panel held; on the pause overlay it does
+// nothing; SELECT never gives it (behaviour choice 135).
+TEST_F(HintKeyTest, TheHintWorksWithThePanelsHeldAndNotWhilePausedNorOnSelect) {
     startGame(SeatPerson);
     const OpponentChoice best = chooseMove(seatPosition(currentGame, 0));
     tap(kit::BtnStart);
@@ -77,8 +70,11 @@ TEST_F(HintKeyTest, SelectGivesTheHintWithThePanelsHeldAndNothingWhilePaused) {
     EXPECT_TRUE(currentGame.seats[0] == before);
     tap(kit::BtnStart);
     ASSERT_EQ(screens.paused, 0);
+    tap(kit::BtnSelect);
+    EXPECT_EQ(currentGame.hintsUsed[0], 0);
+    EXPECT_EQ(hintPanelLine(), "");
     frameWith(kit::BtnR);
-    tap(kit::BtnR | kit::BtnSelect);
+    tap(kit::BtnR | kit::DeskHint);
     EXPECT_EQ(currentGame.hintsUsed[0], 1);
     EXPECT_TRUE(holdsPlannedMove(moveSetUpBy(currentGame.seats[0], screens.cursorRow, screens.cursorCol), best.move));
 }

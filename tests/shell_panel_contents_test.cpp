@@ -283,7 +283,7 @@ TEST_F(PanelContents, OnceEverySeatHasPassedWithTheBagEmptyItSaysSoWithTheStandi
 // counted under its heading, and the standstill's standing gives them.
 TEST_F(PanelContents, TheHintsUsedAreCountedInTheHistoryAndTheStanding) {
     newGame(0);
-    ASSERT_NE(textWith("H/V suggerimento"), nullptr) << allTexts();
+    ASSERT_NE(textWith("H suggerimento"), nullptr) << allTexts();
     setUp("CASA", 0, 0, DirRight);
     tap(kit::DeskHint);
     ASSERT_EQ(currentGame.hintsUsed[0], 1);

@@ -512,23 +512,24 @@ private:
             {BtnUp, 3}, {BtnDown, 3}, {BtnLeft, 3},  {BtnRight, 3},  {BtnCross, 3},    {BtnCircle, 3},
             {BtnL, 1},  {BtnR, 1},    {BtnStart, 1}, {BtnSelect, 1}, {BtnTriangle, 1}, {BtnSquare, 1}};
         static const std::vector<Weighted> PlayButtons = {
-            {BtnUp, 6},    {BtnDown, 6},   {BtnLeft, 6},   {BtnRight, 6},    {BtnL, 6},      {BtnR, 8},
-            {BtnCross, 6}, {BtnCircle, 4}, {BtnSquare, 4}, {BtnTriangle, 2}, {BtnSelect, 1}, {BtnStart, 1}};
+            {BtnUp, 6},     {BtnDown, 6},  {BtnLeft, 6},      {BtnRight, 6},  {BtnL, 6},
+            {BtnR, 8},      {BtnCross, 6}, {BtnCircle, 4},    {BtnSquare, 4}, {BtnTriangle, 2},
+            {BtnSelect, 1}, {BtnStart, 1}, {kit::DeskHint, 1}};
         static const std::vector<Weighted> LongPlayButtons = {
-            {BtnUp, 6},    {BtnDown, 6},   {BtnLeft, 6},   {BtnRight, 6},    {BtnL, 6},     {BtnR, 8},
-            {BtnCross, 6}, {BtnCircle, 4}, {BtnSquare, 4}, {BtnTriangle, 1}, {BtnSelect, 1}};
+            {BtnUp, 6},    {BtnDown, 6},   {BtnLeft, 6},   {BtnRight, 6},    {BtnL, 6},      {BtnR, 8},
+            {BtnCross, 6}, {BtnCircle, 4}, {BtnSquare, 4}, {BtnTriangle, 1}, {BtnSelect, 1}, {kit::DeskHint, 1}};
         static const std::vector<Weighted> PauseButtons = {{BtnStart, 4}, {BtnCircle, 3}, {BtnCross, 1},
                                                            {BtnL, 1},     {BtnR, 1},      {BtnUp, 1}};
         const std::vector<Weighted>* table = &TitleButtons;
         if (screens.screenState == ScreenGame)
             table = screens.paused ? &PauseButtons : (longGame_ ? &LongPlayButtons : &PlayButtons);
         std::uint32_t mask = randomButtons(*table);
-        // SELECT in a game is the hint, which sets the move up before the
-        // frame's other buttons act: it gets a frame of its own, so the
-        // checks of a move committed next see the record the hint left.
-        if (screens.screenState == ScreenGame && (mask & BtnSelect) != 0 && mask != BtnSelect) {
-            step(BtnSelect);
-            mask &= ~static_cast<std::uint32_t>(BtnSelect);
+        // The hint sets the move up before the frame's other buttons act: it
+        // gets a frame of its own, so the checks of a move committed next see
+        // the record the hint left.
+        if (screens.screenState == ScreenGame && (mask & kit::DeskHint) != 0 && mask != kit::DeskHint) {
+            step(kit::DeskHint);
+            mask &= ~kit::DeskHint;
         }
         const int frames = between(1, 20);
         for (int f = 0; f < frames && !done(); ++f) step(mask);
