@@ -3,7 +3,7 @@
 # compiled against a folder of links (build/layers/<layer>/) holding its own
 # folder and the ones below, so an include that runs upward fails to build.
 # scripts/check-layers.sh names such includes without building.
-set(LEXITURA_LAYERS platform core lang game opponent shell)
+set(LEXITURA_LAYERS platform core lang game opponent net shell)
 
 # lexitura_layer(<folder> [SOURCES_EXCLUDE file...])
 # Creates lexitura_<folder> from <folder>/*.cpp, linked to the layer just

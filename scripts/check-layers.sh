@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Names every include that runs upward through the layers. A file of one
 # layer may include its own folder and the folders below it:
-#   platform 0, core 1, lang 2, game 3, opponent 4, shell 5.
+#   platform 0, core 1, lang 2, game 3, opponent 4, net 5, shell 6.
 # The build refuses such an include too (cmake/Layers.cmake); this check says
 # which line it is without building. Exit 1 when any is found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-layers=(platform core lang game opponent shell)
+layers=(platform core lang game opponent net shell)
 declare -A rank
 for index in "${!layers[@]}"; do rank[${layers[$index]}]=$index; done
 

@@ -40,7 +40,7 @@ done
 build="$root/build-fuzz"
 harnesses=(fuzz_dictionary fuzz_menu_strings fuzz_letter_set fuzz_premium_table
            fuzz_language_setting fuzz_script fuzz_png fuzz_command_line fuzz_opponent
-           fuzz_kept_game fuzz_game_record fuzz_wordnet fuzz_freedict)
+           fuzz_kept_game fuzz_game_record fuzz_wordnet fuzz_freedict fuzz_net_message)
 
 cpus=$(nproc)
 jobs=${LEXITURA_FUZZ_JOBS:-$(( cpus / 2 ))}
