@@ -51,7 +51,7 @@ mkdir -p "$site"
   >/dev/null 2>&1 || python3 /usr/share/emscripten/tools/file_packager.py "$site/lexitura.data" \
   --preload game@/game fonts@/fonts --js-output="$site/lexitura-data.js" --no-node)
 cp "$out/wasm/page/lexitura.js" "$out/wasm/page/lexitura.wasm" "$site/"
-cp web/index.html web/lexitura-page.js web/lexitura.css web/sw.js web/manifest.webmanifest "$site/"
+cp web/index.html web/lexitura-files.js web/lexitura-page.js web/lexitura.css web/sw.js web/manifest.webmanifest "$site/"
 icons=$out/icons
 "$native/tools/make_icons" sys/table.txt "$icons" lexitura >/dev/null
 cp "$icons/hicolor/256x256/apps/lexitura.png" "$site/icon-256.png"
@@ -60,7 +60,7 @@ cp "$icons/hicolor/128x128/apps/lexitura.png" "$site/icon-128.png"
 # The build's name: the service worker keeps one cache a build, so a new
 # build replaces the old files at once.
 version=$(cat "$site"/lexitura.js "$site"/lexitura.wasm "$site"/lexitura.data "$site"/lexitura-data.js \
-  "$site"/index.html "$site"/lexitura-page.js "$site"/lexitura.css "$site"/manifest.webmanifest \
+  "$site"/index.html "$site"/lexitura-files.js "$site"/lexitura-page.js "$site"/lexitura.css "$site"/manifest.webmanifest \
   "$site"/icon-*.png | sha256sum | cut -c1-16)
 sed -i "s/@BUILD_VERSION@/$version/" "$site/sw.js"
 echo "web: built $site (build $version)" >&2

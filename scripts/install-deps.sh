@@ -19,12 +19,12 @@ elif [ "${1:-}" = "--package" ]; then
   packages+=("${package_tools[@]}")
 fi
 # The browser build: the compiler, the tools that unpack Debian's source
-# packages, and the browser its tests drive.
+# packages, and the browsers its tests drive.
 web_packages=(emscripten nodejs dpkg-dev xz-utils bzip2 python3)
 if [ "${1:-}" = "--web" ]; then
   packages+=("${web_packages[@]}")
 elif [ "${1:-}" = "--web-test" ]; then
-  packages+=("${web_packages[@]}" chromium chromium-driver)
+  packages+=("${web_packages[@]}" chromium chromium-driver firefox-esr)
 fi
 
 missing=()

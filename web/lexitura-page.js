@@ -379,28 +379,33 @@ var Lexitura = (function () {
   }
   var downloadsOffered = [];
 
-  // ---- The player's files: IndexedDB under the home folder ------------------
-  var homeFolder = '/home/web_user';
-  var syncing = false;
-  var syncAgain = false;
-  var syncsDone = 0;
-  function saveFiles() {
-    if (typeof FS === 'undefined' || !FS.syncfs) return;
-    if (syncing) {
-      syncAgain = true;
-      return;
-    }
-    syncing = true;
-    FS.syncfs(false, function (error) {
-      syncing = false;
-      syncsDone += 1;
-      if (error) console.warn('lexitura: cannot keep the files in the browser: ' + error);
-      if (syncAgain) {
-        syncAgain = false;
-        saveFiles();
-      }
-    });
+  // ---- The player's files (lexitura-files.js) and what the page cannot keep ---
+  var homeFolder = LexituraFiles.homeFolder;
+  var saveFiles = LexituraFiles.saveFiles;
+  // Each kind of trouble is told once, in the page: the console is for developers.
+  var noticesShown = {};
+  function notice(kind, text) {
+    if (noticesShown[kind]) return;
+    noticesShown[kind] = text;
+    var box = document.getElementById('notice');
+    var line = document.createElement('p');
+    line.textContent = text;
+    box.insertBefore(line, box.lastElementChild);
+    box.hidden = false;
   }
+  LexituraFiles.onProblem(function (kind, detail) {
+    console.warn('lexitura: the files kept in the browser: ' + detail);
+    if (kind === 'full') {
+      notice('files', 'The browser refuses to store more for this page (its storage is full or blocked): ' +
+        'your settings and the game are no longer being kept.');
+    } else {
+      notice('files', 'The browser does not let this page keep files: your settings and games will not be ' +
+        'kept once the page is closed.');
+    }
+  });
+  document.getElementById('notice-close').addEventListener('click', function () {
+    document.getElementById('notice').hidden = true;
+  });
 
   // ---- Loading --------------------------------------------------------------
   function setProgress(done, total, text) {
@@ -450,9 +455,20 @@ var Lexitura = (function () {
   function startOfflineCopy() {
     if (!offlineWanted || offlineBegun) return;
     offlineBegun = true;
-    navigator.serviceWorker.register('sw.js').catch(function (error) {
-      console.warn('lexitura: no offline copy: ' + error);
+    navigator.serviceWorker.register('sw.js').then(function (registration) {
+      // A copy that cannot be stored (no room, storage blocked) ends its worker unused.
+      var worker = registration.installing;
+      if (!worker) return;
+      worker.addEventListener('statechange', function () {
+        if (worker.state === 'redundant' && !registration.active) offlineRefused('the copy could not be stored');
+      });
+    }, function (error) {
+      offlineRefused(error);
     });
+  }
+  function offlineRefused(why) {
+    console.warn('lexitura: no offline copy: ' + why);
+    notice('offline', 'Offline play is not available: the browser did not let the page keep a copy of itself.');
   }
   setInterval(function () {
     if (!ended) saveFiles();
@@ -487,6 +503,8 @@ var Lexitura = (function () {
     showEnd: showEnd,
     saveFiles: saveFiles,
     homeFolder: homeFolder,
+    readStoredFiles: LexituraFiles.readStoredFiles,
+    restoreStoredFiles: LexituraFiles.restoreStoredFiles,
     // For the tests and the benchmark: what the page has seen.
     status: function () {
       return {
@@ -504,7 +522,8 @@ var Lexitura = (function () {
         ended: ended,
         errorLines: errorLines.slice(),
         downloadsOffered: downloadsOffered.slice(),
-        syncsDone: syncsDone,
+        files: LexituraFiles.status(),
+        notices: noticesShown,
         traceDropped: traceDropped,
       };
     },
@@ -515,23 +534,25 @@ var Module = {
   arguments: ['--data', '/game'],
   canvas: document.getElementById('screen'),
   noInitialRun: true,
-  // The player's own folder (settings, kept games) lives in IndexedDB. It is
-  // read while the game's code and data are still arriving, not after.
+  // The player's own folder (settings, kept games) lives in IndexedDB. Its
+  // records are read while the game's code and data are still arriving, and
+  // put into the folder once the program's memory exists (preRun): a file
+  // written before then comes out empty.
   preInit: [
     function () {
       FS.mkdirTree(Lexitura.homeFolder);
       FS.mount(IDBFS, {}, Lexitura.homeFolder);
       addRunDependency('player-files');
       Lexitura.mark('filesAsked');
-      FS.syncfs(true, function (error) {
+      Lexitura.readStoredFiles(function () {
         Lexitura.mark('filesRead');
-        if (error) console.warn('lexitura: cannot read the files kept in the browser: ' + error);
         removeRunDependency('player-files');
       });
     },
   ],
   preRun: [
     function () {
+      Lexitura.restoreStoredFiles();
       // Standard output is the trace, byte for byte; it never goes to the console.
       FS.init(null, Lexitura.traceByte, Lexitura.errorByte);
       // A write to it is one copy, not a call a byte.

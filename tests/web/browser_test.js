@@ -11,176 +11,17 @@
 //   node tests/web/browser_test.js SITE_DIR NATIVE_GAME_DIR
 'use strict';
 const assert = require('assert');
-const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { Browser, startServer, sleep } = require('./browser.js');
-const { decodePng } = require('./png.js');
+const { press, chord, touchChord, settle, capture, runSoFar, replay: replayIn, comparePictures, compareTraces,
+  computerMovedAfter, traceLength } = require('./page_steps.js');
 
 const site = path.resolve(process.argv[2]);
 const nativeDir = path.resolve(process.argv[3]);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lexitura-browser-test-'));
-
-const Keys = { up: '\uE013', down: '\uE015', left: '\uE012', right: '\uE014', cross: 'z', circle: 'x', r: 'w',
-  triangle: 's', continue: 'k' };
-
-// Waits until the game has run `count` more frames: every step below is
-// timed in the game's frames, so a busy machine's slow frames never merge
-// two presses into one read nor drop one.
-async function frames(browser, count) {
-  const from = await browser.run('return Lexitura.status().lastFrame');
-  await browser.waitFor(`return Lexitura.status().lastFrame >= ${from + count}`, `${count} frames`);
-}
-
-// Input sources keep what they hold from one call to the next.
-const key = (browser, type, name) =>
-  browser.actions([{ type: 'key', id: 'keyboard', actions: [{ type, value: Keys[name] }] }]);
-
-// Presses each key in turn, each held for a few frames, never long enough
-// to repeat.
-async function press(browser, ...names) {
-  for (const name of names) {
-    await key(browser, 'keyDown', name);
-    await frames(browser, 3);
-    await key(browser, 'keyUp', name);
-    await frames(browser, 3);
-  }
-}
-
-// Holds a key while another is pressed and let go.
-async function chord(browser, held, pressed) {
-  await key(browser, 'keyDown', held);
-  await frames(browser, 4);
-  await press(browser, pressed);
-  await key(browser, 'keyUp', held);
-  await frames(browser, 3);
-}
-
-// Two fingers: one holds the first touch button while the other taps the second.
-async function touchChord(browser, held, tapped) {
-  const centre = async (name) => browser.run(`const r = document.querySelector('[data-button="${name}"]')
-    .getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];`);
-  const [hx, hy] = await centre(held);
-  const [tx, ty] = await centre(tapped);
-  // Both fingers in every call, in the same order, so each keeps its touch.
-  const pause = { type: 'pause', duration: 0 };
-  const fingers = (first, second) => browser.actions([
-    { type: 'pointer', id: 'thumb1', parameters: { pointerType: 'touch' }, actions: first },
-    { type: 'pointer', id: 'thumb2', parameters: { pointerType: 'touch' }, actions: second }]);
-  await fingers([{ type: 'pointerMove', x: hx, y: hy, duration: 0 }, { type: 'pointerDown', button: 0 }],
-    [pause, pause]);
-  await frames(browser, 4);
-  await fingers([pause, pause], [{ type: 'pointerMove', x: tx, y: ty, duration: 0 }, { type: 'pointerDown', button: 0 }]);
-  await frames(browser, 3);
-  await fingers([pause], [{ type: 'pointerUp', button: 0 }]);
-  await frames(browser, 3);
-  await fingers([{ type: 'pointerUp', button: 0 }], [pause]);
-  await frames(browser, 3);
-  await browser.releaseActions();
-}
-
-const status = (browser) => browser.run('return Lexitura.status()');
-
-// Waits until the game has run `frames` frames past the latest button change.
-async function settle(browser, frames = 12) {
-  await browser.waitFor(`const s = Lexitura.status();
-    const last = s.heldChanges.length ? s.heldChanges[s.heldChanges.length - 1][0] : 0;
-    return s.lastFrame >= last + ${frames} && s.lastFrame >= ${frames};`, 'the game to settle');
-}
-
-// The canvas as the page shows it (the game's, or the companion panel's),
-// with the frame whose picture it is.
-async function capture(browser, name, panel = false) {
-  const shot = await browser.run(`const canvas = document.getElementById('${panel ? 'panel' : 'screen'}');
-    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = ''; for (let i = 0; i < pixels.length; i += 8192)
-      text += String.fromCharCode.apply(null, pixels.subarray(i, i + 8192));
-    const s = Lexitura.status();
-    return { frame: ${panel ? 's.panelFrame' : 's.pictureFrame'}, pixels: btoa(text) };`);
-  if (shot.frame < 0) throw new Error(`${name}: the page shows no such picture`);
-  return { name, frame: shot.frame, panel, pixels: Buffer.from(shot.pixels, 'base64') };
-}
-
-// The trace so far and the run's buttons, read at one moment.
-async function runSoFar(browser) {
-  return browser.run(`const parts = Lexitura.traceBytes(); let text = '';
-    for (const part of parts) for (let i = 0; i < part.length; i += 8192)
-      text += String.fromCharCode.apply(null, part.subarray(i, i + 8192));
-    return { trace: btoa(text), status: Lexitura.status() };`).then((run) => ({
-    trace: Buffer.from(run.trace, 'base64'), status: run.status }));
-}
-
-// The recorded run again, natively: the same buttons from the same frames,
-// a picture of each captured frame; gives the trace and the pictures.
-// With `kept`, the run has a state folder, starting with that kept game
-// unless it is empty.
-function replay(name, run, captures, language, kept) {
-  const dir = path.join(work, name);
-  fs.mkdirSync(path.join(dir, 'game'), { recursive: true });
-  for (const part of ['sys', 'img'])
-    fs.cpSync(path.join(nativeDir, part), path.join(dir, 'game', part), { recursive: true });
-  fs.writeFileSync(path.join(dir, 'game/sys/lang.cfg'), String(language));
-  const state = kept === undefined ? [] : ['--state-dir', 'state'];
-  if (kept !== undefined) {
-    fs.mkdirSync(path.join(dir, 'state'));
-    if (kept !== '') fs.writeFileSync(path.join(dir, 'state/kept-game.txt'), kept);
-  }
-  const names = Object.entries(run.status.buttons);
-  const lines = run.status.heldChanges.map(([frame, held]) =>
-    `${frame} ${names.filter(([, mask]) => (held & mask) !== 0).map(([button]) => button).join(' ')}`);
-  lines.push(`${run.status.lastFrame + 1} quit`);
-  fs.writeFileSync(path.join(dir, 'script.txt'), lines.join('\n') + '\n');
-  const args = ['--headless', '--data', 'game', '--script', 'script.txt', ...state];
-  for (const shot of captures) args.push(shot.panel ? '--panel-shot' : '--shot', `${shot.frame}=${shot.name}.png`);
-  // The page has no word meanings to show: nor has its replay.
-  const noMeanings = path.join(dir, 'no-meanings');
-  const result = childProcess.spawnSync(path.join(nativeDir, 'lexitura'), args, { cwd: dir, env: Object.assign({},
-    process.env, { HOME: path.join(dir, 'home'), LEXITURA_WORDNET_DIR: noMeanings, LEXITURA_DICTD_DIR: noMeanings }),
-    maxBuffer: 1 << 30 });
-  assert.strictEqual(result.status, 0, `the native replay of ${name} failed: ${result.stderr}`);
-  return { trace: result.stdout, picture: (shot) => decodePng(fs.readFileSync(path.join(dir, `${shot.name}.png`))),
-    kept: () => fs.readFileSync(path.join(dir, 'state/kept-game.txt'), 'latin1') };
-}
-
-function comparePictures(native, captures) {
-  for (const shot of captures) {
-    const expected = native.picture(shot).rgba;
-    let differing = 0;
-    for (let i = 0; i < expected.length; i += 4)
-      if (expected.compare(shot.pixels, i, i + 4, i, i + 4) !== 0) differing += 1;
-    assert.strictEqual(differing, 0, `${shot.name} (frame ${shot.frame}): ${differing} pixels differ from native`);
-    console.log(`browser test: ${shot.name} (frame ${shot.frame}): the native picture to the pixel`);
-  }
-}
-
-function compareTraces(name, run, native) {
-  // The page's trace is read a moment before the replay's last frame.
-  assert.ok(run.trace.length > 0, `${name}: no trace`);
-  if (process.env.LEXITURA_KEEP_TRACES) {
-    fs.writeFileSync(`/tmp/${name}-page.txt`, run.trace);
-    fs.writeFileSync(`/tmp/${name}-native.txt`, native.trace);
-  }
-  assert.ok(native.trace.subarray(0, run.trace.length).equals(run.trace),
-    `${name}: the page's trace is not the native one (${run.trace.length} bytes against ${native.trace.length})`);
-  console.log(`browser test: ${name}: the trace (${run.trace.length} bytes) is the native one`);
-}
-
-// Waits for the computer's turn after ours. A turn that scores ends the
-// trace written since `from` with its premium lines; a computer that
-// exchanges writes nothing, so its turn counts as over once the page has
-// run well past the computer's pace (900 frames, 15 s of play).
-async function computerMovedAfter(browser, from, what) {
-  const startFrame = await browser.run('return Lexitura.status().lastFrame;');
-  await browser.waitFor(`const parts = Lexitura.traceBytes(); const decoder = new TextDecoder('latin1');
-    const text = parts.map((part) => decoder.decode(part)).join('');
-    return text.indexOf('..::|| ', ${from}) >= 0 || Lexitura.status().lastFrame >= ${startFrame + 900};`,
-  `the computer's turn after ${what}`, 120000);
-}
-
-async function traceLength(browser) {
-  return browser.run('return Lexitura.traceBytes().reduce((sum, part) => sum + part.length, 0);');
-}
+const replay = (...args) => replayIn(work, nativeDir, ...args);
 
 async function main() {
   const server = await startServer(site);

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The page in headless Chromium (tests/web/browser_test.js), after making
-# sure the browser is there. Skipped, saying so, only when the browser is
+# The page in headless Chromium (tests/web/browser_test.js), and the
+# player's files through reloads in Firefox ESR and in Chromium on a slow
+# line (tests/web/reload_test.js), side by side, after making sure the
+# browsers are there. A browser is skipped, saying so, only when it is
 # installed but cannot start on this machine.
 #   tests/web/browser_test.sh WEB_BUILD_DIR NATIVE_GAME_DIR
 set -euo pipefail
@@ -11,13 +13,30 @@ native=${2:?usage: browser_test.sh WEB_BUILD_DIR NATIVE_GAME_DIR}
 scripts/install-deps.sh --web-test
 
 profile=$(mktemp -d)
-trap 'rm -rf "$profile"' EXIT
+logs=$(mktemp -d)
+trap 'rm -rf "$profile" "$logs"' EXIT
 sandbox=()
 [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-if ! timeout 60 chromium --headless=new --no-first-run --disable-background-networking --disable-component-update \
+runs=()
+if timeout 60 chromium --headless=new --no-first-run --disable-background-networking --disable-component-update \
   --disable-sync --disable-gpu "${sandbox[@]}" --user-data-dir="$profile" --dump-dom about:blank \
   >/dev/null 2>&1; then
-  echo "browser test: SKIPPED: chromium is installed but cannot start here" >&2
-  exit 0
+  runs+=("browser_test.js" "reload_test.js slow-chromium")
+else
+  echo "browser test: SKIPPED in Chromium: chromium is installed but cannot start here" >&2
 fi
-node tests/web/browser_test.js "$web/site" "$native"
+# Firefox says itself whether it can start (reload_test.js).
+runs+=("reload_test.js firefox")
+
+pids=()
+for i in "${!runs[@]}"; do
+  read -r script browser <<<"${runs[$i]}"
+  node "tests/web/$script" "$web/site" "$native" ${browser:+"$browser"} >"$logs/$i.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for i in "${!runs[@]}"; do
+  wait "${pids[$i]}" || failed=1
+  cat "$logs/$i.log"
+done
+exit "$failed"
