@@ -101,52 +101,6 @@ void restorePosition(const KeptPosition& p, std::int16_t playerCount, Game& game
     game.currentSeat = seatToMove(game);
 }
 
-TurnSnapshot snapshotTurn(const Game& game, const Screens& screens) {
-    TurnSnapshot snapshot;
-    snapshot.turnCount = game.turnCount;
-    snapshot.seat = seatToMove(game);
-    snapshot.player = game.seats[snapshot.seat];
-    snapshot.board = game.board;
-    snapshot.bag = bagTiles(game.bag);
-    snapshot.cursorRow = screens.cursorRow;
-    snapshot.cursorCol = screens.cursorCol;
-    return snapshot;
-}
-
-RecordTurn turnSince(const TurnSnapshot& before, const Game& game, const RecordSeat& who) {
-    RecordTurn turn;
-    turn.shownTurn = before.turnCount + 1;
-    turn.seat = before.seat;
-    turn.who = who;
-    turn.rack = rackOf(before.player);
-    const Player& after = game.seats[before.seat];
-    if (game.board == before.board) {
-        turn.kind = TurnKind::Exchange;
-        turn.newRack = rackOf(after);
-        turn.bagAfter = bagTiles(game.bag);
-        return turn;
-    }
-    turn.kind = TurnKind::Move;
-    turn.row = before.cursorRow;
-    turn.col = before.cursorCol;
-    turn.direction = before.player.direction;
-    const Step step = DirectionSteps[turn.direction >= 0 && turn.direction < 4 ? turn.direction : 0];
-    const int tiles = before.player.lastTile + 1;
-    for (int k = 0; k < tiles && k < RackSize; ++k) {
-        const std::uint8_t code = before.player.rack[k];
-        const char shown =
-            static_cast<char>(game.board.square[squareIndex(turn.row + k * step.dy, turn.col + k * step.dx)]);
-        // A joker shows its letter in lower case.
-        turn.laid += code == '0' || code == '1' ? static_cast<char>(shown - 'A' + 'a') : shown;
-    }
-    turn.points = after.score - before.player.score;
-    turn.total = after.score;
-    const std::size_t left = static_cast<std::size_t>(std::max<int>(game.bag.count, 0));
-    const std::size_t drawn = before.bag.size() - std::min(before.bag.size(), left);
-    turn.drawn = rackOf(after).substr(0, drawn);
-    return turn;
-}
-
 RecordHeader dealtHeader(const Game& game, const std::string& date, std::uint32_t dictionaryChecksum) {
     RecordHeader h;
     h.date = date;

@@ -76,9 +76,7 @@ std::string applyTurn(const RecordHeader& header, const RecordTurn& turn, Replay
 
 }  // namespace
 
-ReadProblem replaySteps(const GameRecord& record, std::vector<ReplayStep>& steps) {
-    const RecordHeader& header = record.header;
-    steps.clear();
+ReplayStep replayDeal(const RecordHeader& header) {
     ReplayStep deal;
     for (int s = 0; s < header.playerCount && s < SeatCount; ++s) {
         deal.racks[static_cast<std::size_t>(s)] = header.racks[static_cast<std::size_t>(s)];
@@ -88,11 +86,22 @@ ReadProblem replaySteps(const GameRecord& record, std::vector<ReplayStep>& steps
         deal.racks[static_cast<std::size_t>(s)] = std::string(RackSize, 0);
     deal.bag = header.bag;
     deal.seatToMove = seatOf(header, header.firstTurn);
-    steps.push_back(deal);
+    return deal;
+}
+
+ReadProblem replayTurn(const RecordHeader& header, const RecordTurn& turn, std::size_t number, ReplayStep& step) {
+    if (const std::string wrong = applyTurn(header, turn, step); !wrong.empty())
+        return {"does not replay: turn line " + std::to_string(number) + " " + wrong};
+    return {};
+}
+
+ReadProblem replaySteps(const GameRecord& record, std::vector<ReplayStep>& steps) {
+    steps.clear();
+    steps.push_back(replayDeal(record.header));
     for (std::size_t k = 0; k < record.turns.size(); ++k) {
         ReplayStep next = steps.back();
-        if (const std::string wrong = applyTurn(header, record.turns[k], next); !wrong.empty())
-            return {"does not replay: turn line " + std::to_string(k + 1) + " " + wrong};
+        if (ReadProblem problem = replayTurn(record.header, record.turns[k], k + 1, next); !problem.ok())
+            return problem;
         steps.push_back(std::move(next));
     }
     return {};

@@ -27,3 +27,9 @@ struct ReplayStep {
 // taken, a total that does not add up, draws that are not the bag's) is
 // refused, naming the turn; `steps` then holds the turns up to it.
 ReadProblem replaySteps(const GameRecord& record, std::vector<ReplayStep>& steps);
+
+// The same one turn at a time, for a record being written: the deal, then
+// `turn` (the record's turn line `number`, from 1) applied to `step`, refused
+// as replaySteps refuses it.
+ReplayStep replayDeal(const RecordHeader& header);
+ReadProblem replayTurn(const RecordHeader& header, const RecordTurn& turn, std::size_t number, ReplayStep& step);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "game/turn_report.h"
 
@@ -101,6 +102,11 @@ void takeTurnReport(const Game& game, const TurnReport& report) {
             takeExchange(game, report.seat);
             break;
     }
+}
+
+void restoreGameHistory(GameHistory restored) {
+    restored.gameNumber = history.gameNumber + 1;
+    history = std::move(restored);
 }
 
 void followGame() { setTurnListener(takeTurnReport); }

@@ -48,6 +48,10 @@ struct GameHistory {
 
 const GameHistory& gameHistory();
 
+// A game taken up again: its history is `restored` from here on, counted
+// as a new game.
+void restoreGameHistory(GameHistory restored);
+
 // Starts listening to the game screen's reports.
 void followGame();
 void resetGameHistory();

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -18,7 +20,10 @@
 #include "core/language_data.h"
 #include "core/program_state.h"
 #include "core/state.h"
+#include "game/checked_text.h"
+#include "game/committed_turn.h"
 #include "game/kept_position.h"
+#include "game/record_replay.h"
 #include "game/turn_report.h"
 #include "lang/language.h"
 #include "lang/language_resources.h"
@@ -29,6 +34,8 @@
 #include "opponent/opponent_language.h"
 #include "platform/files.h"
 #include "platform/kit.h"
+#include "shell/game_history.h"
+#include "shell/recorded_history.h"
 
 namespace {
 
@@ -49,16 +56,28 @@ struct Keeping {
     bool dealt = false;  // a game has been dealt and its header taken
     GameRecord record;
     std::string recordName;
+    // Where the record's turns have brought the game, one turn at a time;
+    // none once the record stops growing (it is full, or a turn could not
+    // be written as the game played it): the position is still kept.
+    std::optional<ReplayStep> follows;
+    std::size_t turnBytes = 0;  // the record's turn lines, line ends included
+    // The turns committed in the frame being run, checked and ready.
+    std::vector<RecordTurn> committed;
+    bool turnTaken = false;
     // The frame being run.
-    TurnSnapshot before;
     std::int16_t screenBefore = ScreenReset;
+    std::int16_t turnCountBefore = 0;
     bool writeFailureSaid = false;
+    // What the panel says while the game is not being kept: a write that
+    // failed (until a later one of the kept game is made), or why this run
+    // keeps nothing; "" while all is kept.
+    std::string notice;
+    std::string refusal;
+    // Set by the writer once the kept game is on the disk.
+    std::shared_ptr<std::atomic<bool>> keptWritten = std::make_shared<std::atomic<bool>>(false);
     // A continued game's computer index: 1 from the continue, 2 once its
     // first frame is shown, built at the start of the next.
     int indexAfterFrame = 0;
-    // The words of the latest accepted move, and the turn count it left.
-    std::vector<RecordWord> lastWords;
-    std::int16_t lastWordsTurn = -1;
     std::array<std::optional<std::uint32_t>, LanguageCount> checksums;
 };
 
@@ -79,16 +98,24 @@ bool makeFolder(const std::string& path) {
     return true;
 }
 
-// One line the first time writing fails in a run, not one every move.
+// One line the first time writing fails in a run, not one every move; the
+// panel says it for as long as it holds (behaviour choice 124).
 void writeFailed(const std::string& path, const std::string& reason) {
+    keeping.notice = "The game is not being kept: " + path + ": " + reason;
     if (keeping.writeFailureSaid) return;
     keeping.writeFailureSaid = true;
     say("cannot keep the game in " + path + ": " + reason);
 }
 
-// The writes the writer thread could not make, said as they come back.
+// The writes the writer thread could not make, said as they come back; a
+// kept game written since takes the panel's line away.
 void sayFailedWrites() {
-    for (const kit::FailedWrite& failed : kit::takeFailedFileWrites()) writeFailed(failed.path, failed.reason);
+    const std::vector<kit::FailedWrite> failures = kit::takeFailedFileWrites();
+    for (const kit::FailedWrite& failed : failures) writeFailed(failed.path, failed.reason);
+    if (!failures.empty())
+        keeping.keptWritten->store(false);
+    else if (keeping.keptWritten->exchange(false))
+        keeping.notice.clear();
 }
 
 // The file is handed to the kit's writer: in a run of the program the frame
@@ -112,9 +139,20 @@ KeptGame liveKeptGame() {
     return kept;
 }
 
+// A file whose text its own reader refuses is not written: the one on the
+// disk stays as it was (behaviour choice 120).
+void writeKeptGame(const KeptGame& kept) {
+    std::string text;
+    if (const ReadProblem problem = checkedKeptGameText(kept, text); !problem.ok()) {
+        writeFailed(keptGamePath(), "the text made " + problem.problem + ", and is not written");
+        return;
+    }
+    writeKeptFile(keptGamePath(), std::move(text), [written = keeping.keptWritten] { written->store(true); });
+}
+
 void writeLiveGame() {
     if (keeping.folder.empty() || !keeping.liveIsKept) return;
-    writeKeptFile(keptGamePath(), formatKeptGame(liveKeptGame()));
+    writeKeptGame(liveKeptGame());
 }
 
 // A record already filed as it stands is not written again: leaving a
@@ -122,11 +160,15 @@ void writeLiveGame() {
 void fileRecord(const GameRecord& record, const std::string& name) {
     if (keeping.folder.empty() || record.turns.empty()) return;
     const std::string path = recordsFolder() + "/" + name;
-    std::string text = formatRecord(record);
+    std::string text;
+    if (const ReadProblem problem = checkedRecordText(record, text); !problem.ok()) {
+        writeFailed(path, "the text made " + problem.problem + ", and is not written");
+        return;
+    }
     std::string filed;
     if (kit::readRegularFile(path.c_str(), MaxKeptBytes, filed).empty() && filed == text) return;
     writeKeptFile(path, std::move(text),
-                  [folder = recordsFolder()] { pruneRecords(folder, KeptRecordLimit, KeptRecordBytes); });
+                  [folder = recordsFolder(), name] { pruneRecords(folder, KeptRecordLimit, KeptRecordBytes, name); });
 }
 
 // A name for the new game's record that no record in the folder has.
@@ -164,30 +206,62 @@ void startKeepingLiveGame() {
     keeping.liveIsKept = true;
 }
 
-// The words of an accepted move, for its record line: as they stand, and
-// as the list has them.
-void noteMoveWords(const Game& game, const TurnReport& report) {
-    if (report.kind != TurnReport::Kind::Move || !report.move.accepted) return;
-    keeping.lastWords.clear();
-    for (int w = 0; w < report.move.wordCount; ++w) {
-        const FormedWord& formed = report.move.words[w];
-        RecordWord word;
-        word.asLaid = std::string(formed.letters);
-        word.asRead = formed.forwards ? word.asLaid : std::string(word.asLaid.rbegin(), word.asLaid.rend());
-        keeping.lastWords.push_back(std::move(word));
-    }
-    keeping.lastWordsTurn = game.turnCount;
+// The record stops growing; the position is still kept after every turn.
+void stopRecord(const std::string& why) {
+    keeping.follows.reset();
+    say("the record of this game " + why + "; from here on the kept game holds its position only");
 }
 
-RecordSeat seatOf(std::int16_t seat) {
-    return RecordSeat{currentGame.seatKinds[seat], static_cast<std::int16_t>(currentGame.seatLevels[seat])};
+// Each committed turn as the game screen reports it, with the game as the
+// turn left it: its line is made from the move played (never from what
+// the screen showed before the frame), and played through from the turns
+// before it must reach that same game (behaviour choice 120).
+void noteCommittedTurn(const Game& game, const TurnReport& report) {
+    if (report.kind == TurnReport::Kind::NewGame || keeping.folder.empty() || !keeping.dealt) return;
+    if (report.kind == TurnReport::Kind::Move && !report.move.accepted) return;
+    keeping.turnTaken = true;
+    if (!keeping.follows || report.seat < 0 || report.seat >= SeatCount) return;
+    const std::size_t seat = static_cast<std::size_t>(report.seat);
+    RecordTurn turn = report.kind == TurnReport::Kind::Move
+                          ? turnOfMove(game, report.seat, report.move, keeping.follows->scores[seat])
+                          : turnOfExchange(game, report.seat, report.exchange);
+    const std::size_t number = keeping.record.turns.size() + keeping.committed.size() + 1;
+    ReplayStep next = *keeping.follows;
+    ReadProblem problem = replayTurn(keeping.record.header, turn, number, next);
+    if (problem.ok() && !replayReachesGame(next, game)) problem.problem = "does not reach the game's position";
+    if (!problem.ok()) {
+        stopRecord("cannot hold turn " + std::to_string(number) + " as it was played (it " + problem.problem + ")");
+        return;
+    }
+    // behaviour choice 126
+    const std::size_t bytes = formatTurnLine(turn).size() + 1;
+    if (keeping.turnBytes + bytes > KeptTurnLinesLimit) {
+        stopRecord("is full at " + std::to_string(number - 1) + " turns (" + kit::describeLimit(KeptTurnLinesLimit) +
+                   " of turn lines)");
+        return;
+    }
+    keeping.turnBytes += bytes;
+    keeping.follows = std::move(next);
+    keeping.committed.push_back(std::move(turn));
+}
+
+// The record as it stands follows its turns from the deal to `game`: the
+// record grows from there, else it stays as it is.
+void followRecord(const Game& game) {
+    keeping.turnBytes = 0;
+    for (const RecordTurn& turn : keeping.record.turns) keeping.turnBytes += formatTurnLine(turn).size() + 1;
+    ReplayStep step = replayDeal(keeping.record.header);
+    keeping.follows.reset();
+    for (std::size_t k = 0; k < keeping.record.turns.size(); ++k)
+        if (!replayTurn(keeping.record.header, keeping.record.turns[k], k + 1, step).ok()) return;
+    if (replayReachesGame(step, game)) keeping.follows = std::move(step);
 }
 
 }  // namespace
 
 void setKeepingFolder(const std::string& folder) {
     registerProgramStateReset(resetKeeping);
-    addTurnFollower(noteMoveWords);
+    addTurnFollower(noteCommittedTurn);
     keeping.folder = folder;
 }
 const std::string& keepingFolder() { return keeping.folder; }
@@ -216,6 +290,7 @@ void readKeptGameAtStart() {
 bool keptGameWaiting() { return keeping.waiting.has_value(); }
 const KeptGame& waitingKeptGame() { return *keeping.waiting; }
 const std::string& keepingProblem() { return keeping.problem; }
+const std::string& keepingNotice() { return keeping.refusal.empty() ? keeping.notice : keeping.refusal; }
 
 // behaviour choice 101
 bool continueKeptGame() {
@@ -233,6 +308,8 @@ bool continueKeptGame() {
     // The premiums are read as a new game reads them; nothing is dealt.
     loadPremiumGrid(currentGame.premiums);
     restorePosition(kept.position, header.playerCount, currentGame, screens);
+    // behaviour choice 127
+    restoreGameHistory(historyOfRecord(kept.record, currentGame));
     // A computer's turn of the game left before is dropped. Its word index
     // is built once the first frame of the game is up (behaviour choice
     // 101), or by that frame itself when the computer is to move.
@@ -246,7 +323,13 @@ bool continueKeptGame() {
     screens.modeMenuCursor = 0;
     screens.screenState = ScreenGame;
     keeping.screenBefore = ScreenGame;
-    keeping.before = snapshotTurn(currentGame, screens);
+    keeping.turnCountBefore = currentGame.turnCount;
+    keeping.committed.clear();
+    keeping.turnTaken = false;
+    followRecord(currentGame);
+    if (!keeping.follows && !keeping.folder.empty())
+        say("the record of this game holds its first " + std::to_string(keeping.record.turns.size()) +
+            " turns; the kept game holds its position, and the record grows no further");
     return true;
 }
 
@@ -257,6 +340,10 @@ void keepingGameDealt() {
     keeping.record = GameRecord{};
     keeping.record.header = dealtHeader(currentGame, recordDate(now()), 0);
     keeping.dealt = true;
+    keeping.follows = replayDeal(keeping.record.header);
+    keeping.turnBytes = 0;
+    keeping.committed.clear();
+    keeping.turnTaken = false;
 }
 
 void keepingBeforeFrame() {
@@ -271,26 +358,27 @@ void keepingBeforeFrame() {
             }
     }
     keeping.screenBefore = screens.screenState;
-    if (screens.screenState == ScreenGame && keeping.dealt) keeping.before = snapshotTurn(currentGame, screens);
+    keeping.turnCountBefore = currentGame.turnCount;
+    keeping.committed.clear();
+    keeping.turnTaken = false;
 }
 
 // behaviour choice 103
 void keepingAfterFrame() {
     if (keeping.indexAfterFrame == 1) keeping.indexAfterFrame = 2;
     if (keeping.folder.empty() || !keeping.dealt || keeping.screenBefore != ScreenGame) return;
-    if (currentGame.turnCount != keeping.before.turnCount) {
+    if (keeping.turnTaken || currentGame.turnCount != keeping.turnCountBefore) {
         if (!keeping.liveIsKept) startKeepingLiveGame();
-        RecordTurn turn = turnSince(keeping.before, currentGame, seatOf(keeping.before.seat));
-        if (turn.kind == TurnKind::Move && keeping.lastWordsTurn == currentGame.turnCount)
-            turn.words = keeping.lastWords;
-        keeping.record.turns.push_back(std::move(turn));
+        for (RecordTurn& turn : keeping.committed) keeping.record.turns.push_back(std::move(turn));
+        keeping.committed.clear();
+        keeping.turnTaken = false;
         writeLiveGame();
     }
     if (screens.screenState != ScreenGame && keeping.liveIsKept) {
         // The game is left: kept as it stands, its record filed, and the
         // title offers to continue it.
         keeping.waiting = liveKeptGame();
-        writeKeptFile(keptGamePath(), formatKeptGame(*keeping.waiting));
+        writeKeptGame(*keeping.waiting);
         fileRecord(keeping.record, keeping.recordName);
         keeping.liveIsKept = false;
         keeping.dealt = false;
@@ -316,10 +404,13 @@ std::string recordFileName(std::int64_t seconds) {
     return "game-" + digits.substr(0, 8) + "-" + digits.substr(8) + ".txt";
 }
 
-void pruneRecords(const std::string& folder, std::size_t maxRecords, std::uintmax_t maxBytes) {
+// behaviour choice 122
+void pruneRecords(const std::string& folder, std::size_t maxRecords, std::uintmax_t maxBytes,
+                  const std::string& justWritten) {
     struct Found {
         std::string name;
         std::uintmax_t size;
+        std::filesystem::file_time_type written;
     };
     std::vector<Found> records;
     std::error_code error;
@@ -327,18 +418,30 @@ void pruneRecords(const std::string& folder, std::size_t maxRecords, std::uintma
         const std::string name = entry.path().filename().string();
         if (name.compare(0, 5, "game-") != 0 || name.size() < 9 || name.compare(name.size() - 4, 4, ".txt") != 0)
             continue;
-        std::error_code sizeError;
-        if (!entry.is_regular_file(sizeError)) continue;
-        const std::uintmax_t size = entry.file_size(sizeError);
-        records.push_back({name, sizeError ? 0 : size});
+        std::error_code fileError;
+        if (!entry.is_regular_file(fileError) || entry.is_symlink(fileError)) continue;
+        const std::uintmax_t size = entry.file_size(fileError);
+        const std::filesystem::file_time_type written = entry.last_write_time(fileError);
+        records.push_back({name, fileError ? 0 : size, fileError ? std::filesystem::file_time_type::min() : written});
     }
-    // Names carry the start time, so the newest sort last; keep from there.
-    std::sort(records.begin(), records.end(), [](const Found& a, const Found& b) { return a.name > b.name; });
+    // Kept from the newest written on; the file just written is the newest
+    // whatever its time says.
+    std::sort(records.begin(), records.end(), [&justWritten](const Found& a, const Found& b) {
+        if ((a.name == justWritten) != (b.name == justWritten)) return a.name == justWritten;
+        if (a.written != b.written) return a.written > b.written;
+        return a.name > b.name;
+    });
+    // What is removed no longer counts: a huge record goes, the smaller
+    // ones written before it stay.
     std::uintmax_t total = 0;
+    std::size_t kept = 0;
     for (std::size_t k = 0; k < records.size(); ++k) {
-        total += records[k].size;
-        if (k >= maxRecords || (total > maxBytes && k > 0))
+        if (k > 0 && (kept >= maxRecords || total + records[k].size > maxBytes)) {
             std::filesystem::remove(folder + "/" + records[k].name, error);
+            continue;
+        }
+        total += records[k].size;
+        ++kept;
     }
 }
 

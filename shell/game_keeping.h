@@ -22,6 +22,9 @@ bool keptGameWaiting();
 const KeptGame& waitingKeptGame();
 // The latest refusal of a bad file, as said on standard error; "" if none.
 const std::string& keepingProblem();
+// While the game is not being kept (a save that failed, or a run that keeps
+// nothing and why), the line the companion panel shows; "" while it is.
+const std::string& keepingNotice();
 
 // Continues the waiting kept game exactly where it was kept; false, after
 // one line, when it cannot be (a letter set that is not the installed one).
@@ -39,10 +42,17 @@ void keepingAtExit();
 std::string recordFileName(std::int64_t seconds);
 
 // Records past the limit of `maxRecords` files or `maxBytes` in all are
-// removed, oldest first; only files named as records are looked at.
-void pruneRecords(const std::string& folder, std::size_t maxRecords, std::uintmax_t maxBytes);
+// removed, the longest written first (by the time each file was written,
+// whatever date its name holds); only files named as records are looked
+// at, and `justWritten` (a name in the folder) is never removed.
+void pruneRecords(const std::string& folder, std::size_t maxRecords, std::uintmax_t maxBytes,
+                  const std::string& justWritten = std::string());
 constexpr std::size_t KeptRecordLimit = 200;
 constexpr std::uintmax_t KeptRecordBytes = 20u * 1024 * 1024;
+
+// The most the record's turn lines may take: the kept game, its record and
+// its position, stay well within what their reader takes (16 MiB).
+constexpr std::size_t KeptTurnLinesLimit = 8u * 1024 * 1024;
 
 // Renames a refused file to NAME.bad-N beside it (N the first number not
 // taken); returns the new path, or "" when it could not be renamed.

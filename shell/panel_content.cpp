@@ -396,6 +396,10 @@ PanelView buildPanelView(const PanelInputs& inputs) {
             column.wrapped(titleNote, PanelInk::Turn);
         }
         addReplayRefusal(column);
+        if (!keepingNotice().empty()) {
+            column.gap(4);
+            column.wrapped(keepingNotice(), PanelInk::Bad);
+        }
         addKeptGame(column);
         addKeys(view, inputs, keysTop);
         return view;
@@ -406,6 +410,8 @@ PanelView buildPanelView(const PanelInputs& inputs) {
     addSeats(seats);
     PanelColumn below{view, Margin, kit::PanelWidth - 2 * Margin, std::max(seats.y, boardBottom + 2), keysTop - 2};
     addStatus(below);
+    // behaviour choice 124
+    if (!keepingNotice().empty()) below.wrapped(keepingNotice(), PanelInk::Bad);
     if (const std::string hint = hintPanelLine(); !hint.empty()) below.line(hint, PanelInk::Good);
     for (const std::string& meaning : meaningPanelLines()) below.line(meaning, PanelInk::Dim);
     if (!computerHides(currentGame) && !isComputerSeat(seatToMove(currentGame)) && screens.paused == 0)
