@@ -27,9 +27,12 @@ bool replayReachesGame(const ReplayStep& step, const Game& game) {
     for (int s = 0; s < game.playerCount && s < SeatCount; ++s) {
         const Player& player = game.seats[s];
         if (step.scores[static_cast<std::size_t>(s)] != player.score) return false;
-        if (step.racks[static_cast<std::size_t>(s)] !=
-            std::string(reinterpret_cast<const char*>(player.rack), RackSize))
-            return false;
+        // A rack may be arranged between turns: its tiles count, not their order.
+        std::string replayed = step.racks[static_cast<std::size_t>(s)];
+        std::string held(reinterpret_cast<const char*>(player.rack), RackSize);
+        std::sort(replayed.begin(), replayed.end());
+        std::sort(held.begin(), held.end());
+        if (replayed != held) return false;
     }
     return true;
 }

@@ -18,5 +18,6 @@ ReadProblem checkedKeptGameText(const KeptGame& kept, std::string& text);
 ReadProblem checkedRecordText(const GameRecord& record, std::string& text);
 
 // Whether a record played through to `step` stands where `game` does: the
-// board, the bag, every seat's rack and score, and the seat to move.
+// board, the bag, every seat's rack (its tiles, in any order) and score,
+// and the seat to move.
 bool replayReachesGame(const ReplayStep& step, const Game& game);
