@@ -3,6 +3,7 @@
 #include "game/game_record.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <ctime>
 
@@ -348,6 +349,9 @@ ReadProblem readHeaderAndTurns(const std::vector<std::string_view>& lines, std::
     const auto bad = [&at](const std::string& what) { return lineProblem(at, what); };
 
     if (!valueOf(line(), "date", value)) return bad("no date");
+    // A date the game never writes (however long) is refused here, before
+    // anything shows it (behaviour choice 131).
+    if (!isRecordDate(value)) return bad("a date not of the form 2026-12-21 10:40:05 UTC");
     h.date = std::string(value);
     ++at;
     if (!valueOf(line(), "language", value) || (value != LanguageCodes[0] && value != LanguageCodes[1]))
@@ -420,6 +424,31 @@ std::string recordDate(std::int64_t seconds) {
     if (gmtime_r(&time, &parts) == nullptr || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &parts) == 0)
         return "unknown";
     return text;
+}
+
+bool isRecordDate(std::string_view text) {
+    if (text == "unknown") return true;
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const std::size_t yearStart = at;
+    while (at < text.size() && at - yearStart < 12 && text[at] >= '0' && text[at] <= '9') ++at;
+    const std::size_t yearDigits = at - yearStart;
+    if (yearDigits == 0 || yearDigits > 11) return false;
+    // "-MM-DD HH:MM:SS UTC": each two-digit field after its separator, with its range.
+    struct Field {
+        char before;
+        int lowest, highest;
+    };
+    constexpr Field Fields[] = {{'-', 1, 12}, {'-', 1, 31}, {' ', 0, 23}, {':', 0, 59}, {':', 0, 60}};
+    for (const Field& field : Fields) {
+        if (text.size() < at + 3 || text[at] != field.before ||
+            !std::isdigit(static_cast<unsigned char>(text[at + 1])) ||
+            !std::isdigit(static_cast<unsigned char>(text[at + 2])))
+            return false;
+        const int value = (text[at + 1] - '0') * 10 + (text[at + 2] - '0');
+        if (value < field.lowest || value > field.highest) return false;
+        at += 3;
+    }
+    return text.substr(at) == " UTC";
 }
 
 std::string squareName(int row, int col) {

@@ -80,6 +80,10 @@ std::uint32_t checksumOf(std::string_view bytes, std::uint32_t crc = 0);
 
 // "2026-12-21 10:40:05 UTC" for seconds since 1970.
 std::string recordDate(std::int64_t seconds);
+// A date as recordDate writes one: "unknown", or the year (a "-" before it
+// when it is before year 0, up to 11 digits), then the month, day, hour,
+// minute and second in two digits each, their ranges checked, then "UTC".
+bool isRecordDate(std::string_view text);  // behaviour choice 131
 
 // "I9": the column as a letter A..Q, the row as a number 1..17.
 std::string squareName(int row, int col);

@@ -191,6 +191,55 @@ int textWidth(Font* font, const char* text) {
     return widest;
 }
 
+std::size_t fittingLength(Font* font, std::string_view text, int width, std::string_view suffix) {
+    if (font == nullptr) return text.size();
+    const auto advanceOf = [font](char c) { return glyphOf(*font, static_cast<unsigned char>(c)).advance; };
+    // textWidth's measure of a start and the suffix after it: the widest
+    // running width of the start's lines, of the start's last line carried
+    // on by the suffix's first one, and of the suffix's later lines.
+    int suffixFirst = 0, suffixLater = 0;
+    bool suffixHasFirst = false;
+    {
+        int running = 0;
+        bool later = false;
+        for (char c : suffix) {
+            if (c == '\n') {
+                running = 0;
+                later = true;
+                continue;
+            }
+            running += advanceOf(c);
+            if (later)
+                suffixLater = std::max(suffixLater, running);
+            else {
+                suffixFirst = suffixHasFirst ? std::max(suffixFirst, running) : running;
+                suffixHasFirst = true;
+            }
+        }
+    }
+    int widest = 0, running = 0;
+    const auto fits = [&] {
+        const int carried = suffixHasFirst ? running + suffixFirst : 0;
+        return std::max({widest, carried, suffixLater}) <= width;
+    };
+    // A start's widest line only grows as the start does: once it is too wide
+    // no longer start fits, so a long line costs what a line's width of it does.
+    std::size_t longest = 0;
+    for (std::size_t length = 0;; ++length) {
+        if (widest > width) break;
+        if (fits()) longest = length;
+        if (length == text.size()) break;
+        const char c = text[length];
+        if (c == '\n') {
+            running = 0;
+        } else {
+            running += advanceOf(c);
+            widest = std::max(widest, running);
+        }
+    }
+    return longest;
+}
+
 }  // namespace detail
 
 Font* loadFont(const char* path) {
@@ -219,6 +268,10 @@ void drawText(int x, int y, const char* text) {
 }
 
 int measureText(const char* text) { return detail::textWidth(selectedFont, text); }
+
+std::size_t fittingLength(std::string_view text, int width, std::string_view suffix) {
+    return detail::fittingLength(selectedFont, text, width, suffix);
+}
 
 int textLineStep() { return detail::lineHeight(selectedFont); }
 

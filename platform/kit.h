@@ -4,8 +4,10 @@
 // is chosen once by the host (platform/host.h) before initKit().
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kit {
@@ -155,6 +157,11 @@ void drawText(int x, int y, const char* text);
 void drawChar(int x, int y, char c);
 // The width in pixels of the widest line of the text in the current font.
 int measureText(const char* text);
+// How many of the text's first bytes measure, with `suffix` after them, at
+// most `width` pixels in the current font (measureText's measure): the
+// longest start that fits. One pass, which stops once a line of the start
+// is too wide, so a long line costs what a line's width of it does.
+std::size_t fittingLength(std::string_view text, int width, std::string_view suffix = {});
 
 // The text console: monospace lines from the top-left of the screen.
 void consolePrint(const char* text);

@@ -41,6 +41,7 @@ void drawPlainText(Font* font, int x, int y, const char* text, std::uint32_t col
 // The height of one text line of the font, in pixels.
 int lineHeight(const Font* font);
 int textWidth(Font* font, const char* text);
+std::size_t fittingLength(Font* font, std::string_view text, int width, std::string_view suffix);
 
 bool quitOnLoadFailure();
 // True once SIGTERM, SIGINT or SIGHUP has arrived (installQuitSignals).

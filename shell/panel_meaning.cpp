@@ -11,6 +11,7 @@
 #include "lang/word_meanings.h"
 #include "platform/kit.h"
 #include "shell/game_history.h"
+#include "shell/panel_view.h"
 
 namespace {
 
@@ -140,7 +141,8 @@ std::vector<std::string> meaningLines(const std::string& word, const WordMeaning
             if (sense.lemma != lemmaShown) head += latin1From(sense.lemma);
         }
         if (head.back() != ' ') head += ' ';
-        lines.push_back(head + senseText(sense));
+        // A sense of any length is one panel line: only what the line can show is kept.
+        lines.push_back(shownPart(head + senseText(sense), kit::PanelWidth));
     }
     return lines;
 }

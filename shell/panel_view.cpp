@@ -60,11 +60,25 @@ int panelTextWidth(const std::string& text, bool large) {
     return width;
 }
 
+std::size_t panelFittingLength(std::string_view text, int width, bool large, std::string_view suffix) {
+    kit::Font* before = kit::currentFont();
+    usePanelFont(PanelInk::Plain, large);
+    const std::size_t length = kit::fittingLength(text, width, suffix);
+    kit::setCurrentFont(before);
+    return length;
+}
+
 std::string fitText(const std::string& text, int width, bool large) {
-    if (panelTextWidth(text, large) <= width) return text;
-    std::string cut = text;
-    while (!cut.empty() && panelTextWidth(cut + "...", large) > width) cut.pop_back();
-    return cut + "...";
+    if (panelFittingLength(text, width, large) == text.size()) return text;
+    return text.substr(0, panelFittingLength(text, width, large, "...")) + "...";
+}
+
+std::string shownPart(std::string text, int width) {
+    // Every glyph of the panel's faces moves the pen on by a pixel at least,
+    // so no more than `width` characters ever show: one more keeps the "...".
+    if (width >= 0 && text.size() > static_cast<std::size_t>(width) + 1)
+        text.resize(static_cast<std::size_t>(width) + 1);
+    return text;
 }
 
 bool PanelColumn::full() const { return y + panelLineStep(false) > bottom; }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The colours of the panel's text.
@@ -57,5 +58,14 @@ int panelTextWidth(const std::string& text, bool large);
 // current font is the caller's again afterwards.
 void drawPanelView(const PanelView& view);
 
+// How many of the text's first bytes fit `width` pixels with `suffix` after
+// them; it measures no further than what fits.
+std::size_t panelFittingLength(std::string_view text, int width, bool large, std::string_view suffix = {});
+
 // Text cut to fit `width` pixels, ending in "..." when cut.
 std::string fitText(const std::string& text, int width, bool large);
+
+// A text that may be long (a field read from a file) cut to what a line
+// `width` pixels wide could show, before it is kept or measured; fitText
+// makes the same line of it as of the whole text.
+std::string shownPart(std::string text, int width);

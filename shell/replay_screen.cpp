@@ -69,10 +69,11 @@ struct TextColumn {
     // The text cut at spaces into at most `lines` lines, the last cut to fit.
     void wrapped(const std::string& text, int lines, PanelInk ink = PanelInk::Plain) {
         std::string rest = text;
-        for (int k = 1; k < lines && panelTextWidth(rest, false) > TextWidth; ++k) {
-            std::size_t cut = rest.rfind(' ');
-            while (cut != std::string::npos && cut > 0 && panelTextWidth(rest.substr(0, cut), false) > TextWidth)
-                cut = rest.rfind(' ', cut - 1);
+        for (int k = 1; k < lines; ++k) {
+            const std::size_t fits = panelFittingLength(rest, TextWidth, false);
+            if (fits == rest.size()) break;
+            // The last space within what fits ends the line.
+            const std::size_t cut = rest.rfind(' ', fits);
             if (cut == std::string::npos || cut == 0) break;
             line(rest.substr(0, cut), ink);
             rest = rest.substr(cut + 1);

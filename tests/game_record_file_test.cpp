@@ -2,6 +2,7 @@
 // same, and every kind of bad file is refused with what is wrong.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -160,6 +161,25 @@ TEST(GameRecordFile, TurnLinesSayWhoDidWhatWhereInWords) {
     EXPECT_EQ(recordDate(1000000000), "2001-09-09 01:46:40 UTC");
 }
 
+// The reader takes every date the writer makes, and only dates of that form.
+TEST(GameRecordFile, ADateIsOfTheFormTheGameWrites) {
+    for (const std::int64_t seconds :
+         {std::int64_t{0}, std::int64_t{1000000000}, std::int64_t{-1}, std::int64_t{-62135596800},
+          std::int64_t{-62135596801}, std::int64_t{253402300800}, std::int64_t{67767976233532799},
+          std::int64_t{INT64_MAX}, std::int64_t{INT64_MIN}})
+        EXPECT_TRUE(isRecordDate(recordDate(seconds))) << seconds << ": " << recordDate(seconds);
+    for (const char* date : {"unknown", "2026-12-21 10:40:05 UTC", "-44-03-15 12:00:00 UTC", "12026-02-29 23:59:60 UTC",
+                             "0-01-01 00:00:00 UTC"})
+        EXPECT_TRUE(isRecordDate(date)) << date;
+    for (const char* date :
+         {"", "Unknown", "2026-12-21", "2026-12-21 10:40:05", "2026-12-21 10:40:05 UTC ", " 2026-12-21 10:40:05 UTC",
+          "2026-13-21 10:40:05 UTC", "2026-12-00 10:40:05 UTC", "2026-12-21 24:40:05 UTC", "2026-12-21 10:60:05 UTC",
+          "2026-12-21 10:40:61 UTC", "2026-1-21 10:40:05 UTC", "2026-12-21T10:40:05 UTC", "2026-12-21 10:40:05 CET",
+          "+2026-12-21 10:40:05 UTC", "--2026-12-21 10:40:05 UTC", "-12-21 10:40:05 UTC",
+          "123456789012-12-21 10:40:05 UTC"})
+        EXPECT_FALSE(isRecordDate(date)) << date;
+}
+
 struct BadFileCase {
     const char* name;
     std::function<std::string(const std::string&)> spoil;  // from the good kept game's text
@@ -304,6 +324,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"resealedNumberWithLeadingZero",
                     [](const std::string& t) { return resealed(replaced(t, "points 9", "points 09"), "game record"); },
                     "does not read: line 15: points out of range"},
+        // However long, a date of a form the game never writes is refused
+        // before anything shows it.
+        BadFileCase{"resealedLongDate",
+                    [](const std::string& t) {
+                        return resealed(replaced(t, "date 2001-09-09 01:46:40 UTC\n",
+                                                 "date 2001-09-09 01:46:40 UTC" + std::string(300000, ' ') + "\n"),
+                                        "game record");
+                    },
+                    "does not read: line 2: a date not of the form 2026-12-21 10:40:05 UTC"},
+        BadFileCase{"resealedDateWithoutItsTime",
+                    [](const std::string& t) {
+                        return resealed(replaced(t, "date 2001-09-09 01:46:40 UTC", "date 2001-09-09"), "game record");
+                    },
+                    "does not read: line 2: a date not of the form 2026-12-21 10:40:05 UTC"},
         BadFileCase{
             "resealedTrailingLine",
             [](const std::string& t) { return resealed(t.substr(0, t.rfind("check ")) + "state\n", "game record"); },

@@ -112,6 +112,35 @@ TEST_F(Text, AnOverlongLineDrawsItsPartOnTheScreenAndTheNextLine) {
     EXPECT_GT(countIn(0, 24, 40, 40, 0xffffffff), 10);  // the line after the long one
 }
 
+// The longest start of a text that measures within a width, with a suffix
+// after it, is what measuring every start would find; a text of any length
+// gives what its first screenful gives.
+TEST_F(Text, FittingLengthIsTheLongestStartThatMeasuresWithin) {
+    Font* font = loadFont(SystemFont);
+    const std::string huge = "Wide and narrow: " + std::string(300000, 'W');
+    for (const float size : {0.7f, 0.95f}) {
+        setFontStyle(font, size, 0xffffffff, 0xff000000);
+        setCurrentFont(font);
+        for (const std::string text : {"", "i", "Hello, Wg", "two\nlines, the second longer", "ends with a break\n",
+                                       "\xC8\xE9t\xE9 \xE0 Citt\xE0"}) {
+            for (const std::string suffix : {"", "...", "ab\nlonger below", "\n"}) {
+                const int widest = measureText((text + suffix).c_str());
+                for (int width = -1; width <= widest + 1; ++width) {
+                    std::size_t longest = 0;
+                    for (std::size_t k = 0; k <= text.size(); ++k)
+                        if (measureText((text.substr(0, k) + suffix).c_str()) <= width) longest = k;
+                    EXPECT_EQ(fittingLength(text, width, suffix), longest)
+                        << '"' << text << "\" + \"" << suffix << "\" in " << width;
+                }
+            }
+        }
+        for (const int width : {0, 5, 300, 479})
+            EXPECT_EQ(fittingLength(huge, width, "..."), fittingLength(huge.substr(0, 500), width, "...")) << width;
+    }
+    setCurrentFont(nullptr);
+    EXPECT_EQ(fittingLength(huge, 10), huge.size()) << "without a font nothing has a width";
+}
+
 TEST_F(Text, NoCurrentFontDrawsNothing) {
     setCurrentFont(nullptr);
     drawText(10, 10, "nothing");

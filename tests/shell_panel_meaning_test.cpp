@@ -115,6 +115,22 @@ TEST_F(PanelMeaning, AnItalianWordReadBackwardsIsLookedUpAsItCounts) {
     EXPECT_EQ(textsWith("- home"), Lines{"   - home, household"}) << allTexts();
 }
 
+// A sense of 20 KB is one line, cut to the panel's width as a short one
+// is, and the word's turn goes on as ever.
+TEST_F(PanelMeaning, AVeryLongSenseIsOneLineCutToThePanel) {
+    std::string gloss = "go after with the intent to catch";
+    while (gloss.size() < 20000) gloss += " and again after it";
+    writeWordNet("wn", {{"noun", {"dog"}, gloss}});
+    newGame(1);
+    play("DOG", 8, 6, DirRight);
+    ASSERT_EQ(currentGame.turnCount, 1);
+    const Lines shown = textsWith("DOG (n.)");
+    ASSERT_EQ(shown.size(), 1u) << allTexts();
+    EXPECT_EQ(shown[0], fitText("DOG (n.) " + gloss.substr(0, 400), kit::PanelWidth - 8, false));
+    EXPECT_EQ(shown[0].substr(shown[0].size() - 3), "...");
+    ASSERT_NE(allTexts().find("DOG 13"), std::string::npos) << "the history is there as ever";
+}
+
 TEST_F(PanelMeaning, WithoutADictionaryThePanelSaysNothingOfMeanings) {
     folders = MeaningFolders{dir.path() + "/none", dir.path() + "/none"};
     newGame(1);

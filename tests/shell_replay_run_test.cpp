@@ -3,10 +3,12 @@
 // and a record that cannot be replayed said once with the title shown.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "game/game_record.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/replay_screen.h"
@@ -86,6 +88,27 @@ TEST_F(ReplayRun, ABadRecordIsSaidOnceAndTheTitleShows) {
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
     EXPECT_NE(err.find("game-20010101-000000.txt is cut short; it is now "), std::string::npos) << err;
     EXPECT_TRUE(std::filesystem::exists("state/records/game-20010101-000000.txt.bad-1"));
+}
+
+// A record with a date line of 300,000 characters and a good checksum: the
+// date is not of the form the game writes, so it is refused at once, said
+// in one line, and the title shows.
+TEST_F(ReplayRun, ARecordWithAHugeDateIsRefusedSayingSo) {
+    std::string text = testing_support::readFile(record);
+    const std::size_t dateEnd = text.find('\n', text.find("\ndate ") + 1);
+    ASSERT_NE(dateEnd, std::string::npos);
+    text.insert(dateEnd, std::string(300000, '9'));
+    const std::size_t checkStart = text.rfind("check ");
+    char check[32];
+    std::snprintf(check, sizeof check, "check %08x\n", checksumOf(std::string_view(text).substr(0, checkStart)));
+    writeFile("long-date.txt", text.substr(0, checkStart) + check);
+    std::string out, err;
+    ASSERT_EQ(runCommand(Game + " --script steps.txt --replay long-date.txt", &out, &err), 0);
+    EXPECT_EQ(out, plainTrace);
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err.substr(0, 300);
+    EXPECT_NE(err.find("long-date.txt does not read: line 2: a date not of the form 2026-12-21 10:40:05 UTC"),
+              std::string::npos)
+        << err.substr(0, 300);
 }
 
 TEST(ReplayCommandLine, WantsAFileAndGoesWithoutContinue) {
