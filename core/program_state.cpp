@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int MaxResetHooks = 8;
+constexpr int MaxResetHooks = 16;
 void (*resetHooks[MaxResetHooks])() = {};
 int resetHookCount = 0;
 

@@ -33,3 +33,39 @@ std::optional<MoveOutcome> layPlannedMove(Game& game, const PlannedMove& move, T
     if (!holdsPlannedMove(setUp, move)) return std::nullopt;
     return playMove(game, setUp, trace);
 }
+
+namespace {
+
+constexpr int VisibleRows = 9;
+constexpr int LastSquare = BoardSize - 1;
+
+}  // namespace
+
+void viewFollowsCursor(Screens& screens) {
+    if (screens.cursorRow + screens.viewRow >= VisibleRows)
+        screens.viewRow = static_cast<std::int16_t>(VisibleRows - 1 - screens.cursorRow);
+    if (screens.cursorRow + screens.viewRow < 0) screens.viewRow = static_cast<std::int16_t>(-screens.cursorRow);
+    if (screens.cursorCol == LastSquare) screens.viewCol = -1;
+    if (screens.cursorCol == 0) screens.viewCol = 0;
+}
+
+bool setUpAsPressed(Game& game, Screens& screens, const PlannedMove& move) {
+    Player& player = currentSeatRecord(game);
+    const TurnStart end = stateBeforeCommit(turnStartFrom(player, screens), move);
+    Player arranged = player;
+    std::copy(end.rack, end.rack + RackSize, arranged.rack);
+    arranged.lastTile = end.lastTile;
+    arranged.direction = end.direction;
+    arranged.jokerLetters[0] = end.jokerLetters[0];
+    arranged.jokerLetters[1] = end.jokerLetters[1];
+    if (!holdsPlannedMove(moveSetUpBy(arranged, end.cursorRow, end.cursorCol), move)) return false;
+    player = arranged;
+    screens.rackMode = end.rackMode;
+    screens.rackCursor = end.rackCursor;
+    screens.swapFrom = end.swapFrom;
+    screens.jokerCursor = end.jokerCursor;
+    screens.cursorRow = end.cursorRow;
+    screens.cursorCol = end.cursorCol;
+    viewFollowsCursor(screens);
+    return true;
+}

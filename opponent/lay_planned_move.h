@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/game.h"
+#include "core/screens.h"
 #include "core/trace_sink.h"
 #include "game/move.h"
 #include "opponent/planned_move.h"
@@ -26,3 +27,16 @@ bool holdsPlannedMove(const MoveAt& setUp, const PlannedMove& move);
 // then holds it, lays it with playMove. No outcome when the presses could
 // not set it up (the rack lacks a tile).
 std::optional<MoveOutcome> layPlannedMove(Game& game, const PlannedMove& move, TraceSink& trace);
+
+// Sets the move up as the turn's presses leave it when CROSS comes, on the
+// record of game.currentSeat and on the screens: the rack arranged, the last
+// tile, the direction, the joker letters, the rack panel's mode and cursors,
+// the board cursor on the move's first square and the view following it as
+// the board buttons move it. False, and nothing changed, when the rack does
+// not hold the move's tiles.
+bool setUpAsPressed(Game& game, Screens& screens, const PlannedMove& move);
+
+// The view after the board buttons have walked the cursor to where it is:
+// rows scroll only as far as the cursor needs, the columns show 1..16 from
+// the moment the cursor is on 16 until it is on 0 again.
+void viewFollowsCursor(Screens& screens);

@@ -178,7 +178,9 @@ bool laysJoker(const PlannedMove& move) {
 
 }  // namespace
 
-TurnStart turnStartOf(const Player& player) {
+TurnStart turnStartOf(const Player& player) { return turnStartFrom(player, screens); }
+
+TurnStart turnStartFrom(const Player& player, const Screens& screens) {
     TurnStart start;
     std::copy(player.rack, player.rack + RackSize, start.rack);
     start.rackCount = player.rackCount;

@@ -29,6 +29,8 @@ struct TurnStart {
 
 // The live state for the given record.
 TurnStart turnStartOf(const Player& player);
+// The same from the given screens.
+TurnStart turnStartFrom(const Player& player, const Screens& screens);
 
 // The frames of a move, one entry a frame: the rack panel (the rack
 // arranged with swaps, the last tile, the direction), the joker panel when

@@ -25,6 +25,8 @@ public:
     virtual void presentFrame(const std::uint32_t* pixels, const std::uint32_t* panel, long frame) = 0;
     // The buttons down for a read in frame `frame`, HOME and the desk keys included.
     virtual std::uint32_t rawHeld(long frame) = 0;
+    // What came besides the buttons since the last call (kit::DeskInput).
+    virtual DeskInput deskInput(long /*frame*/) { return {}; }
     virtual bool quitRequested(long frame) = 0;
     virtual std::uint32_t processorClock(long frame) = 0;
     virtual std::int64_t calendarTime(long frame) = 0;

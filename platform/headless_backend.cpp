@@ -35,6 +35,13 @@ public:
 
     std::uint32_t rawHeld(long frame) override { return options_.heldAt ? options_.heldAt(frame) : 0; }
 
+    // A frame's words come once, to its first read.
+    DeskInput deskInput(long frame) override {
+        if (!options_.deskInputAt || frame == lastDeskFrame_) return {};
+        lastDeskFrame_ = frame;
+        return options_.deskInputAt(frame);
+    }
+
     bool quitRequested(long frame) override { return options_.quitFrame >= 0 && frame >= options_.quitFrame; }
 
     std::uint32_t processorClock(long frame) override {
@@ -47,12 +54,16 @@ public:
 
     MemoryStatus memoryStatus() override { return MemoryStatus{HeadlessMemory, HeadlessMemory}; }
 
-    void restartClocks() override { clockReads_ = 0; }
+    void restartClocks() override {
+        clockReads_ = 0;
+        lastDeskFrame_ = -1;
+    }
     bool timedFrames() const override { return false; }
 
 private:
     KitOptions options_;
     unsigned long long clockReads_ = 0;
+    long lastDeskFrame_ = -1;
 };
 
 }  // namespace

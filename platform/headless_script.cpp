@@ -36,6 +36,7 @@ constexpr ButtonName ButtonNames[] = {
     {"CONTINUE", DeskContinue},
     {"HINT", DeskHint},
     {"PACE", DeskPace},
+    {"WORDLINE", DeskWordLine},
 };
 
 bool buttonNamed(const std::string& word, std::uint32_t& button) {
@@ -54,6 +55,29 @@ bool parseFrame(const std::string& word, long& frame) {
     if (!parseInteger(word, value)) return false;
     frame = static_cast<long>(value);
     return true;
+}
+
+// The squares of the 17 x 17 board as the records name them: a column
+// letter A to Q, then the row number 1 to 17.
+bool isSquareName(const std::string& word) {
+    constexpr int Squares = 17;
+    if (word.size() < 2 || word.size() > 3 || word[0] < 'A' || word[0] >= 'A' + Squares) return false;
+    if (word[1] < '1' || word[1] > '9' || (word.size() == 3 && (word[2] < '0' || word[2] > '9'))) return false;
+    const int row = word.size() == 2 ? word[1] - '0' : (word[1] - '0') * 10 + (word[2] - '0');
+    return row >= 1 && row <= Squares;
+}
+
+// Letters, each of them may follow a "?" that makes it a joker's; at most
+// a board's length.
+bool isTypedWord(const std::string& word) {
+    int letters = 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        if (c == '?' && i + 1 < word.size() && word[i + 1] != '?') continue;
+        if (c < 'A' || c > 'Z') return false;
+        letters += 1;
+    }
+    return letters >= 1 && letters <= 17;
 }
 
 HeadlessScript refuse(int lineNumber, const std::string& reason) {
@@ -94,7 +118,19 @@ HeadlessScript parseHeadlessScript(const std::string& text) {
             continue;
         }
         std::uint32_t held = 0;
-        for (const std::string& word : rest) {
+        for (std::size_t at = 0; at < rest.size(); ++at) {
+            const std::string& word = rest[at];
+            if (word == "TYPE" || word == "POINT") {
+                if (at + 1 >= rest.size())
+                    return refuse(lineNumber, word + " needs its " + (word == "TYPE" ? "word" : "square"));
+                const std::string& argument = rest[++at];
+                if (word == "TYPE" && !isTypedWord(argument))
+                    return refuse(lineNumber, "TYPE takes capital letters, a joker's as ?X: \"" + argument + "\"");
+                if (word == "POINT" && !isSquareName(argument))
+                    return refuse(lineNumber, "POINT takes a square from A1 to Q17: \"" + argument + "\"");
+                script.words.push_back(WordAt{frame, ScriptWord{word, argument}});
+                continue;
+            }
             std::uint32_t button = 0;
             if (!buttonNamed(word, button)) return refuse(lineNumber, "unknown button \"" + word + "\"");
             held |= button;
@@ -116,6 +152,17 @@ std::function<std::uint32_t(long frame)> heldAtFrom(std::vector<HeldFrom> table)
     };
 }
 
+std::function<DeskInput(long frame)> deskInputFrom(std::vector<WordAt> table) {
+    return [table = std::move(table)](long frame) {
+        // The lines' frames grow, so a frame's words stand together.
+        DeskInput input;
+        auto at = std::lower_bound(table.begin(), table.end(), frame,
+                                   [](const WordAt& entry, long f) { return entry.frame < f; });
+        for (; at != table.end() && at->frame == frame; ++at) input.scriptWords.push_back(at->word);
+        return input;
+    };
+}
+
 bool applyHeadlessScript(const std::string& text, KitOptions& options, std::string& error) {
     HeadlessScript script = parseHeadlessScript(text);
     if (!script.ok) {
@@ -123,6 +170,7 @@ bool applyHeadlessScript(const std::string& text, KitOptions& options, std::stri
         return false;
     }
     options.heldAt = heldAtFrom(std::move(script.heldFrom));
+    if (!script.words.empty()) options.deskInputAt = deskInputFrom(std::move(script.words));
     options.quitFrame = script.quitFrame;
     return true;
 }

@@ -27,8 +27,9 @@ struct KitOptions {
     bool scaleAsked = false;  // --scale given: the first window is no larger, with the panel too
     bool fullscreen = false;
     // Headless only.
-    std::function<std::uint32_t(long frame)> heldAt;  // raw held mask of frame F
-    long quitFrame = -1;                              // the quit request arrives when this frame begins; -1 never
+    std::function<std::uint32_t(long frame)> heldAt;   // raw held mask of frame F
+    std::function<DeskInput(long frame)> deskInputAt;  // what besides the buttons comes at frame F (a script's words)
+    long quitFrame = -1;                               // the quit request arrives when this frame begins; -1 never
     std::vector<Shot> shots;
     std::int64_t startTime = 1000000000;  // calendar time at frame 0
     std::string screenshotDir = ".";      // where F12 writes its pictures

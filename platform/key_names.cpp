@@ -30,6 +30,7 @@ constexpr ButtonNames Names[] = {
     {DeskContinue, "K", ""},
     {DeskHint, "H", "LS"},
     {DeskPace, "P", ""},
+    {DeskWordLine, "T", ""},
 };
 
 const ButtonNames* namesOf(std::uint32_t button) {

@@ -13,6 +13,8 @@ constexpr std::uint32_t RealButtons = BtnSelect | BtnStart | BtnUp | BtnRight | 
 
 KeyRepeat keyRepeat;
 KeyState latestKeys;
+DeskInput latestDesk;
+bool typing = false;
 std::uint32_t escapeRole = BtnCircle;
 
 bool repeatDue(const KeyRepeat& repeat) {
@@ -46,10 +48,15 @@ KeyState nextKeyState(KeyRepeat& repeat, std::uint32_t rawHeld) {
 
 const KeyState& readKeys() {
     latestKeys = nextKeyState(keyRepeat, detail::backend().rawHeld(frameCount()));
+    latestDesk = detail::backend().deskInput(frameCount());
     return latestKeys;
 }
 
 const KeyState& keys() { return latestKeys; }
+
+const DeskInput& deskInput() { return latestDesk; }
+void setTextEntry(bool on) { typing = on; }
+bool textEntry() { return typing; }
 
 void setKeyAutoRepeat(std::uint32_t mask, int firstDelay, int interval) {
     keyRepeat.repeatMask = mask;
@@ -64,6 +71,8 @@ namespace detail {
 void resetKeys() {
     keyRepeat = KeyRepeat{};
     latestKeys = KeyState{};
+    latestDesk = DeskInput{};
+    typing = false;
 }
 }  // namespace detail
 

@@ -40,7 +40,9 @@ constexpr std::uint32_t DeskUnseen = 0x400000;     // the unseen tiles shown or 
 constexpr std::uint32_t DeskContinue = 0x800000;   // the title: continues the kept game
 constexpr std::uint32_t DeskHint = 0x1000000;      // the best move set up for the person to play
 constexpr std::uint32_t DeskPace = 0x2000000;      // the next pace of the computer's turns
-constexpr std::uint32_t DeskKeys = DeskPanel | DeskWordCheck | DeskUnseen | DeskContinue | DeskHint | DeskPace;
+constexpr std::uint32_t DeskWordLine = 0x4000000;  // opens the line a move is typed on (T in a window)
+constexpr std::uint32_t DeskKeys =
+    DeskPanel | DeskWordCheck | DeskUnseen | DeskContinue | DeskHint | DeskPace | DeskWordLine;
 
 // Buttons that repeat while held: the direction pad and the shoulders.
 constexpr std::uint32_t RepeatButtons = BtnUp | BtnRight | BtnDown | BtnLeft | BtnL | BtnR;
@@ -77,6 +79,48 @@ void setKeyAutoRepeat(std::uint32_t mask, int firstDelay, int interval);
 // after configure(); 0 makes Escape do nothing. Headless runs have no keys.
 void setEscapeButton(std::uint32_t button);
 std::uint32_t escapeButton();
+
+// ---- Typing and pointing ------------------------------------------------------
+//
+// Beside the buttons, each readKeys() gathers what came since the last read:
+// what a window's keyboard typed while a text line is open, where the mouse
+// or a finger went down, moved and came up, and the words of a headless
+// script's line for this frame. None of it is a button.
+
+// The keys of an open text line besides its letters.
+enum class EditKey : std::uint8_t { Enter, Escape, Backspace, Switch };
+
+struct PointerEvent {
+    enum class Kind : std::uint8_t { Press, Move, Release, Wheel };
+    Kind kind = Kind::Press;
+    bool onPanel = false;  // on the companion panel's picture, else on the game's screen
+    int x = 0, y = 0;      // in that picture's own pixels
+    int wheel = 0;         // Wheel: steps, positive away from the player
+    bool operator==(const PointerEvent&) const = default;
+};
+
+// A script's word with its argument: "TYPE" "CASA", "POINT" "I9".
+struct ScriptWord {
+    std::string token;
+    std::string argument;
+    bool operator==(const ScriptWord&) const = default;
+};
+
+struct DeskInput {
+    std::string typed;  // upper-case letters and '?', in order, while a text line is open
+    std::vector<EditKey> editKeys;
+    std::vector<PointerEvent> pointer;
+    std::vector<ScriptWord> scriptWords;
+    bool empty() const { return typed.empty() && editKeys.empty() && pointer.empty() && scriptWords.empty(); }
+};
+
+// What the latest readKeys() gathered.
+const DeskInput& deskInput();
+// While on, a window's keyboard types into the text line (letters, '?',
+// Enter, Escape, Backspace, Tab) and presses no button and no desk key; a
+// game controller still works the buttons. Off after configure().
+void setTextEntry(bool on);
+bool textEntry();
 
 // True while a game controller is attached (a window's; headless never).
 bool controllerAttached();

@@ -58,6 +58,7 @@ constexpr KeyBinding KeyBindings[] = {
     {SDLK_k, DeskContinue},
     {SDLK_h, DeskHint},
     {SDLK_p, DeskPace},
+    {SDLK_t, DeskWordLine},
 };
 
 struct PadBinding {
@@ -84,6 +85,31 @@ std::uint32_t buttonOfKey(SDL_Keycode key) {
     for (const KeyBinding& binding : KeyBindings)
         if (binding.key == key) return binding.button;
     return 0;
+}
+
+// A key of an open text line: a letter, "?" (or "/", the same key
+// unshifted) for a joker, or an editing key. False for any other key.
+bool typeKey(SDL_Keycode key, DeskInput& input) {
+    if (key >= SDLK_a && key <= SDLK_z) {
+        input.typed += static_cast<char>('A' + (key - SDLK_a));
+        return true;
+    }
+    if (key == SDLK_QUESTION || key == SDLK_SLASH) {
+        input.typed += '?';
+        return true;
+    }
+    if (isEnterKey(key)) {
+        input.editKeys.push_back(EditKey::Enter);
+    } else if (key == SDLK_ESCAPE) {
+        input.editKeys.push_back(EditKey::Escape);
+    } else if (key == SDLK_BACKSPACE) {
+        input.editKeys.push_back(EditKey::Backspace);
+    } else if (key == SDLK_TAB) {
+        input.editKeys.push_back(EditKey::Switch);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // SDL's stand-ins for a screen: chosen only when nothing real answered.
@@ -289,6 +315,12 @@ public:
         return held;
     }
 
+    DeskInput deskInput(long /*frame*/) override {
+        DeskInput taken = std::move(desk_);
+        desk_ = DeskInput{};
+        return taken;
+    }
+
     bool quitRequested(long frame) override { return quit_ || (quitFrame_ >= 0 && frame >= quitFrame_); }
 
     std::uint32_t processorClock(long /*frame*/) override {
@@ -383,6 +415,10 @@ private:
                     repaint_ = true;
                     break;
                 case SDL_KEYDOWN:
+                    // An open text line takes the keyboard; Backspace repeats there.
+                    if (textEntry() && (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE) &&
+                        typeKey(event.key.keysym.sym, desk_))
+                        break;
                     if (event.key.repeat) break;
                     if (event.key.keysym.sym == SDLK_F11)
                         toggleFullscreen();
@@ -400,6 +436,24 @@ private:
                     if (event.key.keysym.sym == SDLK_ESCAPE) escapeDown_ = false;
                     keysDown_ &= ~buttonOfKey(event.key.keysym.sym);
                     break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (event.button.button == SDL_BUTTON_LEFT)
+                        point(
+                            event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Press : PointerEvent::Kind::Release,
+                            event.button.x, event.button.y, 0);
+                    break;
+                case SDL_MOUSEMOTION:
+                    pointerX_ = event.motion.x;
+                    pointerY_ = event.motion.y;
+                    if ((event.motion.state & SDL_BUTTON_LMASK) != 0)
+                        point(PointerEvent::Kind::Move, event.motion.x, event.motion.y, 0);
+                    break;
+                case SDL_MOUSEWHEEL:
+                    if (event.wheel.y != 0)
+                        point(PointerEvent::Kind::Wheel, pointerX_, pointerY_,
+                              event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+                    break;
                 case SDL_CONTROLLERDEVICEADDED:
                     if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) pads_.push_back(pad);
                     break;
@@ -410,6 +464,29 @@ private:
                     break;
             }
         }
+    }
+
+    // A pointer event at (x, y) of the logical picture (SDL gives the mouse's
+    // place in it once a logical size is set), as a place on the game's
+    // screen or on the panel; nothing outside both.
+    void point(PointerEvent::Kind kind, int x, int y, int wheel) {
+        PointerEvent event;
+        event.kind = kind;
+        event.wheel = wheel;
+        const bool onScreen = x >= 0 && y >= 0 && x < ScreenWidth && y < ScreenHeight;
+        if (onScreen) {
+            event.x = x;
+            event.y = y;
+        } else if (panelOnScreen_) {
+            const PanelLayout layout = panelLayout(panelPlace_);
+            event.onPanel = true;
+            event.x = x - layout.panelX;
+            event.y = y - layout.panelY;
+            if (event.x < 0 || event.y < 0 || event.x >= PanelWidth || event.y >= PanelHeight) return;
+        } else {
+            return;
+        }
+        desk_.pointer.push_back(event);
     }
 
     // Escape stands for the button the shell gave it when it went down; once
@@ -531,6 +608,8 @@ private:
     bool escapeTapped_ = false;
     std::uint32_t escapeRole_ = 0;
     std::uint32_t reportedHeld_ = 0;
+    DeskInput desk_;  // gathered since the last read
+    int pointerX_ = 0, pointerY_ = 0;
     long quitFrame_ = -1;
     bool reportFrameTimes_ = false;
     bool padAttached_ = false;

@@ -52,7 +52,7 @@ void startCompanionPanel(bool shown, bool keepSettings) {
     drawnOnce = false;
 }
 
-void runCompanionPanel(const kit::KeyState& keys) {
+void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing) {
     handleDeskKeys(keys.desk);
     if (!kit::panelShown()) return;
     PanelInputs inputs;
@@ -60,6 +60,7 @@ void runCompanionPanel(const kit::KeyState& keys) {
     inputs.controllerAttached = kit::controllerAttached();
     inputs.wordCheck = deskSettings.wordCheck;
     inputs.unseenShown = deskSettings.unseenShown;
+    inputs.typing = typing;
     PanelView view = buildPanelView(inputs);
     if (drawnOnce && view == drawnView) return;
     kit::beginPanelDrawing();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "platform/kit.h"
+#include "shell/word_line.h"
 
 // Once at start-up, before the window opens: the panel shown as the player
 // left it (a window), or when a picture of it is asked for (headless).
@@ -17,7 +18,8 @@
 void startCompanionPanel(bool shown, bool keepSettings);
 
 // Once a frame, after the screen's dispatch, with the frame's read.
-void runCompanionPanel(const kit::KeyState& keys);
+// `typing`: the word line's lines, empty while it is closed.
+void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing = {});
 
 // The panel's view as last built (for the tests), and forgetting it.
 struct PanelView;

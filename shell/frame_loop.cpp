@@ -2,6 +2,7 @@
 // frame loop that dispatches on screenState.
 #include "shell/frame_loop.h"
 
+#include "core/program_state.h"
 #include "core/state.h"
 #include "core/trace.h"
 #include "game/game_screen.h"
@@ -16,8 +17,15 @@
 #include "shell/message_screen.h"
 #include "shell/replay_session.h"
 #include "shell/startup_loading.h"
+#include "shell/word_line.h"
 
 namespace {
+
+// The word line's state, the one the frame loop passes down (behaviour
+// choice 155).
+WordLine wordLine;
+
+void resetWordLine() { wordLine = WordLine{}; }
 
 // L and R together end the program, except during play without the pause
 // overlay; a replay takes them as the title does.
@@ -95,13 +103,17 @@ void runFrame() {
     // leaves a game from the pause overlay (behaviour choice 20).
     kit::setEscapeButton(screens.screenState == ScreenGame ? kit::BtnStart : kit::BtnCircle);
     // The one read of the frame; every screen gets its buttons from here.
-    const kit::KeyState keys = kit::readKeys();
+    kit::KeyState keys = kit::readKeys();
     kit::clearScreen(0xff00ff00);
     keepingBeforeFrame();
     runHintKey(keys);
+    registerProgramStateReset(resetWordLine);
+    // A move typed or pointed at is set up before the screen draws it; Enter
+    // on the line lays it with the CROSS of this frame.
+    keys.pressed |= runWordLine(wordLine, currentGame, screens, keys, kit::deskInput());
     dispatchScreen(keys);
     keepingAfterFrame();
-    runCompanionPanel(keys);
+    runCompanionPanel(keys, wordLineText(wordLine));
     // Tested after the dispatch, so a state the dispatch just entered counts.
     const std::uint32_t exitButtons = kit::BtnL | kit::BtnR;
     if ((keys.held & exitButtons) == exitButtons && exitCombinationApplies()) kit::exitProgram(0);

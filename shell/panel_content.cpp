@@ -8,6 +8,7 @@
 
 #include "core/language_data.h"
 #include "core/state.h"
+#include "game/game_record.h"
 #include "lang/language.h"
 #include "lang/menu_strings.h"
 #include "opponent/computer_seat.h"
@@ -21,6 +22,7 @@
 #include "shell/panel_meaning.h"
 #include "shell/panel_words.h"
 #include "shell/replay_panel.h"
+#include "shell/typing_words.h"
 
 namespace {
 
@@ -214,8 +216,12 @@ void addSetUpMove(PanelColumn& column, bool wordCheck) {
     }
     char where[200];
     const int direction = move.direction >= DirUp && move.direction <= DirRight ? int{move.direction} : int{DirUp};
-    std::snprintf(where, sizeof where, words.fromSquare, menuText(11 + direction), move.row + 1, move.col + 1);
-    column.line(std::string(words.moveHeading) + ": " + tiles + " " + where, PanelInk::Heading);
+    // The square as the records write it, "I9" for the centre (behaviour choice 157).
+    std::snprintf(where, sizeof where, words.fromSquare, menuText(11 + direction),
+                  squareName(move.row, move.col).c_str());
+    column.line(std::string(words.moveHeading) + ": " + tiles + " " + where + "   (" +
+                    kit::keyNameOf(kit::DeskWordLine) + " " + typingWords().typeWord + ")",
+                PanelInk::Heading);
 
     const MoveOutcome& outcome = preview.outcome;
     const bool aboutWords =
@@ -242,6 +248,14 @@ void addSetUpMove(PanelColumn& column, bool wordCheck) {
     }
     text += std::string(" ") + words.wordsOk + "  " + formatted(words.points, outcome.total);
     column.wrapped(text, PanelInk::Good, 8);
+}
+
+// The word line while it is open: the word, what is wrong with it, its keys.
+void addWordLine(PanelColumn& column, const WordLineText& typing) {
+    if (typing.word.empty()) return;
+    column.line(typing.word, PanelInk::Turn);
+    if (!typing.problem.empty()) column.wrapped(typing.problem, PanelInk::Bad, 8);
+    column.line(typing.keys, PanelInk::Dim, false, 8);
 }
 
 // The history, newest first, as far as there is room.
@@ -414,8 +428,10 @@ PanelView buildPanelView(const PanelInputs& inputs) {
     if (!keepingNotice().empty()) below.wrapped(keepingNotice(), PanelInk::Bad);
     if (const std::string hint = hintPanelLine(); !hint.empty()) below.line(hint, PanelInk::Good);
     for (const std::string& meaning : meaningPanelLines()) below.line(meaning, PanelInk::Dim);
-    if (!computerHides(currentGame) && !isComputerSeat(seatToMove(currentGame)) && screens.paused == 0)
+    if (!computerHides(currentGame) && !isComputerSeat(seatToMove(currentGame)) && screens.paused == 0) {
+        addWordLine(below, inputs.typing);
         addSetUpMove(below, inputs.wordCheck);
+    }
     below.gap(2);
     if (inputs.unseenShown)
         addUnseen(below);

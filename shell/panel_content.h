@@ -8,12 +8,14 @@
 #include <string>
 
 #include "shell/panel_view.h"
+#include "shell/word_line.h"
 
 struct PanelInputs {
     std::uint32_t held = 0;  // the real buttons held on this frame
     bool controllerAttached = false;
     bool wordCheck = true;
     bool unseenShown = false;
+    WordLineText typing;  // the word line's lines; empty while it is closed
 };
 
 PanelView buildPanelView(const PanelInputs& inputs);

@@ -32,7 +32,7 @@ struct PanelWords {
     const char* notChecked;   // word check off: the words are not looked up
     const char* jokerAs;      // "joker: %s"
     const char* refusedAs;    // "Refused: %s"
-    const char* fromSquare;   // "%s from %i,%i": direction, row and column
+    const char* fromSquare;   // "%s from %s": direction and square ("I9")
     const char* passedTurns;  // the standstill's standing heading
     // The screens and modes the keys are for, in the order of panel_keys.cpp.
     const char* modes[11];

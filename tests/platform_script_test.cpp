@@ -78,6 +78,17 @@ const BadScript BadScripts[] = {
     {"5 UP\n\n4 DOWN\n", "script line 3: frame 4 does not come after frame 5"},
     {"5 quit CROSS\n", "script line 1: quit stands alone on its line"},
     {"5 QUIT\n", "script line 1: unknown button \"QUIT\""},
+    {"5 TYPE\n", "script line 1: TYPE needs its word"},
+    {"5 POINT\n", "script line 1: POINT needs its square"},
+    {"5 TYPE casa\n", "script line 1: TYPE takes capital letters, a joker's as ?X: \"casa\""},
+    {"5 TYPE CAS?\n", "script line 1: TYPE takes capital letters, a joker's as ?X: \"CAS?\""},
+    {"5 TYPE C??A\n", "script line 1: TYPE takes capital letters, a joker's as ?X: \"C??A\""},
+    {"5 TYPE ABCDEFGHIJKLMNOPQR\n",
+     "script line 1: TYPE takes capital letters, a joker's as ?X: \"ABCDEFGHIJKLMNOPQR\""},
+    {"5 POINT R1\n", "script line 1: POINT takes a square from A1 to Q17: \"R1\""},
+    {"5 POINT A18\n", "script line 1: POINT takes a square from A1 to Q17: \"A18\""},
+    {"5 POINT A0\n", "script line 1: POINT takes a square from A1 to Q17: \"A0\""},
+    {"5 POINT i9\n", "script line 1: POINT takes a square from A1 to Q17: \"i9\""},
 };
 
 TEST(HeadlessScript, RefusedLinesAreNamed) {
@@ -86,6 +97,33 @@ TEST(HeadlessScript, RefusedLinesAreNamed) {
         EXPECT_FALSE(script.ok) << bad.text;
         EXPECT_EQ(script.error, bad.error) << bad.text;
     }
+}
+
+// TYPE and POINT carry a word each; they come on their own frame only, and
+// the buttons of their line are held as on any line.
+TEST(HeadlessScript, TypeAndPointComeOnTheirFrame) {
+    const HeadlessScript script = parseHeadlessScript(
+        "10 POINT I9\n"
+        "11 TYPE CA?SA R\n"
+        "12 POINT Q17 TYPE ?A\n"
+        "13 CROSS\n");
+    ASSERT_TRUE(script.ok) << script.error;
+    ASSERT_EQ(script.words.size(), 4u);
+    ASSERT_EQ(script.heldFrom.size(), 4u);
+    EXPECT_EQ(script.heldFrom[0].held, 0u);
+    EXPECT_EQ(script.heldFrom[1].held, static_cast<std::uint32_t>(BtnR));
+    const auto wordsAt = deskInputFrom(script.words);
+    EXPECT_TRUE(wordsAt(9).empty());
+    EXPECT_EQ(wordsAt(10).scriptWords, (std::vector<ScriptWord>{{"POINT", "I9"}}));
+    EXPECT_EQ(wordsAt(11).scriptWords, (std::vector<ScriptWord>{{"TYPE", "CA?SA"}}));
+    EXPECT_EQ(wordsAt(12).scriptWords, (std::vector<ScriptWord>{{"POINT", "Q17"}, {"TYPE", "?A"}}));
+    EXPECT_TRUE(wordsAt(13).empty());
+
+    KitOptions options;
+    std::string error;
+    ASSERT_TRUE(applyHeadlessScript("4 TYPE AB\n", options, error));
+    ASSERT_TRUE(options.deskInputAt);
+    EXPECT_EQ(options.deskInputAt(4).scriptWords.size(), 1u);
 }
 
 TEST(HeadlessScript, ApplyFillsTheOptions) {

@@ -16,6 +16,14 @@
 namespace shell_testing {
 
 inline std::map<long, std::uint32_t> heldPlan;
+// What besides the buttons comes on a frame (typed letters, pointer events,
+// a script's words): on that frame only.
+inline std::map<long, kit::DeskInput> deskPlan;
+
+inline kit::DeskInput plannedDesk(long frame) {
+    auto at = deskPlan.find(frame);
+    return at == deskPlan.end() ? kit::DeskInput{} : at->second;
+}
 
 inline std::uint32_t plannedHeld(long frame) {
     auto next = heldPlan.upper_bound(frame);
@@ -32,9 +40,11 @@ inline void holdNow(std::uint32_t mask) { heldPlan[kit::frameCount()] = mask; }
 inline void startHeadlessKit(long quitFrame = 3000) {
     resetProgramState();
     heldPlan.clear();
+    deskPlan.clear();
     kit::KitOptions options;
     options.headless = true;
     options.heldAt = plannedHeld;
+    options.deskInputAt = plannedDesk;
     options.quitFrame = quitFrame;
     kit::configure(options);
     initPlatform();
@@ -45,6 +55,12 @@ inline void startHeadlessKit(long quitFrame = 3000) {
 inline void frameWith(std::uint32_t mask) {
     holdNow(mask);
     runFrame();
+}
+
+// One frame with `input` coming on it and `mask` held.
+inline void frameWithDesk(const kit::DeskInput& input, std::uint32_t mask = 0) {
+    deskPlan[kit::frameCount()] = input;
+    frameWith(mask);
 }
 
 // A press and a release: two frames.

@@ -1,0 +1,21 @@
+// The companion panel's words for a move typed or pointed at, in the
+// game's two languages (Latin-1).
+#pragma once
+
+struct TypingWords {
+    const char* typeWord;  // the key's action: open the word line
+    const char* wordLine;  // the line's heading: "Word: %s"
+    const char* across;    // the way the word reads
+    const char* down;
+    const char* lineKeys;     // the keys of the open line
+    const char* notOnRack;    // "no %c on the rack and no joker left"
+    const char* offBoard;     // the word runs past the board's edge
+    const char* otherLetter;  // "%s holds %c": a square and the letter on it
+    const char* notOneRun;    // tiles on both sides of a tile on the board
+    const char* nothingLaid;  // every letter already lies on the board
+    const char* typeOrPoint;  // the line before anything is typed
+    const char* rack;         // heading of the rack line
+};
+
+// The words of the game's language.
+const TypingWords& typingWords();

@@ -1,0 +1,313 @@
+// A move typed on the word line (T, the letters, Enter) or with the
+// script's TYPE word lays what the game screen's own buttons lay: the same
+// trace, the same pictures of the screen and the same game afterwards, in
+// far fewer presses. What stops a word is said before anything is laid.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "game/move.h"
+#include "opponent/lay_planned_move.h"
+#include "opponent/turn_script.h"
+#include "opponent/typed_move.h"
+#include "platform/host.h"
+#include "platform/kit.h"
+#include "shell/companion_panel.h"
+#include "shell/move_preview.h"
+#include "shell/panel_view.h"
+#include "tests/support/captured_stream.h"
+#include "tests/support/shell_fixture.h"
+
+using namespace shell_testing;
+
+namespace {
+
+using testing_support::CapturedStream;
+
+// The fixture's list with words of five to eight letters.
+const std::string Words = "AB\nCASA\nCARTE\nARATRI\nOUSTER\nSERMON\nARTERIA\nPROBLEMI\n";
+
+struct MoveRow {
+    const char* name;
+    const char* rack;
+    const char* typed;  // as the player types it ("?" before a joker's letter)
+    int row, col;       // the cursor, on the first square
+    bool down;          // the word reads down (one Tab on the word line)
+};
+
+// First moves through the centre, every one needing the rack re-sorted.
+const MoveRow MoveRows[] = {
+    {"five letters", "ETRACXYZ", "CARTE", 8, 6, false},
+    {"six letters", "IRTARAQZ", "ARATRI", 8, 4, false},
+    {"six letters down", "NOMRESXY", "SERMON", 5, 8, true},
+    {"seven letters, a joker for the A the rack lacks", "AIRET0RX", "ARTERIA", 8, 3, false},
+    {"six letters, a joker asked for", "RETS1UOX", "?OUSTER", 8, 8, false},
+    {"eight letters", "IMELBORP", "PROBLEMI", 8, 1, false},
+};
+
+int letterCount(const char* typed) {
+    int letters = 0;
+    for (const char* c = typed; *c != 0; ++c) letters += *c != '?';
+    return letters;
+}
+
+std::vector<std::uint32_t> screenPicture() {
+    return std::vector<std::uint32_t>(kit::canvasPixels(), kit::canvasPixels() + kit::ScreenWidth * kit::ScreenHeight);
+}
+
+// What a way of making the move leaves: the trace from the first press on,
+// the screen with the move set up and after the commit, the game and the
+// screens; the presses or keys it took.
+struct MadeMove {
+    std::string trace;
+    std::vector<std::uint32_t> setUp, laid;
+    Game game;
+    Screens screens;
+    int presses = 0;
+};
+
+class TypedMoveTest : public testing::Test {
+protected:
+    void SetUp() override {
+        writeGameFolder();
+        testing_support::writeFile("sys/lang/dic.ita", Words);
+        startHeadlessKit();
+    }
+    void TearDown() override { resetProgramState(); }
+
+    // A game of two people, the first to move with the row's rack and the
+    // cursor on the row's square; kept so that each way starts from it.
+    void startRow(const MoveRow& row) {
+        resetProgramState();
+        startHeadlessKit();
+        currentGame.seatKinds[0] = SeatPerson;
+        currentGame.seatKinds[1] = SeatPerson;
+        currentGame.playerCount = 2;
+        screens.screenState = ScreenStarting;
+        {
+            testing_support::QuietStdout quiet;
+            frameWith(0);
+        }
+        ASSERT_EQ(screens.screenState, ScreenGame);
+        std::memcpy(currentGame.seats[0].rack, row.rack, std::strlen(row.rack));
+        currentGame.seats[0].rackCount = static_cast<std::int16_t>(std::strlen(row.rack));
+        screens.cursorRow = static_cast<std::int16_t>(row.row);
+        screens.cursorCol = static_cast<std::int16_t>(row.col);
+        viewFollowsCursor(screens);
+        frameWith(0);
+        startGame = currentGame;
+        startScreens = screens;
+    }
+
+    void restart() {
+        currentGame = startGame;
+        screens = startScreens;
+        frameWith(0);
+    }
+
+    // The move set up, a frame to show it, CROSS, a frame to show the board.
+    MadeMove commit(CapturedStream& out, int presses) {
+        MadeMove made;
+        frameWith(0);
+        made.setUp = screenPicture();
+        frameWith(kit::BtnCross);
+        frameWith(0);
+        made.laid = screenPicture();
+        made.trace = out.text();
+        made.game = currentGame;
+        made.game.playClock = PlayClock{};  // the ways take different times
+        made.screens = screens;
+        made.presses = presses + 1;
+        return made;
+    }
+
+    // Today's way: the presses the computer's turn works out for the move,
+    // each a press and a release of the buttons themselves.
+    MadeMove withButtons(const PlannedMove& move) {
+        restart();
+        CapturedStream out(STDOUT_FILENO);
+        int presses = 0;
+        for (const SeatButtons& frame : scriptMove(turnStartFrom(currentGame.seats[0], screens), move)) {
+            if (frame.pressed == kit::BtnCross && frame.held == 0) break;  // the commit comes below
+            if (frame.pressed == 0) continue;
+            frameWith(frame.held | frame.pressed);
+            frameWith(frame.held);
+            presses += 1;
+        }
+        return commit(out, presses);
+    }
+
+    // TYPE word, then CROSS.
+    MadeMove withScriptWord(const MoveRow& row) {
+        restart();
+        CapturedStream out(STDOUT_FILENO);
+        kit::DeskInput input;
+        input.scriptWords.push_back({"TYPE", row.typed});
+        frameWithDesk(input);
+        return commit(out, 0);
+    }
+
+    // The word line: T, a key a letter (and "?"), Tab for down, Enter. Enter
+    // lays it with CROSS, so no CROSS follows; the frames after it show it.
+    MadeMove withWordLine(const MoveRow& row) {
+        restart();
+        CapturedStream out(STDOUT_FILENO);
+        int keys = 1;
+        frameWith(kit::DeskWordLine);
+        frameWith(0);
+        for (const char* c = row.typed; *c != 0; ++c) {
+            kit::DeskInput key;
+            key.typed = std::string(1, *c);
+            frameWithDesk(key);
+            keys += 1;
+        }
+        if (row.down) {
+            kit::DeskInput tab;
+            tab.editKeys.push_back(kit::EditKey::Switch);
+            frameWithDesk(tab);
+            keys += 1;
+        }
+        MadeMove made;
+        frameWith(0);
+        made.setUp = screenPicture();
+        kit::DeskInput enter;
+        enter.editKeys.push_back(kit::EditKey::Enter);
+        frameWithDesk(enter);
+        frameWith(0);
+        made.laid = screenPicture();
+        made.trace = out.text();
+        made.game = currentGame;
+        made.game.playClock = PlayClock{};
+        made.screens = screens;
+        made.presses = keys + 1;
+        return made;
+    }
+
+    Game startGame;
+    Screens startScreens;
+    testing_support::ScratchDir dir;
+};
+
+void expectSame(const MadeMove& made, const MadeMove& buttons) {
+    EXPECT_EQ(made.trace, buttons.trace);
+    EXPECT_TRUE(made.setUp == buttons.setUp) << "the set-up move looks different on the screen";
+    EXPECT_TRUE(made.laid == buttons.laid) << "the laid move looks different on the screen";
+    EXPECT_TRUE(made.game == buttons.game);
+    EXPECT_TRUE(made.screens == buttons.screens);
+}
+
+TEST_F(TypedMoveTest, ATypedMoveIsTheButtonsMoveInFewerPresses) {
+    for (const MoveRow& row : MoveRows) {
+        SCOPED_TRACE(row.name);
+        startRow(row);
+        std::vector<TypedLetter> letters;
+        ASSERT_TRUE(parseTypedWord(row.typed, letters));
+        const TypedPlacement placed =
+            placeTypedWord(currentGame, row.row, row.col, row.down ? TypedAxis::Down : TypedAxis::Either, letters);
+        ASSERT_EQ(placed.problem, TypedProblem::None);
+        const MadeMove buttons = withButtons(placed.move);
+        ASSERT_EQ(buttons.game.turnCount, 1) << buttons.trace;
+
+        const MadeMove line = withWordLine(row);
+        expectSame(line, buttons);
+        const int letterTotal = letterCount(row.typed);
+        EXPECT_LE(line.presses, letterTotal + 3);
+        EXPECT_LT(line.presses, buttons.presses);
+        RecordProperty(std::string(row.typed) + " presses (buttons, typed)",
+                       std::to_string(buttons.presses) + ", " + std::to_string(line.presses));
+
+        // TYPE reads across where the word fits across.
+        if (row.down) continue;
+        const MadeMove script = withScriptWord(row);
+        expectSame(script, buttons);
+    }
+}
+
+struct RefusedWord {
+    const char* name;
+    const char* rack;
+    const char* typed;
+    int row, col;
+    const char* said;  // what the panel's word line says
+};
+
+const RefusedWord RefusedWords[] = {
+    {"a letter the rack lacks", "CASXYZAB", "CASSA", 8, 6, "Nessuna S nel leggio e nessun jolly libero"},
+    {"off the board", "CASAXYZB", "CASA", 16, 15, "La parola esce dal tabellone"},
+};
+
+TEST_F(TypedMoveTest, AWordThatCannotBeLaidIsSaidAndNothingIsLaid) {
+    for (const RefusedWord& refused : RefusedWords) {
+        SCOPED_TRACE(refused.name);
+        startRow(MoveRow{refused.name, refused.rack, refused.typed, refused.row, refused.col, false});
+        const Player before = currentGame.seats[0];
+        kit::setPanelShown(true);
+        frameWith(kit::DeskWordLine);
+        kit::DeskInput word;
+        word.typed = refused.typed;
+        frameWithDesk(word);
+        EXPECT_TRUE(kit::textEntry());
+        kit::DeskInput enter;
+        enter.editKeys.push_back(kit::EditKey::Enter);
+        CapturedStream out(STDOUT_FILENO);
+        frameWithDesk(enter);
+        frameWith(0);
+        EXPECT_EQ(out.text(), "") << "a move was tried";
+        EXPECT_EQ(currentGame.turnCount, 0);
+        EXPECT_TRUE(currentGame.seats[0] == before) << "the rack was arranged for a word it cannot make";
+        // The line stays open and says why.
+        EXPECT_TRUE(kit::textEntry());
+        bool said = false;
+        for (const PanelText& text : lastPanelView().texts) said = said || text.text == refused.said;
+        EXPECT_TRUE(said) << refused.said;
+        kit::DeskInput escape;
+        escape.editKeys.push_back(kit::EditKey::Escape);
+        frameWithDesk(escape);
+        EXPECT_FALSE(kit::textEntry());
+    }
+}
+
+// A word the rack makes but the rules refuse is set up, and the panel's
+// preview says why before CROSS: here, after a first move, a word that
+// touches nothing.
+TEST_F(TypedMoveTest, AWordTouchingNothingIsSetUpAndTheRulesSayWhyBeforeTheCommit) {
+    startRow(MoveRow{"", "CASAXYZB", "CASA", 8, 6, false});
+    currentGame.firstMovePending = 0;
+    currentGame.turnCount = 2;
+    currentGame.board.square[squareIndex(8, 8)] = 'Q';
+    kit::DeskInput input;
+    input.scriptWords.push_back({"POINT", "B2"});
+    input.scriptWords.push_back({"TYPE", "CASA"});
+    frameWithDesk(input);
+    EXPECT_EQ(screens.cursorRow, 1);
+    EXPECT_EQ(screens.cursorCol, 1);
+    EXPECT_EQ(previewSetUpMove().outcome.refusal, MoveRefusal::TouchesNothing);
+}
+
+// POINT I9 is the centre; on the computer's turn, or paused, nothing moves.
+TEST_F(TypedMoveTest, PointPutsTheCursorWhereTheRecordsSayOnlyOnAPersonsTurn) {
+    startRow(MoveRow{"", "CASAXYZB", "CASA", 0, 0, false});
+    kit::DeskInput centre;
+    centre.scriptWords.push_back({"POINT", "I9"});
+    frameWithDesk(centre);
+    EXPECT_EQ(screens.cursorRow, 8);
+    EXPECT_EQ(screens.cursorCol, 8);
+    EXPECT_EQ(screens.viewRow, 0);
+    kit::DeskInput corner;
+    corner.scriptWords.push_back({"POINT", "Q17"});
+    frameWithDesk(corner);
+    EXPECT_EQ(screens.cursorRow, 16);
+    EXPECT_EQ(screens.cursorCol, 16);
+    EXPECT_EQ(screens.viewRow, -8);
+    EXPECT_EQ(screens.viewCol, -1);
+    tap(kit::BtnStart);
+    ASSERT_EQ(screens.paused, 1);
+    frameWithDesk(centre);
+    EXPECT_EQ(screens.cursorRow, 16);
+}
+
+}  // namespace
