@@ -32,6 +32,10 @@ file(GLOB ENGLISH_SOURCE_LISTS ${ENGLISH_WORD_LIST}/english-words.* ${ENGLISH_WO
 add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
 
 file(GLOB_RECURSE SHIPPED_DATA CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/sys/*)
+# What a player's run writes into a sys/ folder (the language and the
+# panel's settings, a temporary file beside one) is never shipped, even when
+# a run left it in the source tree.
+list(FILTER SHIPPED_DATA EXCLUDE REGEX "(^|/)(lang|panel)\\.cfg$|(^|/)\\.")
 set(STAGED_DATA "")
 foreach(data_file ${SHIPPED_DATA})
   add_custom_command(OUTPUT ${GAME_DIR}/${data_file}
@@ -116,3 +120,15 @@ add_custom_command(OUTPUT ${GAME_IMAGES}
 list(APPEND STAGED_DATA ${GAME_IMAGES})
 
 add_custom_target(game_data ALL DEPENDS ${STAGED_DATA})
+
+# The staged files by name, one a line, in game-data-files.txt: what an
+# install and the browser's page take from the game folder. Whatever else
+# is there is what a run of the build's own game left (a kept game, records,
+# files moved aside, settings, screenshots): the player's, and it goes
+# nowhere.
+set(STAGED_DATA_NAMES "")
+foreach(staged ${STAGED_DATA})
+  file(RELATIVE_PATH name ${GAME_DIR} ${staged})
+  string(APPEND STAGED_DATA_NAMES "${name}\n")
+endforeach()
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/game-data-files.txt CONTENT "${STAGED_DATA_NAMES}" @ONLY)

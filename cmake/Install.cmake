@@ -16,13 +16,15 @@ target_compile_definitions(lexitura PRIVATE LEXITURA_INSTALLED_DATA="${installed
 
 install(TARGETS lexitura RUNTIME DESTINATION ${LEXITURA_INSTALL_GAMESDIR})
 
-# The staged game folder as it stands, so new data files come along without
-# edits here; what a run of the build's own game leaves behind stays out.
-install(DIRECTORY ${GAME_DIR}/ DESTINATION ${LEXITURA_INSTALL_DATADIR}
-  PATTERN lexitura EXCLUDE
-  PATTERN lang.cfg EXCLUDE
-  PATTERN "lexitura-*.png" EXCLUDE
-  PATTERN ".*" EXCLUDE)
+# The data the build staged, each file by name (cmake/GameData.cmake's
+# list), so new data files come along without edits here; what a run of the
+# build's own game leaves in its folder (a kept game, records, settings,
+# screenshots) is the player's and never goes into an install or a package.
+foreach(staged ${STAGED_DATA})
+  file(RELATIVE_PATH staged_name ${GAME_DIR} ${staged})
+  get_filename_component(staged_folder ${staged_name} DIRECTORY)
+  install(FILES ${staged} DESTINATION ${LEXITURA_INSTALL_DATADIR}/${staged_folder})
+endforeach()
 
 # The fuzz build makes none of the data or the tools.
 if(LEXITURA_FUZZ)

@@ -39,8 +39,12 @@ cmake --build "$out/wasm" -j "$jobs"
 stage=$out/stage
 rm -rf "$stage"
 mkdir -p "$stage/game" "$stage/fonts"
-cp -r "$native/game/sys" "$native/game/img" "$stage/game/"
-rm -f "$stage/game/sys/lang.cfg"
+# The files the build staged, by name: nothing a run of the native game
+# left in its folder (settings, a kept game, records) goes into the page.
+while IFS= read -r name; do
+  mkdir -p "$stage/game/$(dirname "$name")"
+  cp "$native/game/$name" "$stage/game/$name"
+done < "$native/game-data-files.txt"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf "$stage/fonts/"
 
 site=$out/site

@@ -39,9 +39,13 @@ done
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<< "$contents" || fail "$path is missing from the package"
 done
-if grep -E '/lang\.cfg$|/lexitura-[0-9]+\.png$' <<< "$contents"; then
-  fail "the package holds a player's setting or screenshot"
+if grep -E '/(lang|panel)\.cfg$|/lexitura-[0-9]+\.png$|/state/|/kept-game\.txt|\.bad-[0-9]+$' <<< "$contents"; then
+  fail "the package holds a player's setting, game or screenshot"
 fi
+# The game's data is what the build staged, by name, and nothing else.
+packaged_data=$(sed -n 's|^\./usr/share/games/lexitura/\(.*[^/]\)$|\1|p' <<< "$contents" | sort)
+[ "$packaged_data" = "$(sort "$build/game-data-files.txt")" ] \
+  || fail "the package's game data is not the staged files: $(diff <(echo "$packaged_data") <(sort "$build/game-data-files.txt"))"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 for library in libsdl2-2.0-0 libpng16-16 libfreetype6 fonts-dejavu-core; do

@@ -3,7 +3,8 @@
 # DESTDIR, the tree moved elsewhere, the data folder made unwritable, HOME
 # and XDG_CONFIG_HOME in a temporary folder. The options screen's language
 # choice must survive a restart through the user's own file, and the data
-# folder must be left exactly as installed.
+# folder must be left exactly as installed. The install holds the data the
+# build staged and nothing a run of the build's own game left beside it.
 #
 # Unwritable for real: root ignores permission bits, so as root the game is
 # run as the user "nobody" (setpriv), for whom the root-owned tree is
@@ -14,12 +15,53 @@ set -euo pipefail
 
 build=${1:?usage: install_test.sh <build folder>}
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work" 2>/dev/null || true; rm -rf "$work"' EXIT
+# What the test leaves in the build's game folder, taken away again.
+planted=()
+unplant() {
+  local k
+  for ((k = ${#planted[@]} - 1; k >= 0; k--)); do
+    if [ -d "${planted[k]}" ]; then rmdir "${planted[k]}" 2> /dev/null || true; else rm -f "${planted[k]}"; fi
+  done
+}
+trap 'unplant; chmod -R u+w "$work" 2>/dev/null || true; rm -rf "$work"' EXIT
 chmod 755 "$work"
 
 fail() { echo "install test: $*" >&2; exit 1; }
 
+# What a run of the build's own game (make play) leaves in its folder, the
+# player's: a kept game, a record, a file moved aside, a killed write's
+# temporary file, a screenshot. None of it may go into an install. Only
+# what is missing is made (a developer's own games stay as they are), and
+# nothing another test reads from the folder: the settings in sys/ are
+# covered by the install holding exactly the staged files.
+plant() {  # plant <path under the game folder>
+  local path="$build/game/$1" folder
+  [ -e "$path" ] && return 0
+  folder=$(dirname "$path")
+  local missing=()
+  while [ ! -d "$folder" ]; do missing=("$folder" "${missing[@]}"); folder=$(dirname "$folder"); done
+  for folder in "${missing[@]}"; do mkdir "$folder" && planted+=("$folder"); done
+  printf 'a player%s own file\n' "'s" > "$path" && planted+=("$path")
+}
+player_files=(state/kept-game.txt state/kept-game.txt.bad-1 state/.kept-game.txt.Xy12Ab
+  state/records/game-20270104-093000.txt state/records/.game-20270104-093000.txt.Cd34Ef
+  lexitura-20270104-093000.png)
+for name in "${player_files[@]}"; do plant "$name"; done
+
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr > /dev/null
+unplant
+planted=()
+staged="$build/game-data-files.txt"
+[ -s "$staged" ] || fail "no list of the staged data at $staged"
+if grep -E '(^|/)(lang|panel)\.cfg$|^state/|(^|/)\.|^lexitura-' "$staged"; then
+  fail "the list of the staged data names a player's file"
+fi
+installed_data=$(cd "$work/stage/usr/share/games/lexitura" && find . ! -type d | sed 's|^\./||' | sort)
+[ "$installed_data" = "$(sort "$staged")" ] \
+  || fail "the installed data is not the staged files: $(diff <(echo "$installed_data") <(sort "$staged"))"
+for name in "${player_files[@]}"; do
+  [ -e "$work/stage/usr/share/games/lexitura/$name" ] && fail "the install carries the player's $name"
+done
 mkdir "$work/moved"
 mv "$work/stage/usr" "$work/moved/usr"
 game="$work/moved/usr/games/lexitura"
