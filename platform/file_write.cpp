@@ -101,7 +101,7 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string writeFileAtomically(const std::string& path, const std::string& bytes) {
+std::string writeFileAtomically(const std::string& path, const std::string& bytes, FileAccess access) {
     std::string folder, name;
     splitPath(path, folder, name);
     if (name.empty()) return std::strerror(EISDIR);
@@ -117,8 +117,8 @@ std::string writeFileAtomically(const std::string& path, const std::string& byte
     int error = 0;
     // The new file gets a plain file's mode, or the mode of the file it replaces.
     struct stat old;
-    const mode_t mode =
-        ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
+    mode_t mode = ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode();
+    if (access == FileAccess::Private) mode = 0600;
     if (::fchmod(fd, mode) != 0) error = errno;
     if (error == 0) writeAll(fd, bytes, error);
     // Flushed before the rename: after a crash the name holds the old bytes

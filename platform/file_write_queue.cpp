@@ -20,6 +20,7 @@ struct PendingWrite {
     std::string path;
     std::string bytes;
     std::function<void()> afterWrite;
+    FileAccess access = FileAccess::Plain;
 };
 
 // Never destroyed: the thread may still wait on it while the process ends,
@@ -41,7 +42,7 @@ WriteQueue& queue() {
 
 // Called with the lock not held: the write, then what follows it.
 void writeNow(PendingWrite& write, WriteQueue& q) {
-    const std::string reason = writeFileAtomically(write.path, write.bytes);
+    const std::string reason = writeFileAtomically(write.path, write.bytes, write.access);
     if (reason.empty() && write.afterWrite) write.afterWrite();
     if (!reason.empty()) {
         const std::lock_guard<std::mutex> held(q.lock);
@@ -88,7 +89,7 @@ void setBackgroundFileWrites(bool on) {
     q.inBackground = on;
 }
 
-void writeFileSoon(const std::string& path, std::string bytes, std::function<void()> afterWrite) {
+void writeFileSoon(const std::string& path, std::string bytes, std::function<void()> afterWrite, FileAccess access) {
     WriteQueue& q = queue();
     {
         const std::lock_guard<std::mutex> held(q.lock);
@@ -99,14 +100,15 @@ void writeFileSoon(const std::string& path, std::string bytes, std::function<voi
                 if (waiting.path == path) {
                     waiting.bytes = std::move(bytes);
                     waiting.afterWrite = std::move(afterWrite);
+                    waiting.access = access;
                     return;
                 }
-            q.waiting.push_back({path, std::move(bytes), std::move(afterWrite)});
+            q.waiting.push_back({path, std::move(bytes), std::move(afterWrite), access});
             q.changed.notify_all();
             return;
         }
     }
-    PendingWrite write{path, std::move(bytes), std::move(afterWrite)};
+    PendingWrite write{path, std::move(bytes), std::move(afterWrite), access};
     writeNow(write, q);
 }
 

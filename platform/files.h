@@ -37,7 +37,11 @@ bool isMissingFileReason(const std::string& reason);
 // rename. Returns an empty string on success, else the system's reason or
 // that phrase; on failure the old file is left as it was and no temporary
 // file remains.
-std::string writeFileAtomically(const std::string& path, const std::string& bytes);
+// A private file is made 0600 whatever the umask or the file it replaces
+// (the state folder's files say who played what).
+enum class FileAccess : unsigned char { Plain, Private };
+std::string writeFileAtomically(const std::string& path, const std::string& bytes,
+                                FileAccess access = FileAccess::Plain);
 
 // ---- Writes that do not hold up the frame (platform/file_write_queue.cpp) --
 
@@ -49,7 +53,8 @@ void setBackgroundFileWrites(bool on);
 // Writes `bytes` to `path` as writeFileAtomically does, and then, when the
 // write succeeded, runs `afterWrite` (on the writer thread). A newer write
 // to a path whose write is still waiting replaces it: the latest wins.
-void writeFileSoon(const std::string& path, std::string bytes, std::function<void()> afterWrite = nullptr);
+void writeFileSoon(const std::string& path, std::string bytes, std::function<void()> afterWrite = nullptr,
+                   FileAccess access = FileAccess::Plain);
 // A write to `path` is waiting or under way.
 bool fileWriteWaiting(const std::string& path);
 // Waits until every write handed over is made. Any thread may call these.

@@ -36,6 +36,7 @@
 #include "platform/kit.h"
 #include "shell/game_history.h"
 #include "shell/recorded_history.h"
+#include "shell/state_folder.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ constexpr std::size_t MaxDictionaryBytes = 64 * kit::MiB;
 
 struct Keeping {
     std::string folder;
+    StateFolderClaim claim;  // the folder made private and locked, once
+    bool claimed = false;
     std::optional<KeptGame> waiting;  // read at start, not yet continued
     std::string problem;              // the latest refusal said
     // The game in progress, once it is the one the kept file holds (its
@@ -88,14 +91,19 @@ void say(const std::string& line) { std::fprintf(stderr, "lexitura: %s\n", line.
 std::int64_t now() { return kit::calendarTime(); }
 
 // The folder and the records folder below it, made when missing; private,
-// as a record says who played what.
-bool makeFolder(const std::string& path) {
+// as a record says who played what. A link in their place is not followed
+// (behaviour choice 128). "" when the folder is there, else why not.
+std::string makeFolder(const std::string& path) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode)   ? std::string()
+               : S_ISLNK(info.st_mode) ? "is a symbolic link, which is not followed"
+                                       : "is not a folder";
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return true;
     std::filesystem::create_directories(path, error);
-    if (error) return false;
+    if (error) return error.message();
     ::chmod(path.c_str(), 0700);
-    return true;
+    return std::string();
 }
 
 // One line the first time writing fails in a run, not one every move; the
@@ -123,11 +131,14 @@ void sayFailedWrites() {
 // choice 110). `afterWrite` runs once the file is written.
 void writeKeptFile(const std::string& path, std::string text, std::function<void()> afterWrite = nullptr) {
     const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos && !makeFolder(path.substr(0, slash))) {
-        writeFailed(path, std::strerror(errno != 0 ? errno : EACCES));
-        return;
+    if (slash != std::string::npos) {
+        const std::string folder = path.substr(0, slash);
+        if (const std::string why = makeFolder(folder); !why.empty()) {
+            writeFailed(path, folder + " " + why);
+            return;
+        }
     }
-    kit::writeFileSoon(path, std::move(text), std::move(afterWrite));
+    kit::writeFileSoon(path, std::move(text), std::move(afterWrite), kit::FileAccess::Private);
     sayFailedWrites();
 }
 
@@ -166,7 +177,17 @@ void fileRecord(const GameRecord& record, const std::string& name) {
         return;
     }
     std::string filed;
-    if (kit::readRegularFile(path.c_str(), MaxKeptBytes, filed).empty() && filed == text) return;
+    if (kit::readRegularFile(path.c_str(), MaxKeptBytes, filed).empty()) {
+        if (filed == text) return;
+        // A longer record of the same game (a window that went on with it
+        // on a file system without locks) is never replaced by this one
+        // (behaviour choice 121).
+        GameRecord there;
+        if (readRecord(filed, there).ok() && there.header == record.header &&
+            there.turns.size() > record.turns.size() &&
+            std::equal(record.turns.begin(), record.turns.end(), there.turns.begin()))
+            return;
+    }
     writeKeptFile(path, std::move(text),
                   [folder = recordsFolder(), name] { pruneRecords(folder, KeptRecordLimit, KeptRecordBytes, name); });
 }
@@ -257,11 +278,28 @@ void followRecord(const Game& game) {
     if (replayReachesGame(step, game)) keeping.follows = std::move(step);
 }
 
+// The folder is taken for this run: private, checked, locked. A folder
+// that is refused, or kept in by another window, keeps nothing in this run,
+// said on standard error and on the panel (behaviour choice 121).
+void claimKeepingFolder() {
+    keeping.claimed = true;
+    keeping.claim = claimStateFolder(keeping.folder);
+    if (keeping.claim.refusal.empty()) return;
+    say("the state folder " + keeping.folder + " " + keeping.claim.refusal +
+        ": the games of this window are not kept and no record is filed");
+    keeping.refusal = "Games are not kept: the state folder " + keeping.claim.refusal + ".";
+    keeping.folder.clear();
+}
+
 }  // namespace
 
 void setKeepingFolder(const std::string& folder) {
     registerProgramStateReset(resetKeeping);
     addTurnFollower(noteCommittedTurn);
+    if (folder != keeping.folder) {
+        releaseStateFolder(keeping.claim);
+        keeping.claimed = false;
+    }
     keeping.folder = folder;
 }
 const std::string& keepingFolder() { return keeping.folder; }
@@ -270,6 +308,7 @@ std::string recordsFolder() { return keeping.folder + "/" + RecordsName; }
 
 void readKeptGameAtStart() {
     keeping.waiting.reset();
+    if (!keeping.folder.empty() && !keeping.claimed) claimKeepingFolder();
     if (keeping.folder.empty()) return;
     const std::string path = keptGamePath();
     std::string bytes;
@@ -407,6 +446,7 @@ std::string recordFileName(std::int64_t seconds) {
 // behaviour choice 122
 void pruneRecords(const std::string& folder, std::size_t maxRecords, std::uintmax_t maxBytes,
                   const std::string& justWritten) {
+    if (!isRealFolder(folder)) return;  // a link is not followed
     struct Found {
         std::string name;
         std::uintmax_t size;
@@ -467,4 +507,7 @@ std::uint32_t dictionaryChecksum(std::int16_t language) {
     return *cached;
 }
 
-void resetKeeping() { keeping = Keeping{}; }
+void resetKeeping() {
+    releaseStateFolder(keeping.claim);
+    keeping = Keeping{};
+}

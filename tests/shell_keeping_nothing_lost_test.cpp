@@ -5,9 +5,12 @@
 // where the computer arranges, moves and commits within one frame. Records
 // are pruned by the time they were written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -281,6 +284,157 @@ TEST_F(KeepingRun, AFailedSaveIsSaidOnThePanel) {
     ASSERT_TRUE(readKeptGame(readFile(keptGamePath()), kept).ok());
     EXPECT_EQ(kept.record.turns.size(), 3u);
 }
+
+// Where no lock can be had (a file system without them), a window that
+// read the kept game before another went on with it files the copy it
+// read: a record of the same game with more turns is never replaced by it.
+TEST_F(KeepingRun, ALongerRecordOfTheGameIsNeverReplacedByAShorterOne) {
+    start("state");
+    {
+        testing_support::QuietStdout quiet;
+        currentGame.seatKinds[0] = currentGame.seatKinds[1] = SeatPerson;
+        frameWith(0);
+        tap(kit::BtnCross);
+        tap(kit::BtnCross);
+        for (int turn = 0; turn < 4; ++turn) personExchanges();
+        keepingAtExit();
+    }
+    const std::string shorter = readFile(keptGamePath());
+    start("state");
+    {
+        testing_support::QuietStdout quiet;
+        ASSERT_TRUE(continueKeptGame());
+        for (int turn = 0; turn < 4; ++turn) personExchanges();
+        keepingAtExit();
+    }
+    KeptGame longer;
+    ASSERT_TRUE(readKeptGame(readFile(keptGamePath()), longer).ok());
+    ASSERT_EQ(longer.record.turns.size(), 8u);
+    const std::string recordPath = recordsFolder() + "/" + longer.recordName;
+    const std::string filed = readFile(recordPath);
+
+    // The window that read the four-turn copy starts a game of its own.
+    writeFile("state/kept-game.txt", shorter);
+    start("state");
+    ASSERT_TRUE(keptGameWaiting());
+    {
+        testing_support::QuietStdout quiet;
+        frameWith(0);
+        tap(kit::BtnCross);
+        tap(kit::BtnCross);
+        personExchanges();
+        keepingAtExit();
+    }
+    EXPECT_EQ(readFile(recordPath), filed);
+}
+
+// The state folder however it came to exist: made private with all its
+// files, or refused with one line and the panel's when another user could
+// change what it holds; a records link is not followed.
+struct FolderCase {
+    const char* name;
+    std::function<bool()> prepare;  // makes "state" as the case has it; false: the case cannot be made here
+    bool kept;                      // the game is kept there
+    const char* said;               // in the one line on standard error ("" none)
+};
+
+class StateFolderModes : public KeepingRun, public ::testing::WithParamInterface<FolderCase> {};
+
+mode_t modeOf(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
+
+TEST_P(StateFolderModes, ArePrivateOrRefused) {
+    const FolderCase& c = GetParam();
+    if (!c.prepare()) GTEST_SKIP() << "needs to give a folder to another user";
+    std::string said, panel;
+    {
+        CapturedStream err(2);
+        start("state");
+        testing_support::QuietStdout quiet;
+        currentGame.seatKinds[0] = currentGame.seatKinds[1] = SeatPerson;
+        frameWith(0);
+        panel = panelText();
+        tap(kit::BtnCross);
+        tap(kit::BtnCross);
+        personExchanges();
+        keepingAtExit();
+        said = err.text();
+    }
+    if (*c.said == '\0') {
+        EXPECT_EQ(said, "");
+    } else {
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+    }
+    if (!c.kept) {
+        EXPECT_FALSE(std::filesystem::exists("state/kept-game.txt"));
+        EXPECT_NE(panel.find("Games are not kept:"), std::string::npos) << panel;
+        return;
+    }
+    EXPECT_EQ(modeOf("state"), 0700u);
+    EXPECT_EQ(modeOf("state/kept-game.txt"), 0600u);
+    for (const auto& entry : std::filesystem::directory_iterator("state")) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            EXPECT_EQ(modeOf(entry.path().string()) & 077, 0u) << entry.path();
+        }
+    }
+    if (std::filesystem::is_symlink("state/records")) {
+        // Nothing went into the folder it points at, and the player is told.
+        EXPECT_TRUE(std::filesystem::is_empty("elsewhere"));
+        return;
+    }
+    EXPECT_EQ(modeOf("state/records"), 0700u);
+    for (const auto& entry : std::filesystem::directory_iterator("state/records"))
+        EXPECT_EQ(modeOf(entry.path().string()), 0600u) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, StateFolderModes,
+    ::testing::Values(FolderCase{"madeByTheKeeping", [] { return true; }, true, ""},
+                      // Started from the desktop, the trace makes the folder first.
+                      FolderCase{"madeByTheTrace",
+                                 [] {
+                                     std::filesystem::create_directories("state");
+                                     ::chmod("state", 0755);
+                                     writeFile("state/trace.txt", "trace\n");
+                                     ::chmod("state/trace.txt", 0644);
+                                     writeFile("state/kept-game.txt.bad-1", "refused once");
+                                     ::chmod("state/kept-game.txt.bad-1", 0644);
+                                     return true;
+                                 },
+                                 true, ""},
+                      FolderCase{"groupOfThePlayer",
+                                 [] {
+                                     std::filesystem::create_directories("state/records");
+                                     ::chmod("state", 0775);
+                                     ::chmod("state/records", 0775);
+                                     return true;
+                                 },
+                                 true, ""},
+                      FolderCase{"writableByOthers",
+                                 [] {
+                                     std::filesystem::create_directories("state");
+                                     ::chmod("state", 0777);
+                                     return true;
+                                 },
+                                 false, "can be written by other users: the games of this window are not kept"},
+                      FolderCase{"anotherUsers",
+                                 [] {
+                                     std::filesystem::create_directories("state");
+                                     return ::chown("state", 65534, 65534) == 0;
+                                 },
+                                 false, "belongs to another user: the games of this window are not kept"},
+                      FolderCase{"recordsALink",
+                                 [] {
+                                     std::filesystem::create_directories("state");
+                                     std::filesystem::create_directories("elsewhere");
+                                     std::filesystem::create_directory_symlink("../elsewhere", "state/records");
+                                     return true;
+                                 },
+                                 true, "records is a symbolic link, which is not followed"}),
+    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 std::vector<PaceAndLevel> everyPaceAndLevel() {
     std::vector<PaceAndLevel> cases;

@@ -107,7 +107,9 @@ TEST(KeptGameKill, AKilledGameLeavesTheKeptGameOfATurnBeforeOrAfterNeverABrokenO
         // second kept game.
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
-            EXPECT_TRUE(name == "kept-game.txt" || name == "records" || name.rfind(".kept-game.txt.", 0) == 0) << name;
+            EXPECT_TRUE(name == "kept-game.txt" || name == "records" || name == "keeping.lock" ||
+                        name.rfind(".kept-game.txt.", 0) == 0)
+                << name;
         }
     }
     // The moments spread over the run: most of them find a game kept.
