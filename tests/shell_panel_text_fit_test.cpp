@@ -40,7 +40,7 @@ TEST_F(PanelTextFit, AFieldOfAnyLengthShowsWhatItsFirstScreenfulShows) {
     // Every character the panel shows moves the pen on by a pixel at least,
     // which is what lets a field be cut to a line's width in characters.
     for (const bool large : {false, true})
-        for (int byte = 0x20; byte <= 0xff; ++byte)
+        for (int byte = '\t'; byte <= 0xff; byte = byte == '\t' ? 0x20 : byte + 1)  // a sense keeps its tabs
             EXPECT_GE(panelTextWidth(std::string(1, static_cast<char>(byte)), large), 1) << byte;
 
     std::string huge = "(n.) ";
