@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ReadMessage read = readMessage(bytes);
-    fuzz::check(size <= MessageLimit || read.problem == ReadProblem::TooLong, "a message over the limit was read");
-    if (read.problem != ReadProblem::None) return 0;
+    fuzz::check(size <= MessageLimit || read.problem == MessageProblem::TooLong, "a message over the limit was read");
+    if (read.problem != MessageProblem::None) return 0;
     const std::string written = writeMessage(read.message);
     fuzz::check(written == bytes, "a message read does not write back as its bytes");
 

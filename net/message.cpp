@@ -25,7 +25,7 @@ constexpr std::size_t RefusalCount = sizeof RefusalWords / sizeof RefusalWords[0
 
 const char* const ByeWords[] = {
     "no-message",  "too-long",      "newer-version", "wrong-code",    "wrong-language",
-    "wrong-words", "wrong-letters", "game-full",     "unknown-token",
+    "wrong-words", "wrong-letters", "game-full",     "unknown-token", "no-key",
 };
 constexpr std::size_t ByeCount = sizeof ByeWords / sizeof ByeWords[0];
 
@@ -147,13 +147,13 @@ std::optional<Enum> readWordOf(std::string_view word, const char* const (&words)
     return std::nullopt;
 }
 
-std::optional<Message> readHello(const std::vector<std::string_view>& w, ReadProblem& problem) {
+std::optional<Message> readHello(const std::vector<std::string_view>& w, MessageProblem& problem) {
     // The version is read first: a newer hello's other words may be other.
     if (w.size() < 2) return std::nullopt;
     const auto version = readNumber<int>(w[1], 1, 9999);
     if (!version) return std::nullopt;
     if (*version > ProtocolVersion) {
-        problem = ReadProblem::NewerVersion;
+        problem = MessageProblem::NewerVersion;
         return std::nullopt;
     }
     if (w.size() != 7) return std::nullopt;
@@ -207,7 +207,7 @@ std::optional<Message> readMoved(const std::vector<std::string_view>& w) {
 }
 
 // The words after the first, by the message they start.
-std::optional<Message> readWords(const std::vector<std::string_view>& w, ReadProblem& problem) {
+std::optional<Message> readWords(const std::vector<std::string_view>& w, MessageProblem& problem) {
     const std::string_view head = w[0];
     const std::size_t n = w.size();
     if (head == "hello") return readHello(w, problem);
@@ -282,6 +282,13 @@ std::optional<Message> readWords(const std::vector<std::string_view>& w, ReadPro
         }
         return bye;
     }
+    if (head == "sealed" && n == 2) {
+        if (w[1].size() > SealedBoxLimit) return std::nullopt;
+        for (char c : w[1])
+            if (!upper(c) && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9') && c != '-' && c != '_')
+                return std::nullopt;
+        return SealedMessage{std::string(w[1])};
+    }
     if (head == "ping" && n == 1) return PingMessage{};
     if (head == "pong" && n == 1) return PongMessage{};
     return std::nullopt;
@@ -349,6 +356,8 @@ struct Writer {
     std::string operator()(const PingMessage&) const { return "ping"; }
     std::string operator()(const PongMessage&) const { return "pong"; }
     std::string operator()(const RecordMessage& m) const { return "record\n" + m.text; }
+    std::string operator()(const SealedMessage& m) const { return "sealed " + m.box; }
+    std::string operator()(const KeptMessage& m) const { return "kept\n" + m.text; }
 };
 
 }  // namespace
@@ -356,27 +365,31 @@ struct Writer {
 ReadMessage readMessage(std::string_view bytes) {
     ReadMessage read;
     if (bytes.size() > MessageLimit) {
-        read.problem = ReadProblem::TooLong;
+        read.problem = MessageProblem::TooLong;
         return read;
     }
-    read.problem = ReadProblem::NoMessage;
-    if (bytes.substr(0, 7) == "record\n") {
-        const std::string_view body = bytes.substr(7);
+    read.problem = MessageProblem::NoMessage;
+    if (bytes.substr(0, 7) == "record\n" || bytes.substr(0, 5) == "kept\n") {
+        const bool record = bytes.front() == 'r';
+        const std::string_view body = bytes.substr(record ? 7 : 5);
         if (!recordBody(body)) return read;
-        read.message = RecordMessage{std::string(body)};
-        read.problem = ReadProblem::None;
+        if (record)
+            read.message = RecordMessage{std::string(body)};
+        else
+            read.message = KeptMessage{std::string(body)};
+        read.problem = MessageProblem::None;
         return read;
     }
     const auto words = splitWords(bytes);
     if (!words) return read;
-    ReadProblem problem = ReadProblem::NoMessage;
+    MessageProblem problem = MessageProblem::NoMessage;
     auto message = readWords(*words, problem);
     if (!message) {
         read.problem = problem;
         return read;
     }
     read.message = std::move(*message);
-    read.problem = ReadProblem::None;
+    read.problem = MessageProblem::None;
     return read;
 }
 

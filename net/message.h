@@ -1,6 +1,7 @@
 // The lines the players' machines and the table send each other. A message
 // is one line of printable ASCII, its words apart by one space, with no line
-// feed; only the record sent at the end carries a body after its first line.
+// feed; only the record and the kept game sent at the end carry a body after
+// their first line.
 // Moves travel, never frames: a seat sends the turn it commits, the table
 // answers with what the turn came to. Reading is strict and bounded: a
 // message that is not exactly one of these forms is refused whole, and none
@@ -172,6 +173,7 @@ enum class ByeReason : std::uint8_t {
     WrongLetters,   // another letter set: the detail is the table's CRC
     GameFull,       // every seat is taken
     UnknownToken,   // no seat was given this token
+    NoKey,          // a seat asked for without a key to seal its rack to
 };
 
 struct ByeMessage {
@@ -188,6 +190,21 @@ struct PongMessage {
     bool operator==(const PongMessage&) const = default;
 };
 
+// The kept game when the game ends: the position with every rack and the
+// bag, which each seat checks against the record before keeping it.
+struct KeptMessage {
+    std::string text;  // the kept game file's text
+    bool operator==(const KeptMessage&) const = default;
+};
+
+// A private line (a rack) sealed to one joiner's key (net/seal.h): URL-safe
+// base64, at most SealedBoxLimit characters.
+constexpr std::size_t SealedBoxLimit = 4096;
+struct SealedMessage {
+    std::string box;
+    bool operator==(const SealedMessage&) const = default;
+};
+
 // The game's record when it ends; nothing in it is private any more.
 struct RecordMessage {
     std::string text;  // the record file's text
@@ -196,11 +213,11 @@ struct RecordMessage {
 
 using Message = std::variant<HelloMessage, JoinMessage, BackMessage, PlayMessage, ExchangeMessage, WelcomeMessage,
                              WatchingMessage, RefusedMessage, GameMessage, MovedMessage, ExchangedMessage, RackMessage,
-                             ByeMessage, PingMessage, PongMessage, RecordMessage>;
+                             ByeMessage, PingMessage, PongMessage, RecordMessage, SealedMessage, KeptMessage>;
 
 // ---- Reading and writing -----------------------------------------------------
 
-enum class ReadProblem : std::uint8_t {
+enum class MessageProblem : std::uint8_t {
     None,
     TooLong,       // over MessageLimit
     NewerVersion,  // a hello of a later protocol: the rest is not read
@@ -208,7 +225,7 @@ enum class ReadProblem : std::uint8_t {
 };
 
 struct ReadMessage {
-    ReadProblem problem = ReadProblem::None;
+    MessageProblem problem = MessageProblem::None;
     Message message;  // when problem is None
 };
 

@@ -34,6 +34,7 @@ bool placesSeatTiles(const Player& seat, const std::array<std::uint8_t, RackSize
     return held == sent;
 }
 
+// behaviour choice 191
 TableTurn tablePlay(Game& game, std::int16_t seat, const PlayMessage& play, TraceSink& trace) {
     TableTurn turn;
     if ((turn.refused = turnRefusal(game, seat, play.turn))) return turn;

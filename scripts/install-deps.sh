@@ -8,12 +8,17 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
   witalian scowl dict-freedict-ita-eng dict-freedict-eng-ita
+  # Play from other machines: the WebSocket to the messaging server and the
+  # sealed private lines.
+  libwebsockets-dev libsodium-dev
 )
 # Making and checking the Debian package (also part of the tests).
 package_tools=(dpkg-dev file lintian desktop-file-utils appstream)
 if [ "${1:-}" = "--test" ]; then
   # The dictionaries of meanings the companion panel reads where installed.
   packages+=(wordnet-base)
+  # The messaging server the network tests start on free ports of their own.
+  packages+=(nats-server)
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool x11-utils clang libclang-rt-14-dev clang-tidy clang-format "${package_tools[@]}")
 elif [ "${1:-}" = "--package" ]; then
   packages+=("${package_tools[@]}")

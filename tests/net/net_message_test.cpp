@@ -40,17 +40,19 @@ TEST(NetMessageTest, EveryFormWritesBackAsItWasRead) {
         "pong",
         "record\nlexitura record 1\nseat 0 person\n",
         "record\n",
+        "kept\nlexitura kept game 2\n",
+        "sealed AbC-_09",
     };
     for (const std::string& line : lines) {
         const ReadMessage read = readMessage(line);
-        ASSERT_EQ(read.problem, ReadProblem::None) << line;
+        ASSERT_EQ(read.problem, MessageProblem::None) << line;
         EXPECT_EQ(writeMessage(read.message), line);
     }
 }
 
 TEST(NetMessageTest, ReadsTheFieldsOfAMove) {
     const ReadMessage read = readMessage("play 41 3,16 down CASA.EI0 2 QZ");
-    ASSERT_EQ(read.problem, ReadProblem::None);
+    ASSERT_EQ(read.problem, MessageProblem::None);
     const PlayMessage& play = std::get<PlayMessage>(read.message);
     EXPECT_EQ(play.turn, 41);
     EXPECT_EQ(play.row, 3);
@@ -129,18 +131,22 @@ TEST(NetMessageTest, RefusesWhatIsNotExactlyAMessage) {
         "record",
         "record\n\x01",
         "recording\n",
+        "sealed",
+        "sealed AbC=",  // padding is not in the box's form
+        "sealed " + std::string(SealedBoxLimit + 1, 'A'),
+        "kept",
     };
-    for (const std::string& line : lines) EXPECT_EQ(readMessage(line).problem, ReadProblem::NoMessage) << line;
+    for (const std::string& line : lines) EXPECT_EQ(readMessage(line).problem, MessageProblem::NoMessage) << line;
 }
 
 TEST(NetMessageTest, ALaterProtocolIsToldApartAndTheLimitHolds) {
-    EXPECT_EQ(readMessage("hello 2 ABCD2345 0 0000abcd ffffffff -").problem, ReadProblem::NewerVersion);
+    EXPECT_EQ(readMessage("hello 2 ABCD2345 0 0000abcd ffffffff -").problem, MessageProblem::NewerVersion);
     // A newer hello's other words are not read: they may be other.
-    EXPECT_EQ(readMessage("hello 7 whatever comes").problem, ReadProblem::NewerVersion);
+    EXPECT_EQ(readMessage("hello 7 whatever comes").problem, MessageProblem::NewerVersion);
 
     std::string body(MessageLimit - 7, 'x');
-    EXPECT_EQ(readMessage("record\n" + body).problem, ReadProblem::None);
-    EXPECT_EQ(readMessage("record\n" + body + "x").problem, ReadProblem::TooLong);
+    EXPECT_EQ(readMessage("record\n" + body).problem, MessageProblem::None);
+    EXPECT_EQ(readMessage("record\n" + body + "x").problem, MessageProblem::TooLong);
 }
 
 TEST(NetMessageTest, GameCodesReadAsTypedAndShowWithADash) {

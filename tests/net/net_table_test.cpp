@@ -34,7 +34,7 @@ protected:
 
     static PlayMessage play(const char* line) {
         const ReadMessage read = readMessage(line);
-        EXPECT_EQ(read.problem, ReadProblem::None) << line;
+        EXPECT_EQ(read.problem, MessageProblem::None) << line;
         return std::get<PlayMessage>(read.message);
     }
 

@@ -1,0 +1,130 @@
+// A nats-server of the test's own: free ports on 127.0.0.1, a folder of its
+// own, stopped by its process id. Every test that needs a server starts one.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace net_testing {
+
+// A port nobody listens on now, as the system hands it out.
+inline int freePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
+
+inline bool accepts(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+inline std::string natsServerProgram() {
+    for (const char* path : {"/usr/sbin/nats-server", "/usr/bin/nats-server"})
+        if (::access(path, X_OK) == 0) return path;
+    return "";
+}
+
+class NatsServer {
+public:
+    // Starts the server and waits (at most 10 s) until both ports take a
+    // connection; problem() says why not.
+    bool start() {
+        const std::string program = natsServerProgram();
+        if (program.empty()) return fail("nats-server is missing: run scripts/install-deps.sh --test");
+        char pattern[] = "/tmp/lexitura-nats-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr) return fail("no folder for the server");
+        folder_ = pattern;
+        port_ = freePort();
+        webSocketPort_ = freePort();
+        const std::string config = folder_ + "/nats.conf";
+        std::ofstream(config) << "listen: 127.0.0.1:" << port_
+                              << "\nwebsocket {\n  listen: \"127.0.0.1:" << webSocketPort_
+                              << "\"\n  no_tls: true\n}\nping_interval: \"100ms\"\nping_max: 2\n";
+        const std::string log = folder_ + "/nats.log";
+        const char* argv[] = {program.c_str(), "-c", config.c_str(), "-l", log.c_str(), nullptr};
+        if (::posix_spawn(&pid_, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+            return fail("nats-server did not start");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < until) {
+            int status = 0;
+            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = -1;
+                return fail("nats-server ended at once; its log is " + log);
+            }
+            if (accepts(port_) && accepts(webSocketPort_)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return fail("nats-server took no connection within 10 s");
+    }
+
+    void stop() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+        if (!folder_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder_, ignored);
+            folder_.clear();
+        }
+    }
+
+    ~NatsServer() { stop(); }
+    NatsServer() = default;
+    NatsServer(const NatsServer&) = delete;
+    NatsServer& operator=(const NatsServer&) = delete;
+
+    int port() const { return port_; }
+    int webSocketPort() const { return webSocketPort_; }
+    const std::string& problem() const { return problem_; }
+
+private:
+    // The folder stays for its log; the next start makes another.
+    bool fail(std::string why) {
+        problem_ = std::move(why);
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+            pid_ = -1;
+        }
+        folder_.clear();
+        return false;
+    }
+    pid_t pid_ = -1;
+    int port_ = 0, webSocketPort_ = 0;
+    std::string folder_, problem_;
+};
+
+}  // namespace net_testing
