@@ -69,3 +69,14 @@ bool setUpAsPressed(Game& game, Screens& screens, const PlannedMove& move) {
     viewFollowsCursor(screens);
     return true;
 }
+
+void swapAsPressed(Game& game, Screens& screens, int from, int to) {
+    Player& player = currentSeatRecord(game);
+    if (from < 0 || to < 0 || from >= player.rackCount || to >= player.rackCount || from >= RackSize || to >= RackSize)
+        return;
+    // A tile left picked up goes back onto its own place: a swap with itself.
+    std::swap(player.rack[from], player.rack[to]);
+    screens.swapFrom = static_cast<std::int16_t>(from);
+    screens.rackCursor = static_cast<std::int16_t>(to);
+    screens.rackMode = RackBrowse;
+}

@@ -40,3 +40,9 @@ bool setUpAsPressed(Game& game, Screens& screens, const PlannedMove& move);
 // rows scroll only as far as the cursor needs, the columns show 1..16 from
 // the moment the cursor is on 16 until it is on 0 again.
 void viewFollowsCursor(Screens& screens);
+
+// Swaps rack positions `from` and `to` of game.currentSeat's record as the
+// rack panel's presses do (a tile picked up still put back first, the
+// direction panel left): the tile at `from` picked up, the cursor on `to`,
+// CROSS. The rack panel is left browsing with its cursor on `to`.
+void swapAsPressed(Game& game, Screens& screens, int from, int to);

@@ -37,6 +37,7 @@ constexpr ButtonName ButtonNames[] = {
     {"HINT", DeskHint},
     {"PACE", DeskPace},
     {"WORDLINE", DeskWordLine},
+    {"WHOLEBOARD", DeskWholeBoard},
 };
 
 bool buttonNamed(const std::string& word, std::uint32_t& button) {

@@ -31,6 +31,7 @@ constexpr ButtonNames Names[] = {
     {DeskHint, "H", "LS"},
     {DeskPace, "P", ""},
     {DeskWordLine, "T", ""},
+    {DeskWholeBoard, "B", ""},
 };
 
 const ButtonNames* namesOf(std::uint32_t button) {

@@ -34,15 +34,16 @@ enum Button : std::uint32_t {
 // masks as the buttons (a backend reports them with rawHeld, a headless
 // script names them PANEL, WORDCHECK, UNSEEN, CONTINUE, HINT, PACE); the
 // game's masks never hold them. In a window: Tab, C, U, K, H and P.
-constexpr std::uint32_t DeskPanel = 0x100000;      // shows or hides the companion panel
-constexpr std::uint32_t DeskWordCheck = 0x200000;  // word check on or off
-constexpr std::uint32_t DeskUnseen = 0x400000;     // the unseen tiles shown or not
-constexpr std::uint32_t DeskContinue = 0x800000;   // the title: continues the kept game
-constexpr std::uint32_t DeskHint = 0x1000000;      // the best move set up for the person to play
-constexpr std::uint32_t DeskPace = 0x2000000;      // the next pace of the computer's turns
-constexpr std::uint32_t DeskWordLine = 0x4000000;  // opens the line a move is typed on (T in a window)
+constexpr std::uint32_t DeskPanel = 0x100000;        // shows or hides the companion panel
+constexpr std::uint32_t DeskWordCheck = 0x200000;    // word check on or off
+constexpr std::uint32_t DeskUnseen = 0x400000;       // the unseen tiles shown or not
+constexpr std::uint32_t DeskContinue = 0x800000;     // the title: continues the kept game
+constexpr std::uint32_t DeskHint = 0x1000000;        // the best move set up for the person to play
+constexpr std::uint32_t DeskPace = 0x2000000;        // the next pace of the computer's turns
+constexpr std::uint32_t DeskWordLine = 0x4000000;    // opens the line a move is typed on (T in a window)
+constexpr std::uint32_t DeskWholeBoard = 0x8000000;  // the panel's board large or small (B in a window)
 constexpr std::uint32_t DeskKeys =
-    DeskPanel | DeskWordCheck | DeskUnseen | DeskContinue | DeskHint | DeskPace | DeskWordLine;
+    DeskPanel | DeskWordCheck | DeskUnseen | DeskContinue | DeskHint | DeskPace | DeskWordLine | DeskWholeBoard;
 
 // Buttons that repeat while held: the direction pad and the shoulders.
 constexpr std::uint32_t RepeatButtons = BtnUp | BtnRight | BtnDown | BtnLeft | BtnL | BtnR;

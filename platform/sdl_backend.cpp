@@ -59,6 +59,7 @@ constexpr KeyBinding KeyBindings[] = {
     {SDLK_h, DeskHint},
     {SDLK_p, DeskPace},
     {SDLK_t, DeskWordLine},
+    {SDLK_b, DeskWholeBoard},
 };
 
 struct PadBinding {
@@ -473,19 +474,11 @@ private:
         PointerEvent event;
         event.kind = kind;
         event.wheel = wheel;
-        const bool onScreen = x >= 0 && y >= 0 && x < ScreenWidth && y < ScreenHeight;
-        if (onScreen) {
-            event.x = x;
-            event.y = y;
-        } else if (panelOnScreen_) {
-            const PanelLayout layout = panelLayout(panelPlace_);
-            event.onPanel = true;
-            event.x = x - layout.panelX;
-            event.y = y - layout.panelY;
-            if (event.x < 0 || event.y < 0 || event.x >= PanelWidth || event.y >= PanelHeight) return;
-        } else {
-            return;
-        }
+        PointerPlace where;
+        if (!pointerPlace(x, y, panelOnScreen_, panelPlace_, where)) return;
+        event.onPanel = where.onPanel;
+        event.x = where.x;
+        event.y = where.y;
         desk_.pointer.push_back(event);
     }
 

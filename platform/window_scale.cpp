@@ -32,4 +32,15 @@ PanelPlace panelPlaceFor(int areaWidth, int areaHeight) {
     return PanelPlace::Beside;
 }
 
+bool pointerPlace(int x, int y, bool panelShown, PanelPlace place, PointerPlace& where) {
+    if (x >= 0 && y >= 0 && x < ScreenWidth && y < ScreenHeight) {
+        where = PointerPlace{false, x, y};
+        return true;
+    }
+    if (!panelShown) return false;
+    const PanelLayout layout = panelLayout(place);
+    where = PointerPlace{true, x - layout.panelX, y - layout.panelY};
+    return where.x >= 0 && where.y >= 0 && where.x < PanelWidth && where.y < PanelHeight;
+}
+
 }  // namespace kit::detail

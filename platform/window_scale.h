@@ -28,4 +28,14 @@ int scaleToFit(int width, int height, int areaWidth, int areaHeight);
 // taller than wide.
 PanelPlace panelPlaceFor(int areaWidth, int areaHeight);
 
+// Where a point (x, y) of the logical picture falls: on the game's screen
+// (the whole's top-left), on the panel where the layout puts it (only
+// while it is shown), or nowhere (false); (pictureX, pictureY) in that
+// picture's own pixels.
+struct PointerPlace {
+    bool onPanel = false;
+    int x = 0, y = 0;
+};
+bool pointerPlace(int x, int y, bool panelShown, PanelPlace place, PointerPlace& where);
+
 }  // namespace kit::detail

@@ -52,7 +52,7 @@ void startCompanionPanel(bool shown, bool keepSettings) {
     drawnOnce = false;
 }
 
-void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing) {
+void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing, bool wholeBoard) {
     handleDeskKeys(keys.desk);
     if (!kit::panelShown()) return;
     PanelInputs inputs;
@@ -61,6 +61,7 @@ void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing) {
     inputs.wordCheck = deskSettings.wordCheck;
     inputs.unseenShown = deskSettings.unseenShown;
     inputs.typing = typing;
+    inputs.wholeBoard = wholeBoard;
     PanelView view = buildPanelView(inputs);
     if (drawnOnce && view == drawnView) return;
     kit::beginPanelDrawing();

@@ -18,8 +18,9 @@
 void startCompanionPanel(bool shown, bool keepSettings);
 
 // Once a frame, after the screen's dispatch, with the frame's read.
-// `typing`: the word line's lines, empty while it is closed.
-void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing = {});
+// `typing`: the word line's lines, empty while it is closed; `wholeBoard`:
+// the board large, the rack below it.
+void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing = {}, bool wholeBoard = false);
 
 // The panel's view as last built (for the tests), and forgetting it.
 struct PanelView;

@@ -15,17 +15,18 @@
 #include "shell/hint_key.h"
 #include "shell/menus.h"
 #include "shell/message_screen.h"
+#include "shell/pointing.h"
 #include "shell/replay_session.h"
 #include "shell/startup_loading.h"
 #include "shell/word_line.h"
 
 namespace {
 
-// The word line's state, the one the frame loop passes down (behaviour
-// choice 155).
-WordLine wordLine;
+// What the person types and points with, the one the frame loop passes
+// down (behaviour choices 155 and 158).
+MoveEntry moveEntry;
 
-void resetWordLine() { wordLine = WordLine{}; }
+void resetMoveEntry() { moveEntry = MoveEntry{}; }
 
 // L and R together end the program, except during play without the pause
 // overlay; a replay takes them as the title does.
@@ -107,13 +108,16 @@ void runFrame() {
     kit::clearScreen(0xff00ff00);
     keepingBeforeFrame();
     runHintKey(keys);
-    registerProgramStateReset(resetWordLine);
+    registerProgramStateReset(resetMoveEntry);
     // A move typed or pointed at is set up before the screen draws it; Enter
-    // on the line lays it with the CROSS of this frame.
-    keys.pressed |= runWordLine(wordLine, currentGame, screens, keys, kit::deskInput());
+    // on the line, or a press on the cursor square, lays it with the CROSS
+    // of this frame.
+    keys.pressed |= runWordLine(moveEntry.line, currentGame, screens, keys, kit::deskInput());
+    keys.pressed |= runPointer(moveEntry, currentGame, screens, kit::deskInput(), lastPanelView());
+    if ((keys.desk & kit::DeskWholeBoard) != 0) moveEntry.wholeBoard = !moveEntry.wholeBoard;
     dispatchScreen(keys);
     keepingAfterFrame();
-    runCompanionPanel(keys, wordLineText(wordLine));
+    runCompanionPanel(keys, wordLineText(moveEntry.line), moveEntry.wholeBoard);
     // Tested after the dispatch, so a state the dispatch just entered counts.
     const std::uint32_t exitButtons = kit::BtnL | kit::BtnR;
     if ((keys.held & exitButtons) == exitButtons && exitCombinationApplies()) kit::exitProgram(0);

@@ -18,6 +18,7 @@
 #include "shell/game_keeping.h"
 #include "shell/hint_key.h"
 #include "shell/move_preview.h"
+#include "shell/panel_board_rack.h"
 #include "shell/panel_keys.h"
 #include "shell/panel_meaning.h"
 #include "shell/panel_words.h"
@@ -82,6 +83,8 @@ void addBoard(PanelView& view) {
             const int x = left + col * step, y = top + row * step;
             view.boxes.push_back({x, y, x + step - 1, y + step - 1, colour});
         }
+    view.spots.push_back(
+        PanelSpot{PanelSpot::Kind::Board, left, top, left + BoardSize * step, top + BoardSize * step, step, 0});
     // The game screen shows 16 columns and 9 rows from (-viewRow, -viewCol).
     const int firstCol = -screens.viewCol, firstRow = -screens.viewRow;
     addFrame(view, left + firstCol * step - 1, top + firstRow * step - 1,
@@ -255,6 +258,7 @@ void addWordLine(PanelColumn& column, const WordLineText& typing) {
     if (typing.word.empty()) return;
     column.line(typing.word, PanelInk::Turn);
     if (!typing.problem.empty()) column.wrapped(typing.problem, PanelInk::Bad, 8);
+    if (!typing.prompt.empty()) column.wrapped(typing.prompt, PanelInk::Dim, 8);
     column.line(typing.keys, PanelInk::Dim, false, 8);
 }
 
@@ -397,8 +401,89 @@ int keysHeight(const PanelInputs& inputs) {
 
 void setPanelTitleNote(const std::string& note) { titleNote = note; }
 
+namespace {
+
+bool movesShown() {
+    return !computerHides(currentGame) && !isComputerSeat(seatToMove(currentGame)) && screens.paused == 0;
+}
+
+// The board large enough to read with the rack below it, while the word
+// line is open or B asks for it: the seats, the move and the last turns
+// beside it.
+PanelView buildWholeBoardView(const PanelInputs& inputs) {
+    PanelView view;
+    const PanelWords& words = panelWords();
+    const bool shown = movesShown();
+    const MovePreview& preview = previewSetUpMove();
+    BoardLook look;
+    look.left = 3;
+    look.top = 3;
+    look.step = WholeBoardSquare;
+    look.showMove = shown;
+    look.moveAccepted = preview.outcome.accepted;
+    addLargeBoard(view, look, currentGame, screens, gameHistory().lastMoveSquares, preview.move);
+    const int boardEnd = look.top + BoardSize * look.step;
+    const int right = look.left + BoardSize * look.step + 4;
+    PanelColumn side{view, right, kit::PanelWidth - right - 2, look.top, boardEnd};
+    const int toMove = seatToMove(currentGame);
+    for (int seat = 0; seat < currentGame.playerCount && seat < SeatCount; ++seat) {
+        const PanelInk ink = seat == toMove ? PanelInk::Turn : PanelInk::Plain;
+        const std::string score = std::to_string(static_cast<long>(currentGame.seats[seat].score));
+        const int at = side.y;
+        side.line(fitText((seat == toMove ? "> " : "") + seatName(seat), side.width - panelTextWidth(score, false) - 4,
+                          false),
+                  ink);
+        view.texts.push_back(PanelText{side.x + side.width - panelTextWidth(score, false), at, score, ink, false});
+    }
+    side.line(formatted(words.bag, currentGame.bag.count), PanelInk::Dim);
+    side.line(formatted(words.turnOf, currentGame.turnCount + 1), PanelInk::Dim);
+    side.gap(3);
+    if (shown && !inputs.typing.word.empty()) {
+        if (!inputs.typing.problem.empty()) side.wrapped(inputs.typing.problem, PanelInk::Bad);
+        if (!inputs.typing.prompt.empty()) side.wrapped(inputs.typing.prompt, PanelInk::Dim);
+    } else if (shown) {
+        const MoveOutcome& outcome = preview.outcome;
+        if (!outcome.accepted && inputs.wordCheck)
+            side.wrapped(refusalText(outcome.refusal, outcome.refusedWord.letters, outcome.refusedBackwards),
+                         PanelInk::Bad);
+    }
+    if (shown && preview.outcome.accepted && inputs.wordCheck) {
+        std::string list;
+        for (int i = 0; i < preview.outcome.wordCount; ++i)
+            list += std::string(list.empty() ? "" : ", ") + preview.outcome.words[i].letters;
+        side.wrapped(list + "  " + formatted(words.points, preview.outcome.total), PanelInk::Good);
+    }
+    side.gap(3);
+    // The last turns, newest first.
+    const GameHistory& history = gameHistory();
+    for (auto entry = history.entries.rbegin(); entry != history.entries.rend() && !side.full(); ++entry) {
+        std::string text = std::to_string(entry->turn) + ". " + std::to_string(entry->seat + 1) + ": ";
+        if (entry->exchange)
+            text += words.exchanged;
+        else
+            text += (entry->words.empty() ? std::string() : entry->words.front().standing) + " +" +
+                    std::to_string(static_cast<long>(entry->total));
+        side.line(text, PanelInk::Dim);
+    }
+    const int rackTop = boardEnd + 4;
+    if (shown) addRackTiles(view, look.left, rackTop, currentGame, preview.move);
+    PanelColumn foot{view, look.left, kit::PanelWidth - 2 * look.left, rackTop + RackTileSize + 1,
+                     kit::PanelHeight - 1};
+    if (shown && !inputs.typing.word.empty())
+        foot.line(inputs.typing.word + "   " + inputs.typing.keys, PanelInk::Turn);
+    else
+        foot.line(std::string(kit::keyNameOf(kit::DeskWordLine)) + " " + typingWords().typeWord + "   " +
+                      kit::keyNameOf(kit::DeskWholeBoard) + " " + typingWords().smallBoard,
+                  PanelInk::Dim);
+    return view;
+}
+
+}  // namespace
+
 PanelView buildPanelView(const PanelInputs& inputs) {
     if (screens.screenState == ScreenReplay) return buildReplayPanel(inputs);
+    if (screens.screenState == ScreenGame && (inputs.wholeBoard || !inputs.typing.word.empty()))
+        return buildWholeBoardView(inputs);
     PanelView view;
     const int keysTop = kit::PanelHeight - 2 - keysHeight(inputs);
     if (screens.screenState != ScreenGame) {
@@ -422,13 +507,17 @@ PanelView buildPanelView(const PanelInputs& inputs) {
     const int boardBottom = PanelBoardTop + BoardSize * PanelBoardSquare;
     PanelColumn seats{view, Margin, PanelSeatsWidth - Margin, Margin, boardBottom};
     addSeats(seats);
+    if (movesShown() && seats.y + 2 + RackTileSize <= boardBottom) {
+        addRackTiles(view, Margin, seats.y + 2, currentGame, previewSetUpMove().move);
+        seats.gap(RackTileSize + 4);
+    }
     PanelColumn below{view, Margin, kit::PanelWidth - 2 * Margin, std::max(seats.y, boardBottom + 2), keysTop - 2};
     addStatus(below);
     // behaviour choice 124
     if (!keepingNotice().empty()) below.wrapped(keepingNotice(), PanelInk::Bad);
     if (const std::string hint = hintPanelLine(); !hint.empty()) below.line(hint, PanelInk::Good);
     for (const std::string& meaning : meaningPanelLines()) below.line(meaning, PanelInk::Dim);
-    if (!computerHides(currentGame) && !isComputerSeat(seatToMove(currentGame)) && screens.paused == 0) {
+    if (movesShown()) {
         addWordLine(below, inputs.typing);
         addSetUpMove(below, inputs.wordCheck);
     }

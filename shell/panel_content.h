@@ -15,7 +15,8 @@ struct PanelInputs {
     bool controllerAttached = false;
     bool wordCheck = true;
     bool unseenShown = false;
-    WordLineText typing;  // the word line's lines; empty while it is closed
+    WordLineText typing;      // the word line's lines; empty while it is closed
+    bool wholeBoard = false;  // the board large, the rack below it
 };
 
 PanelView buildPanelView(const PanelInputs& inputs);
@@ -29,3 +30,4 @@ inline constexpr int PanelBoardLeft = 214;
 inline constexpr int PanelBoardTop = 4;
 inline constexpr int PanelBoardSquare = 6;
 inline constexpr int PanelSeatsWidth = 206;
+inline constexpr int WholeBoardSquare = 13;

@@ -26,9 +26,21 @@ struct PanelBox {
     bool operator==(const PanelBox&) const = default;
 };
 
+// A place on the panel a pointer can take: a board (its squares `step`
+// pixels from (x0, y0)) or one rack tile.
+struct PanelSpot {
+    enum class Kind : std::uint8_t { Board, RackTile };
+    Kind kind = Kind::Board;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int step = 0;          // Board: the squares' size
+    int rackPosition = 0;  // RackTile
+    bool operator==(const PanelSpot&) const = default;
+};
+
 struct PanelView {
     std::vector<PanelBox> boxes;  // drawn first, in order
     std::vector<PanelText> texts;
+    std::vector<PanelSpot> spots;  // not drawn
     bool operator==(const PanelView&) const = default;
 };
 

@@ -17,6 +17,8 @@ constexpr TypingWords Italian = {
     .nothingLaid = "Tutte le lettere sono gi\xe0 sul tabellone",
     .typeOrPoint = "Scrivi la parola come si legge, dal cursore",
     .rack = "Leggio",
+    .wholeBoard = "tabellone grande",
+    .smallBoard = "tabellone piccolo",
 };
 
 constexpr TypingWords English = {
@@ -32,6 +34,8 @@ constexpr TypingWords English = {
     .nothingLaid = "Every letter is on the board already",
     .typeOrPoint = "Type the word as it reads, from the cursor",
     .rack = "Rack",
+    .wholeBoard = "large board",
+    .smallBoard = "small board",
 };
 
 }  // namespace

@@ -15,6 +15,8 @@ struct TypingWords {
     const char* nothingLaid;  // every letter already lies on the board
     const char* typeOrPoint;  // the line before anything is typed
     const char* rack;         // heading of the rack line
+    const char* wholeBoard;   // the key's action: the board large
+    const char* smallBoard;   // the same key in the large board's view
 };
 
 // The words of the game's language.

@@ -14,10 +14,6 @@ bool personToMove(const Game& game) {
     return !isComputerSeat(seat) && seat == game.currentSeat;
 }
 
-bool acting(const Game& game, const Screens& screens) {
-    return screens.screenState == ScreenGame && screens.paused == 0 && personToMove(game);
-}
-
 // The word found on the board and the rack and, when it fits, set up.
 void placeWord(WordLine& line, Game& game, Screens& screens) {
     std::vector<TypedLetter> letters;
@@ -76,6 +72,17 @@ void switchAxis(WordLine& line) {
 
 }  // namespace
 
+bool wordLineActs(const Game& game, const Screens& screens) {
+    return screens.screenState == ScreenGame && screens.paused == 0 && personToMove(game);
+}
+
+void typeOnWordLine(WordLine& line, Game& game, Screens& screens, const std::string& word) {
+    if (!wordLineActs(game, screens)) return;
+    if (!line.open) openLine(line, game, screens);
+    line.word = word;
+    placeWord(line, game, screens);
+}
+
 bool squareFromName(const std::string& name, int& row, int& col) {
     if (name.size() < 2 || name.size() > 3 || name[0] < 'A' || name[0] >= 'A' + BoardSize) return false;
     int number = 0;
@@ -90,7 +97,7 @@ bool squareFromName(const std::string& name, int& row, int& col) {
 }
 
 void pointAtSquare(WordLine& line, Game& game, Screens& screens, int row, int col) {
-    if (!acting(game, screens) || row < 0 || row >= BoardSize || col < 0 || col >= BoardSize) return;
+    if (!wordLineActs(game, screens) || row < 0 || row >= BoardSize || col < 0 || col >= BoardSize) return;
     screens.cursorRow = static_cast<std::int16_t>(row);
     screens.cursorCol = static_cast<std::int16_t>(col);
     viewFollowsCursor(screens);
@@ -109,7 +116,8 @@ void closeWordLine(WordLine& line) {
 
 std::uint32_t runWordLine(WordLine& line, Game& game, Screens& screens, const kit::KeyState& keys,
                           const kit::DeskInput& desk) {
-    if (!acting(game, screens) || (line.open && (line.turnCount != game.turnCount || line.seat != game.currentSeat))) {
+    if (!wordLineActs(game, screens) ||
+        (line.open && (line.turnCount != game.turnCount || line.seat != game.currentSeat))) {
         closeWordLine(line);
         return 0;
     }
@@ -170,7 +178,7 @@ WordLineText wordLineText(const WordLine& line) {
         case TypedProblem::None:
             break;
         case TypedProblem::NoLetters:
-            text.problem = words.typeOrPoint;
+            text.prompt = words.typeOrPoint;
             break;
         case TypedProblem::NotOnRack:
             std::snprintf(buffer, sizeof buffer, words.notOnRack, line.placed.letter);

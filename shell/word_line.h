@@ -39,6 +39,13 @@ std::uint32_t runWordLine(WordLine& line, Game& game, Screens& screens, const ki
 // the view following; on an open line the word is typed there from now on.
 void pointAtSquare(WordLine& line, Game& game, Screens& screens, int row, int col);
 
+// The word on the line, opened at the cursor when it was closed, and set up.
+void typeOnWordLine(WordLine& line, Game& game, Screens& screens, const std::string& word);
+
+// True while typing and pointing act: a person's turn on the game screen,
+// not paused.
+bool wordLineActs(const Game& game, const Screens& screens);
+
 // Closes the line (the move stays set up as it is).
 void closeWordLine(WordLine& line);
 
@@ -47,6 +54,7 @@ void closeWordLine(WordLine& line);
 struct WordLineText {
     std::string word;
     std::string problem;
+    std::string prompt;  // before anything is typed: what to do
     std::string keys;
 };
 WordLineText wordLineText(const WordLine& line);

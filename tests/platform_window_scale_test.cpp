@@ -67,3 +67,39 @@ TEST(WindowScale, ThePanelGoesWhereThePictureAndItGetTheLargerScale) {
 }
 
 }  // namespace
+
+// A pointer's place in the logical picture: the screen at the top-left, the
+// panel right of it or centred below it, and only while it is shown. SDL
+// gives the place already in the logical picture's pixels at every scale.
+TEST(WindowScale, APointerFallsOnTheScreenOrThePanelWhereTheyAre) {
+    using kit::detail::PanelPlace;
+    using kit::detail::PointerPlace;
+    struct Case {
+        int x, y;
+        bool panelShown;
+        PanelPlace place;
+        bool found, onPanel;
+        int pictureX, pictureY;
+    };
+    const Case cases[] = {
+        {0, 0, false, PanelPlace::Beside, true, false, 0, 0},
+        {479, 271, false, PanelPlace::Beside, true, false, 479, 271},
+        {480, 10, false, PanelPlace::Beside, false, false, 0, 0},
+        {480, 10, true, PanelPlace::Beside, true, true, 0, 10},
+        {799, 271, true, PanelPlace::Beside, true, true, 319, 271},
+        {800, 10, true, PanelPlace::Beside, false, false, 0, 0},
+        {100, 300, true, PanelPlace::Below, true, true, 20, 28},
+        {50, 300, true, PanelPlace::Below, false, false, 0, 0},
+        {240, 543, true, PanelPlace::Below, true, true, 160, 271},
+        {-1, 5, true, PanelPlace::Beside, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        PointerPlace where;
+        const bool found = kit::detail::pointerPlace(c.x, c.y, c.panelShown, c.place, where);
+        EXPECT_EQ(found, c.found) << c.x << "," << c.y;
+        if (!found) continue;
+        EXPECT_EQ(where.onPanel, c.onPanel) << c.x << "," << c.y;
+        EXPECT_EQ(where.x, c.pictureX) << c.x << "," << c.y;
+        EXPECT_EQ(where.y, c.pictureY) << c.x << "," << c.y;
+    }
+}

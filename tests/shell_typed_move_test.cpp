@@ -187,6 +187,60 @@ protected:
         return made;
     }
 
+    // A press and a release at the place, on one frame.
+    static void click(bool onPanel, int x, int y) {
+        kit::DeskInput input;
+        input.pointer.push_back({kit::PointerEvent::Kind::Press, onPanel, x, y, 0});
+        input.pointer.push_back({kit::PointerEvent::Kind::Release, onPanel, x, y, 0});
+        frameWithDesk(input);
+    }
+    static void clickSquare(int row, int col) {
+        click(false, (col + screens.viewCol) * 30 + 15, (row + screens.viewRow) * 30 + 15);
+    }
+
+    // The square clicked on the screen, each letter's tile clicked on the
+    // panel's rack (a joker's where the rack lacks the letter), then the
+    // cursor square again, which lays the move.
+    MadeMove withPointer(const MoveRow& row) {
+        restart();
+        kit::setPanelShown(true);
+        frameWith(0);
+        CapturedStream out(STDOUT_FILENO);
+        int clicks = 1;
+        clickSquare(row.row, row.col);
+        int taken = 0;
+        for (const char* c = row.typed; *c != 0; ++c, ++taken) {
+            const Player& player = currentGame.seats[0];
+            int position = -1;
+            for (int p = taken; p < player.rackCount && position < 0; ++p)
+                if (player.rack[p] == *c) position = p;
+            for (int p = taken; p < player.rackCount && position < 0; ++p)
+                if (player.rack[p] == '0' || player.rack[p] == '1') position = p;
+            bool clicked = false;
+            for (const PanelSpot& spot : lastPanelView().spots)
+                if (spot.kind == PanelSpot::Kind::RackTile && spot.rackPosition == position) {
+                    click(true, (spot.x0 + spot.x1) / 2, (spot.y0 + spot.y1) / 2);
+                    clicked = true;
+                    break;
+                }
+            EXPECT_TRUE(clicked) << "no tile for " << *c;
+            clicks += 1;
+        }
+        MadeMove made;
+        frameWith(0);
+        made.setUp = screenPicture();
+        clickSquare(screens.cursorRow, screens.cursorCol);
+        frameWith(0);
+        made.laid = screenPicture();
+        made.trace = out.text();
+        made.game = currentGame;
+        made.game.playClock = PlayClock{};
+        made.screens = screens;
+        made.presses = clicks + 1;
+        kit::setPanelShown(false);
+        return made;
+    }
+
     Game startGame;
     Screens startScreens;
     testing_support::ScratchDir dir;
@@ -220,8 +274,15 @@ TEST_F(TypedMoveTest, ATypedMoveIsTheButtonsMoveInFewerPresses) {
         RecordProperty(std::string(row.typed) + " presses (buttons, typed)",
                        std::to_string(buttons.presses) + ", " + std::to_string(line.presses));
 
-        // TYPE reads across where the word fits across.
+        // TYPE and a pointed word read across where the word fits across;
+        // a joker clicked stands for its letter as set (A).
         if (row.down) continue;
+        if (row.typed[0] != '?') {
+            const MadeMove pointed = withPointer(row);
+            expectSame(pointed, buttons);
+            EXPECT_LE(pointed.presses, letterTotal + 2);
+            RecordProperty(std::string(row.typed) + " clicks", std::to_string(pointed.presses));
+        }
         const MadeMove script = withScriptWord(row);
         expectSame(script, buttons);
     }
@@ -261,9 +322,10 @@ TEST_F(TypedMoveTest, AWordThatCannotBeLaidIsSaidAndNothingIsLaid) {
         EXPECT_TRUE(currentGame.seats[0] == before) << "the rack was arranged for a word it cannot make";
         // The line stays open and says why.
         EXPECT_TRUE(kit::textEntry());
-        bool said = false;
-        for (const PanelText& text : lastPanelView().texts) said = said || text.text == refused.said;
-        EXPECT_TRUE(said) << refused.said;
+        // Wrapped at its spaces, maybe.
+        std::string all;
+        for (const PanelText& text : lastPanelView().texts) all += text.text + " ";
+        EXPECT_NE(all.find(refused.said), std::string::npos) << all;
         kit::DeskInput escape;
         escape.editKeys.push_back(kit::EditKey::Escape);
         frameWithDesk(escape);
