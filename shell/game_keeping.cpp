@@ -101,7 +101,7 @@ std::string makeFolder(const std::string& path) {
                                        : "is not a folder";
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) return error.message();
+    if (error) return "cannot be made: " + error.message();
     ::chmod(path.c_str(), 0700);
     return std::string();
 }
@@ -458,11 +458,11 @@ void pruneRecords(const std::string& folder, std::size_t maxRecords, std::uintma
         const std::string name = entry.path().filename().string();
         if (name.compare(0, 5, "game-") != 0 || name.size() < 9 || name.compare(name.size() - 4, 4, ".txt") != 0)
             continue;
-        std::error_code fileError;
-        if (!entry.is_regular_file(fileError) || entry.is_symlink(fileError)) continue;
-        const std::uintmax_t size = entry.file_size(fileError);
-        const std::filesystem::file_time_type written = entry.last_write_time(fileError);
-        records.push_back({name, fileError ? 0 : size, fileError ? std::filesystem::file_time_type::min() : written});
+        std::error_code kindError, sizeError, timeError;
+        if (!entry.is_regular_file(kindError) || entry.is_symlink(kindError)) continue;
+        const std::uintmax_t size = entry.file_size(sizeError);
+        const std::filesystem::file_time_type written = entry.last_write_time(timeError);
+        records.push_back({name, sizeError ? 0 : size, timeError ? std::filesystem::file_time_type::min() : written});
     }
     // Kept from the newest written on; the file just written is the newest
     // whatever its time says.

@@ -50,9 +50,10 @@ void pruneRecords(const std::string& folder, std::size_t maxRecords, std::uintma
 constexpr std::size_t KeptRecordLimit = 200;
 constexpr std::uintmax_t KeptRecordBytes = 20u * 1024 * 1024;
 
-// The most the record's turn lines may take: the kept game, its record and
-// its position, stay well within what their reader takes (16 MiB).
-constexpr std::size_t KeptTurnLinesLimit = 8u * 1024 * 1024;
+// The most the record's turn lines may take (some 7,000 turns; a game
+// played out takes a few KiB): the kept game stays well within what its
+// reader takes (16 MiB), and writing it after a turn stays quick.
+constexpr std::size_t KeptTurnLinesLimit = 1024u * 1024;
 
 // Renames a refused file to NAME.bad-N beside it (N the first number not
 // taken); returns the new path, or "" when it could not be renamed.

@@ -58,6 +58,17 @@ std::string historyText(const GameHistory& history) {
     return text;
 }
 
+// From the title: a new game of two seats of this kind (and level).
+void startGameOf(SeatKind kind, PlayLevel level = PlayLevel::Beginner) {
+    for (int s = 0; s < 2; ++s) {
+        currentGame.seatKinds[s] = kind;
+        currentGame.seatLevels[s] = level;
+    }
+    frameWith(0);
+    tap(kit::BtnCross);  // main menu: new game
+    tap(kit::BtnCross);  // mode menu: mode 0
+}
+
 struct PaceAndLevel {
     TurnPace pace;
     PlayLevel level;
@@ -95,13 +106,7 @@ TEST_P(KeptGameAtEveryPace, ContinuesAndReplaysExactly) {
     {
         testing_support::QuietStdout quiet;
         setTurnPace(c.pace);
-        for (int s = 0; s < 2; ++s) {
-            currentGame.seatKinds[s] = SeatComputer;
-            currentGame.seatLevels[s] = c.level;
-        }
-        frameWith(0);
-        tap(kit::BtnCross);  // main menu: new game
-        tap(kit::BtnCross);  // mode menu: mode 0
+        startGameOf(SeatComputer, c.level);
         for (int frame = 0; frame < 6000 && currentGame.turnCount < 8; ++frame) frameWith(0);
         ASSERT_GE(currentGame.turnCount, 8);
         keepingAtExit();
@@ -162,18 +167,26 @@ void personExchanges() {
     frameWith(0);
 }
 
+struct LongGame {
+    const char* name;
+    std::size_t turnLines;  // the kept game's turn lines fill this much
+    friend void PrintTo(const LongGame& c, std::ostream* os) { *os << c.name; }
+};
+
+class ALongGame : public KeepingRun, public ::testing::WithParamInterface<LongGame> {};
+
 // A game whose seats pass for ever outgrows no reader: once its turn lines
 // reach their limit the record grows no further, said once, and the kept
 // game, its position still written after every turn, stays readable and
-// continues exactly.
-TEST_F(KeepingRun, AGameNearTheReadLimitStaysReadable) {
+// continues exactly. So does one kept near the reader's own limit (16 MiB)
+// before the limit was set.
+TEST_P(ALongGame, StaysReadable) {
+    if (GetParam().turnLines > KeptTurnLinesLimit && testing_support::UnderAddressSanitizer)
+        GTEST_SKIP() << "16 MiB read and written a turn is minutes under AddressSanitizer";
     start("state");
     {
         testing_support::QuietStdout quiet;
-        currentGame.seatKinds[0] = currentGame.seatKinds[1] = SeatPerson;
-        frameWith(0);
-        tap(kit::BtnCross);
-        tap(kit::BtnCross);
+        startGameOf(SeatPerson);
         personExchanges();
         keepingAtExit();
     }
@@ -196,7 +209,7 @@ TEST_F(KeepingRun, AGameNearTheReadLimitStaysReadable) {
         pass.newRack = pass.rack;
         pass.bagAfter = step.bag;
         const std::size_t line = formatTurnLine(pass).size() + 1;
-        if (bytes + 2 * line > KeptTurnLinesLimit) break;
+        if (bytes + 2 * line > GetParam().turnLines) break;
         ASSERT_TRUE(replayTurn(kept.record.header, pass, kept.record.turns.size() + 1, step).ok());
         bytes += line;
         kept.record.turns.push_back(pass);
@@ -245,6 +258,11 @@ TEST_F(KeepingRun, AGameNearTheReadLimitStaysReadable) {
     EXPECT_EQ(capturePosition(currentGame, screens, ""), left);
 }
 
+INSTANTIATE_TEST_SUITE_P(Lengths, ALongGame,
+                         ::testing::Values(LongGame{"atTheRecordsLimit", KeptTurnLinesLimit},
+                                           LongGame{"nearTheReadLimit", 15u * 1024 * 1024 + 512u * 1024}),
+                         [](const ::testing::TestParamInfo<LongGame>& info) { return std::string(info.param.name); });
+
 std::string panelText() {
     std::string text;
     for (const PanelText& line : buildPanelView(PanelInputs{}).texts) text += line.text + "\n";
@@ -259,10 +277,7 @@ TEST_F(KeepingRun, AFailedSaveIsSaidOnThePanel) {
     {
         CapturedStream err(2);
         testing_support::QuietStdout quiet;
-        currentGame.seatKinds[0] = currentGame.seatKinds[1] = SeatPerson;
-        frameWith(0);
-        tap(kit::BtnCross);
-        tap(kit::BtnCross);
+        startGameOf(SeatPerson);
         before = panelText();
         // A folder where the kept game goes: no rename can replace it.
         std::filesystem::create_directories("state/kept-game.txt/inside");
@@ -292,10 +307,7 @@ TEST_F(KeepingRun, ALongerRecordOfTheGameIsNeverReplacedByAShorterOne) {
     start("state");
     {
         testing_support::QuietStdout quiet;
-        currentGame.seatKinds[0] = currentGame.seatKinds[1] = SeatPerson;
-        frameWith(0);
-        tap(kit::BtnCross);
-        tap(kit::BtnCross);
+        startGameOf(SeatPerson);
         for (int turn = 0; turn < 4; ++turn) personExchanges();
         keepingAtExit();
     }
