@@ -70,7 +70,8 @@ endforeach()
 # The common vocabularies a beginner plays from: sys/lang/voc.<code>, the
 # words of the dictionary a learner knows. English from scowl's lists of
 # sizes up to 35; Italian from Debian's Italian-English and English-Italian
-# dictionaries (the dictd texts are unpacked first; they are gzip files).
+# dictionaries (the dictd texts are unpacked first; they are gzip files);
+# less the words of tools/vocabulary/excluded.<code>, read by a person.
 set(FREEDICT_DIR /usr/share/dictd)
 foreach(dictd_and_package "freedict-ita-eng|dict-freedict-ita-eng" "freedict-eng-ita|dict-freedict-eng-ita")
   string(REPLACE "|" ";" dictd_and_package "${dictd_and_package}")
@@ -92,16 +93,18 @@ add_custom_command(OUTPUT ${ENG_ITA_TEXT}
   COMMAND ${CMAKE_COMMAND} -E rename ${ENG_ITA_TEXT}.part ${ENG_ITA_TEXT}
   DEPENDS ${FREEDICT_DIR}/freedict-eng-ita.dict.dz
   COMMENT "Unpacking the English-Italian dictionary")
+set(VOCABULARY_EXCLUDED ${CMAKE_SOURCE_DIR}/tools/vocabulary/excluded)
 add_custom_command(OUTPUT ${GAME_DIR}/sys/lang/voc.ita
-  COMMAND make_vocabulary ita ${FREEDICT_DIR}/freedict-ita-eng.index ${FREEDICT_DIR}/freedict-eng-ita.index
-          ${ENG_ITA_TEXT} ${GAME_DIR}/sys/lang/dic.ita ${GAME_DIR}/sys/lang/voc.ita
+  COMMAND make_vocabulary --exclude ${VOCABULARY_EXCLUDED}.ita ita ${FREEDICT_DIR}/freedict-ita-eng.index
+          ${FREEDICT_DIR}/freedict-eng-ita.index ${ENG_ITA_TEXT} ${GAME_DIR}/sys/lang/dic.ita ${GAME_DIR}/sys/lang/voc.ita
   DEPENDS make_vocabulary ${GAME_DIR}/sys/lang/dic.ita ${ENG_ITA_TEXT} ${FREEDICT_DIR}/freedict-ita-eng.index
-          ${FREEDICT_DIR}/freedict-eng-ita.index
+          ${FREEDICT_DIR}/freedict-eng-ita.index ${VOCABULARY_EXCLUDED}.ita
   COMMENT "Building the common vocabulary sys/lang/voc.ita"
   VERBATIM)
 add_custom_command(OUTPUT ${GAME_DIR}/sys/lang/voc.eng
-  COMMAND make_vocabulary eng ${ENGLISH_WORD_LIST} ${GAME_DIR}/sys/lang/dic.eng ${GAME_DIR}/sys/lang/voc.eng
-  DEPENDS make_vocabulary ${GAME_DIR}/sys/lang/dic.eng ${ENGLISH_COMMON_LISTS}
+  COMMAND make_vocabulary --exclude ${VOCABULARY_EXCLUDED}.eng eng ${ENGLISH_WORD_LIST} ${GAME_DIR}/sys/lang/dic.eng
+          ${GAME_DIR}/sys/lang/voc.eng
+  DEPENDS make_vocabulary ${GAME_DIR}/sys/lang/dic.eng ${ENGLISH_COMMON_LISTS} ${VOCABULARY_EXCLUDED}.eng
   COMMENT "Building the common vocabulary sys/lang/voc.eng"
   VERBATIM)
 list(APPEND STAGED_DATA ${GAME_DIR}/sys/lang/voc.ita ${GAME_DIR}/sys/lang/voc.eng)

@@ -3,6 +3,8 @@
 // dictionary deciding which candidates are words.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,27 @@ TEST(VocabularyTest, TheDictionaryDecidesWhichCandidatesAreWords) {
     const Words dictionary = {"AMO", "CASA", "CASE", "GATTO"};
     EXPECT_EQ(tools::withinDictionary({"GATTO", "CASE", "GATTI", "CASE", "AMO"}, dictionary),
               (Words{"AMO", "CASE", "GATTO"}));
+}
+
+TEST(VocabularyTest, TheLettersPluralsAndTheExcludedWordsGo) {
+    for (const char* plural : {"CS", "MS", "SS"}) EXPECT_TRUE(tools::isLetterPlural(plural)) << plural;
+    for (const char* word : {"AS", "IS", "US", "OX", "CSS", "S", "cs"})
+        EXPECT_FALSE(tools::isLetterPlural(word)) << word;
+    const Words excluded = tools::excludedWords("# names of letters\nEM\n\n  MU  \r\nBANI # rare\n#CAT\n");
+    EXPECT_EQ(excluded, (Words{"EM", "MU", "BANI"}));
+    const Words words = {"AS", "BANI", "CAT", "CS", "EM", "MS", "US"};
+    EXPECT_EQ(tools::withoutExcluded(words, excluded, true), (Words{"AS", "CAT", "US"}));
+    EXPECT_EQ(tools::withoutExcluded(words, excluded, false), (Words{"AS", "CAT", "CS", "MS", "US"}));
+}
+
+TEST(VocabularyTest, TheBuiltEnglishVocabularyHoldsNoLetterNamesAbbreviationsOrRareWords) {
+    std::ifstream in(std::string(LEXITURA_GAME_DIR) + "/sys/lang/voc.eng");
+    ASSERT_TRUE(in);
+    std::set<std::string> vocabulary;
+    for (std::string word; std::getline(in, word);) vocabulary.insert(word);
+    for (const char* gone : {"CS", "MS", "BANI", "EM", "MU", "HES", "SWUM"})
+        EXPECT_EQ(vocabulary.count(gone), 0u) << gone;
+    for (const char* kept : {"AS", "US", "CAT", "HOUSE", "GARDEN", "OX"}) EXPECT_EQ(vocabulary.count(kept), 1u) << kept;
 }
 
 }  // namespace

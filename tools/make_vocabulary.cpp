@@ -1,9 +1,10 @@
 // make_vocabulary: the common vocabulary of a language, the words of its
 // game dictionary that a learner knows (tools/vocabulary_builder.h).
 //
-//   make_vocabulary eng SCOWL_FOLDER DICTIONARY OUTPUT
-//   make_vocabulary ita ITA_ENG_INDEX ENG_ITA_INDEX ENG_ITA_TEXT DICTIONARY OUTPUT
+//   make_vocabulary [--exclude LIST] eng SCOWL_FOLDER DICTIONARY OUTPUT
+//   make_vocabulary [--exclude LIST] ita ITA_ENG_INDEX ENG_ITA_INDEX ENG_ITA_TEXT DICTIONARY OUTPUT
 //
+// LIST names the words to leave out (tools/vocabulary/excluded.<code>).
 // The dictd texts are read uncompressed. The output has the dictionary's
 // format: one upper-case word a line.
 #include <algorithm>
@@ -49,12 +50,18 @@ int fail(const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string exclusionPath;
+    if (arguments.size() >= 2 && arguments[0] == "--exclude") {
+        exclusionPath = arguments[1];
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
     const bool english = arguments.size() == 4 && arguments[0] == "eng";
     const bool italian = arguments.size() == 6 && arguments[0] == "ita";
     if (!english && !italian) {
-        std::cerr << "usage: make_vocabulary eng SCOWL_FOLDER DICTIONARY OUTPUT\n"
-                     "       make_vocabulary ita ITA_ENG_INDEX ENG_ITA_INDEX ENG_ITA_TEXT DICTIONARY OUTPUT\n";
+        std::cerr << "usage: make_vocabulary [--exclude LIST] eng SCOWL_FOLDER DICTIONARY OUTPUT\n"
+                     "       make_vocabulary [--exclude LIST] ita ITA_ENG_INDEX ENG_ITA_INDEX ENG_ITA_TEXT DICTIONARY "
+                     "OUTPUT\n";
         return 2;
     }
     const std::string& dictionaryPath = arguments[arguments.size() - 2];
@@ -88,7 +95,15 @@ int main(int argc, char** argv) {
         for (const std::string& word : words)
             for (std::string& form : tools::italianForms(word)) candidates.push_back(std::move(form));
     }
-    const std::vector<std::string> vocabulary = tools::withinDictionary(candidates, lines(dictionaryText));
+    // behaviour choice 168: what a casual adult would not lay as a word goes.
+    std::vector<std::string> excluded;
+    if (!exclusionPath.empty()) {
+        std::string text;
+        if (!readWhole(exclusionPath, text)) return fail("cannot read " + exclusionPath);
+        excluded = tools::excludedWords(text);
+    }
+    const std::vector<std::string> vocabulary =
+        tools::withoutExcluded(tools::withinDictionary(candidates, lines(dictionaryText)), excluded, english);
     if (vocabulary.empty()) return fail("no word of the sources is in " + dictionaryPath);
     const std::string failure = kit::writeFileAtomically(output, tools::dictionaryText(vocabulary));
     if (!failure.empty()) return fail("cannot write " + output + ": " + failure);

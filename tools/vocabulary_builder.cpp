@@ -153,4 +153,29 @@ std::vector<std::string> withinDictionary(const std::vector<std::string>& candid
     return words;
 }
 
+bool isLetterPlural(std::string_view word) {
+    return word.size() == 2 && word[1] == 'S' && word[0] >= 'A' && word[0] <= 'Z' && word != "AS" && word != "IS" &&
+           word != "US";
+}
+
+std::vector<std::string> excludedWords(std::string_view text) {
+    std::vector<std::string> words;
+    for (std::string_view line : split(text, '\n')) {
+        line = line.substr(0, line.find('#'));
+        while (!line.empty() && endsWord(line.back())) line.remove_suffix(1);
+        while (!line.empty() && endsWord(line.front())) line.remove_prefix(1);
+        if (!line.empty()) words.emplace_back(line);
+    }
+    return words;
+}
+
+std::vector<std::string> withoutExcluded(const std::vector<std::string>& words,
+                                         const std::vector<std::string>& excluded, bool dropLetterPlurals) {
+    const std::unordered_set<std::string> out(excluded.begin(), excluded.end());
+    std::vector<std::string> kept;
+    for (const std::string& word : words)
+        if (out.count(word) == 0 && !(dropLetterPlurals && isLetterPlural(word))) kept.push_back(word);
+    return kept;
+}
+
 }  // namespace tools

@@ -3,7 +3,9 @@
 // dictionary that a learner knows. English: scowl's English and American
 // lists of sizes up to 35. Italian: the headwords of the Italian-English
 // dictionary and the Italian side of the English-Italian one, with their
-// regular forms.
+// regular forms. Then a list read by a person takes away what a casual adult
+// would not lay as a word (tools/vocabulary/excluded.<code>), and in English
+// the letters' plurals go (CS, MS).
 #pragma once
 
 #include <string>
@@ -38,5 +40,18 @@ std::vector<std::string> italianForms(std::string_view word);
 // the dictionary's order, without duplicates.
 std::vector<std::string> withinDictionary(const std::vector<std::string>& candidates,
                                           const std::vector<std::string>& dictionary);
+
+// A letter's plural: one letter and an S (CS, MS), but the words AS, IS
+// and US.
+bool isLetterPlural(std::string_view word);
+
+// The words of an exclusion list: one a line, in the game's spelling;
+// blank lines and "#" comments are passed over.
+std::vector<std::string> excludedWords(std::string_view text);
+
+// The words less the excluded ones, and with dropLetterPlurals less the
+// letters' plurals too, in their order.
+std::vector<std::string> withoutExcluded(const std::vector<std::string>& words,
+                                         const std::vector<std::string>& excluded, bool dropLetterPlurals);
 
 }  // namespace tools
