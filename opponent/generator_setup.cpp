@@ -205,6 +205,7 @@ void prepareLine(GeneratorSetup& setup, const OpponentPosition& position, int li
         out.crossWord[i] = run.beforeLength + run.afterLength > 0;
         if (out.crossWord[i]) {
             crossLetters(graph, run, out.allowed[i], out.allowedForwards[i]);
+            if (setup.forwardsOnly) out.allowed[i] = out.allowedForwards[i];
         } else {
             out.allowed[i] = out.allowedForwards[i] = AllLetters;
         }
@@ -289,8 +290,9 @@ void prepareLine(GeneratorSetup& setup, const OpponentPosition& position, int li
 }  // namespace
 
 void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, const Lexicon& graph,
-                      const RackLeave& leave) {
+                      const RackLeave& leave, bool forwardsOnly) {
     setup.graph = &graph;
+    setup.forwardsOnly = forwardsOnly;
     setup.leave = &leave;
     setup.firstMove = position.firstMove;
     std::copy(position.letterValues, position.letterValues + 26, setup.letterValues);

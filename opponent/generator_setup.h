@@ -69,6 +69,10 @@ struct GeneratorSetup {
     const Lexicon* graph = nullptr;
     const RackLeave* leave = nullptr;
     bool firstMove = true;
+    // Only moves whose every word it forms reads forwards, as a person new
+    // to the game lays them: a word across a tile reads forwards, and so
+    // does the main word.
+    bool forwardsOnly = false;
     std::int16_t letterValues[26] = {};
     // The rack: counts of letters "A".."Z" and of jokers (slot 26), the
     // joker codes present, and how many tiles can be laid.
@@ -123,7 +127,7 @@ inline int approachStart(const BoardLine& line, int contact) {
 }
 
 void prepareGenerator(GeneratorSetup& setup, const OpponentPosition& position, const Lexicon& graph,
-                      const RackLeave& leave);
+                      const RackLeave& leave, bool forwardsOnly = false);
 
 // Every place a legal move could start, with its bound.
 std::vector<MoveStart> moveStarts(const GeneratorSetup& setup);

@@ -78,6 +78,7 @@ void placeTile(const GeneratorSetup& setup, PlannedMove& move, int i, int letter
 }
 
 void record(const GeneratorSetup& setup, const Found& found, MoveCollector& out) {
+    if (setup.forwardsOnly && !found.forwards) return;
     PlannedMove move;
     if (!scoreMove(found.points, found.wordTimes, found.leave, out, move)) return;
     move.row = static_cast<std::int16_t>(found.row);
@@ -177,6 +178,7 @@ struct LineWalk {
     // (walk order, a bit each): its points and its leave follow from them.
     void emitWay(int square, int tileCount, std::uint32_t jokerTiles, std::int64_t points, std::int64_t wordTimes,
                  bool forwards) {
+        if (setup.forwardsOnly && !forwards) return;
         int part = partOfLetters;
         for (std::uint32_t left = jokerTiles; left != 0; left &= left - 1) {
             const int i = __builtin_ctz(left);

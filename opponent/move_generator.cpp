@@ -6,10 +6,10 @@
 #include "opponent/generator_setup.h"
 #include "opponent/opponent_language.h"
 
-std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const Lexicon& graph,
-                                        const RackLeave& leave) {
+std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave,
+                                        bool forwardsOnly) {
     auto setup = std::make_unique<GeneratorSetup>();
-    prepareGenerator(*setup, position, graph, leave);
+    prepareGenerator(*setup, position, graph, leave, forwardsOnly);
     std::vector<PlannedMove> moves;
     MoveCollector collector;
     collector.all = &moves;

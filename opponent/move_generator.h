@@ -13,6 +13,8 @@
 // equity. A move is given in one fixed form: laid rightwards or downwards
 // from its first square in reading order; a one-tile move rightwards unless
 // only the downward form is legal or only its main word reads forwards.
-std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave);
+// With forwardsOnly, only the moves whose every word it forms reads forwards.
+std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave,
+                                        bool forwardsOnly = false);
 // The same with the current language's index and leave table.
 std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position);

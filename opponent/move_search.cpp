@@ -9,12 +9,12 @@
 #include "opponent/opponent_language.h"
 
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave,
-                     int keep) {
+                     int keep, bool forwardsOnly) {
     search.position = position;
     search.graph = &graph;
     search.leave = &leave;
     if (!search.setup) search.setup = std::make_unique<GeneratorSetup>();
-    prepareGenerator(*search.setup, position, graph, leave);
+    prepareGenerator(*search.setup, position, graph, leave, forwardsOnly);
     search.starts = moveStarts(*search.setup);
     // Highest bound first; equal bounds in the order the starts were listed.
     std::stable_sort(search.starts.begin(), search.starts.end(),
@@ -42,6 +42,13 @@ bool continueMoveSearch(MoveSearch& search, long workBudget) {
         if (++search.nextStart == search.starts.size()) search.done = true;
     }
     return search.done;
+}
+
+bool continueMoveListing(MoveSearch& search, long workBudget, std::vector<PlannedMove>& into) {
+    search.collector.all = &into;
+    const bool done = continueMoveSearch(search, workBudget);
+    search.collector.all = nullptr;
+    return done;
 }
 
 OpponentChoice moveSearchResult(const MoveSearch& search) {

@@ -34,13 +34,18 @@ struct MoveSearch {
 // (both must stay alive and unchanged until the search is done), or with
 // the current language's.
 // With keep above 1 the search also keeps that many of the best moves
-// (collector.top, in the order of the choice).
+// (collector.top, in the order of the choice); with forwardsOnly it sees
+// only the moves whose every word it forms reads forwards.
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave,
-                     int keep = 1);
+                     int keep = 1, bool forwardsOnly = false);
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position);
 // Goes on with the search for about workBudget units (at least one step);
 // true when it is done.
 bool continueMoveSearch(MoveSearch& search, long workBudget);
+// The same search started with startMoveSearch, but listing every legal
+// move into `into` instead of keeping the best (so nothing is cut short by
+// a bound), spread over calls as the search is; true when it is done.
+bool continueMoveListing(MoveSearch& search, long workBudget, std::vector<PlannedMove>& into);
 // The choice of a finished search: the best move, or an exchange when there
 // is no legal move, or when the bag holds at least a rack of tiles and no
 // move is worth more than exchanging.

@@ -24,34 +24,11 @@
 #include "tests/support/move_oracle.h"
 #include "tests/support/opponent_games.h"
 #include "tests/support/test_support.h"
+#include "tests/support/words_formed.h"
 
 namespace {
 
 constexpr PlayLevel Levels[] = {PlayLevel::Beginner, PlayLevel::Casual, PlayLevel::Strong, PlayLevel::Champion};
-
-// The words of a laid move: its main word and the word across each tile,
-// read on the board after it (left to right, top to bottom).
-std::vector<std::string> wordsFormed(const Board& before, const PlannedMove& move) {
-    const Board after = boardWithMove(before, move);
-    const auto run = [&](int row, int col, int dy, int dx) {
-        const auto at = [&](int r, int c) {
-            return r >= 0 && r < BoardSize && c >= 0 && c < BoardSize ? after.square[squareIndex(r, c)] : 0;
-        };
-        while (at(row - dy, col - dx) != 0) row -= dy, col -= dx;
-        std::string word;
-        for (; at(row, col) != 0; row += dy, col += dx) word += static_cast<char>(at(row, col));
-        return word;
-    };
-    const Step step = DirectionSteps[move.direction];
-    std::vector<std::string> words;
-    const std::string main = run(move.row, move.col, step.dy, step.dx);
-    if (main.size() >= 2) words.push_back(main);
-    for (int k = 0; k < move.tileCount; ++k) {
-        const std::string across = run(move.row + k * step.dy, move.col + k * step.dx, step.dx, step.dy);
-        if (across.size() >= 2) words.push_back(across);
-    }
-    return words;
-}
 
 class PlayLevelTest : public ::testing::TestWithParam<int> {
 protected:
@@ -91,7 +68,7 @@ private:
     char here_[4096];
 };
 
-TEST_P(PlayLevelTest, EveryLevelPlaysMovesTheRulesAcceptAndTheBeginnerItsOwnWords) {
+TEST_P(PlayLevelTest, EveryLevelPlaysMovesTheRulesAcceptAndTheEasierOnesTheirOwnWords) {
     const int turns = testing_support::UnderAddressSanitizer ? 5 : 12;
     std::vector<OpponentPosition> faced = positions(4, turns);
     ASSERT_GE(faced.size(), static_cast<std::size_t>(turns - 2));
@@ -108,10 +85,15 @@ TEST_P(PlayLevelTest, EveryLevelPlaysMovesTheRulesAcceptAndTheBeginnerItsOwnWord
                 << "level " << static_cast<int>(level) << ", position " << i;
             EXPECT_EQ(points, choice.move.score) << "level " << static_cast<int>(level) << ", position " << i;
             ++moves;
-            if (level != PlayLevel::Beginner) continue;
-            for (const std::string& word : wordsFormed(position.board, choice.move))
-                EXPECT_TRUE(acceptsRun(*words.vocabulary, word.c_str(), static_cast<int>(word.size())))
-                    << word << ", position " << i;
+            if (level == PlayLevel::Strong || level == PlayLevel::Champion) continue;
+            // Casual reads the common words either way, the Beginner forwards only.
+            for (const std::string& word : words_formed::wordsOnBoard(position.board, choice.move)) {
+                const LexiconReading reading = readRun(*words.vocabulary, word.c_str(), static_cast<int>(word.size()));
+                if (level == PlayLevel::Beginner)
+                    EXPECT_EQ(reading, LexiconReading::Forwards) << word << ", position " << i;
+                else
+                    EXPECT_NE(reading, LexiconReading::NotAWord) << word << ", position " << i;
+            }
         }
     }
     EXPECT_GT(moves, 3 * turns);
@@ -205,8 +187,8 @@ TEST(ChampionUnseenTilesTest, ALetterSeenMoreOftenThanTheSetHoldsItShowsAJoker) 
 }
 
 TEST(BeginnerWordsTest, TheBeginnerPlaysOnlyCommonWords) {
-    // QAT scores most, but only ZOO is common: the beginner plays ZOO, or
-    // exchanges when its rack makes no common word; Strong plays QAT.
+    // QAT scores most, but only ZOO is common: the beginner and casual play
+    // ZOO, or exchange when the rack makes no common word; Strong plays QAT.
     const Lexicon full = buildLexicon({"ZOO", "QAT"});
     const Lexicon common = buildLexicon({"ZOO"});
     RackLeave noLeave;
@@ -217,10 +199,9 @@ TEST(BeginnerWordsTest, TheBeginnerPlaysOnlyCommonWords) {
         const char* played;  // "" for an exchange
     };
     const Case cases[] = {
-        {"QATZOOVV", PlayLevel::Beginner, "ZOO"},
-        {"QATVVVVV", PlayLevel::Beginner, ""},
-        {"QATZOOVV", PlayLevel::Strong, "QAT"},
-        {"QATVVVVV", PlayLevel::Casual, "QAT"},
+        {"QATZOOVV", PlayLevel::Beginner, "ZOO"}, {"QATVVVVV", PlayLevel::Beginner, ""},
+        {"QATZOOVV", PlayLevel::Strong, "QAT"},   {"QATZOOVV", PlayLevel::Casual, "ZOO"},
+        {"QATVVVVV", PlayLevel::Casual, ""},
     };
     for (const Case& c : cases) {
         OpponentPosition position;
@@ -234,3 +215,43 @@ TEST(BeginnerWordsTest, TheBeginnerPlaysOnlyCommonWords) {
 }
 
 }  // namespace
+
+TEST(ChampionExchangeTest, AnExchangeIsJudgedByTheRepliesItLeaves) {
+    // The Q on the fivefold square left of the I makes 60; exchanging is
+    // worth 65 by the table, so Strong exchanges. But every tile the
+    // champion cannot see is a Z, and after an exchange the next seat lays
+    // it on that square for 100; after the Q there, it makes 20 above the
+    // I. So the champion lays the Q, unless the exchange is worth so much
+    // that even 100 points given away do not outweigh it.
+    const Lexicon graph = buildLexicon({"QI", "ZI"});
+    OpponentPosition position;
+    position.firstMove = false;
+    position.board.square[squareIndex(8, 8)] = 'I';
+    position.premiums.kind[squareIndex(8, 7)] = PremiumMoveFive;
+    std::copy_n("QVVVVVVV", RackSize, position.rack);
+    for (std::int16_t& value : position.letterValues) value = 1;
+    position.letterValues['Q' - 'A'] = 12;
+    position.letterValues['Z' - 'A'] = 20;
+    position.setCounts['Q' - 'A'] = 1;
+    position.setCounts['V' - 'A'] = 7;
+    position.setCounts['I' - 'A'] = 1;
+    position.setCounts['Z' - 'A'] = 9;
+    position.bagCount = RackSize;
+    struct Case {
+        std::int32_t exchangeValue;
+        bool championExchanges;
+    };
+    for (const Case& c : {Case{6500, false}, Case{20000, true}}) {
+        RackLeave leave;
+        leave.exchange = c.exchangeValue;
+        const LevelWords words{&graph, nullptr, &leave};
+        EXPECT_TRUE(chooseLevelMove(PlayLevel::Strong, position, words, 1).exchange);
+        const OpponentChoice champion = chooseLevelMove(PlayLevel::Champion, position, words, 1);
+        EXPECT_EQ(champion.exchange, c.championExchanges) << c.exchangeValue;
+        if (!champion.exchange) {
+            EXPECT_EQ(champion.move.row, 8);
+            EXPECT_EQ(champion.move.col, 7);
+            EXPECT_EQ(champion.move.score, 60);
+        }
+    }
+}

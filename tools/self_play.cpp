@@ -7,7 +7,8 @@
 //
 // A player P is "greedy" (best score), "equity" (score and the language's
 // leave table), one of the computer's levels ("beginner", "casual",
-// "strong", "champion") or the path of a leave file. Defaults: ita, 2000 games,
+// "strong", "champion"), the novice a level is measured against ("novice",
+// tools/novice_player.h) or the path of a leave file. Defaults: ita, 2000 games,
 // seed 1, 8 jobs, 200 turns, equity against greedy, the staged game folder.
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +27,7 @@
 namespace {
 
 std::string pathBeforeFolderChange(const std::string& name) {
-    for (const char* named : {"greedy", "equity", "beginner", "casual", "strong", "champion"})
+    for (const char* named : {"greedy", "equity", "novice", "beginner", "casual", "strong", "champion"})
         if (name == named) return name;
     return std::filesystem::absolute(name).string();
 }

@@ -10,6 +10,7 @@
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
 #include "platform/host.h"
+#include "tools/novice_player.h"
 
 namespace {
 
@@ -95,8 +96,11 @@ SelfPlayGame playSelfPlayGame(const SelfPlayOptions& options, std::uint32_t deal
         const OpponentPosition position = seatPosition(play, seat);
         if (options.keepPositions) game.faced.push_back(position);
         const SelfPlayer& mover = *options.players[who];
+        const Lexicon noWords;
         const OpponentChoice choice =
-            mover.levelled
+            mover.novice ? chooseNoviceMove(position, options.vocabulary != nullptr ? *options.vocabulary : noWords,
+                                            *options.graph, positionSeed(position))
+            : mover.levelled
                 ? chooseLevelMove(mover.level, position, LevelWords{options.graph, options.vocabulary, &mover.leave},
                                   positionSeed(position))
                 : chooseMove(position, *options.graph, mover.leave);

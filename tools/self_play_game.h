@@ -15,13 +15,14 @@
 #include "opponent/rack_leave.h"
 
 // A player: the search by equity with its leave table (the zero table
-// plays greedily, by score alone), or one of the computer's levels with the
-// language's table and vocabulary.
+// plays greedily, by score alone), one of the computer's levels with the
+// language's table and vocabulary, or the novice (tools/novice_player.h).
 struct SelfPlayer {
     std::string name;
     RackLeave leave;
     bool levelled = false;
     PlayLevel level = PlayLevel::Strong;
+    bool novice = false;
 };
 
 // One turn as the fit needs it: what the seat scored and what it kept.

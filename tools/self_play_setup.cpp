@@ -60,6 +60,10 @@ bool selfPlayerNamed(const std::string& name, SelfPlayer& player, std::string& p
         player.leave = RackLeave{};
         return true;
     }
+    if (name == "novice") {
+        player.novice = true;
+        return true;
+    }
     if (name == "equity") {
         player.leave = rackLeave;
         return true;
