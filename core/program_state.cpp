@@ -21,6 +21,7 @@ void registerProgramStateReset(void (*reset)()) {
 void resetProgramState() {
     currentGame = Game{};
     screens = Screens{};
+    currentTimedGame = TimedGame{};
     dictionary = Dictionary{};
     letterSet = std::string{};
     menuStrings = std::vector<std::string>{};

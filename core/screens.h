@@ -6,13 +6,17 @@
 #include <cstdint>
 
 // ScreenReplay steps through a game record (shell/replay_session.h); it
-// comes after the game's own screens.
+// comes after the game's own screens. The timed game's two screens of its
+// own, the choice of its clocks and the standing at its end
+// (shell/timed_play.h), come after that.
 enum ScreenState : std::int16_t {
     ScreenReset = 0,
     ScreenTitle = 1,
     ScreenStarting = 2,
     ScreenGame = 3,
-    ScreenReplay = 4
+    ScreenReplay = 4,
+    ScreenClockChoice = 5,
+    ScreenGameOver = 6
 };
 enum RackMode : std::int16_t { RackBrowse = 0, RackSwap = 1, RackDirection = 2 };
 

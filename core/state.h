@@ -6,6 +6,10 @@
 
 #include "core/game.h"
 #include "core/screens.h"
+#include "core/timed_game.h"
 
 inline Game currentGame{};
 inline Screens screens{};
+// The clocks and the end of the game in progress when it is a timed one
+// (inactive in a classic game).
+inline TimedGame currentTimedGame{};

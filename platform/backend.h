@@ -30,6 +30,9 @@ public:
     virtual bool quitRequested(long frame) = 0;
     virtual std::uint32_t processorClock(long frame) = 0;
     virtual std::int64_t calendarTime(long frame) = 0;
+    // The steady time line of kit::steadyMicroseconds: the frames' unless a
+    // backend has a real clock.
+    virtual std::int64_t steadyMicroseconds(long frame) { return static_cast<std::int64_t>(frame) * 1000000 / 60; }
     virtual MemoryStatus memoryStatus() = 0;
     virtual bool controllerAttached() { return false; }
     // Counts the clock reads from zero again (headless; a window's clocks are real).

@@ -38,6 +38,7 @@ constexpr ButtonName ButtonNames[] = {
     {"PACE", DeskPace},
     {"WORDLINE", DeskWordLine},
     {"WHOLEBOARD", DeskWholeBoard},
+    {"RESIGN", DeskResign},
 };
 
 bool buttonNamed(const std::string& word, std::uint32_t& button) {

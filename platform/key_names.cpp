@@ -32,6 +32,7 @@ constexpr ButtonNames Names[] = {
     {DeskPace, "P", ""},
     {DeskWordLine, "T", ""},
     {DeskWholeBoard, "B", ""},
+    {DeskResign, "E", ""},
 };
 
 const ButtonNames* namesOf(std::uint32_t button) {

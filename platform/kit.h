@@ -32,8 +32,9 @@ enum Button : std::uint32_t {
 
 // Keys of the desktop that no console button stands for, in the same raw
 // masks as the buttons (a backend reports them with rawHeld, a headless
-// script names them PANEL, WORDCHECK, UNSEEN, CONTINUE, HINT, PACE); the
-// game's masks never hold them. In a window: Tab, C, U, K, H and P.
+// script names them PANEL, WORDCHECK, UNSEEN, CONTINUE, HINT, PACE, WORDLINE,
+// WHOLEBOARD, RESIGN); the game's masks never hold them. In a window: Tab, C,
+// U, K, H, P, T, B and E.
 constexpr std::uint32_t DeskPanel = 0x100000;        // shows or hides the companion panel
 constexpr std::uint32_t DeskWordCheck = 0x200000;    // word check on or off
 constexpr std::uint32_t DeskUnseen = 0x400000;       // the unseen tiles shown or not
@@ -42,8 +43,9 @@ constexpr std::uint32_t DeskHint = 0x1000000;        // the best move set up for
 constexpr std::uint32_t DeskPace = 0x2000000;        // the next pace of the computer's turns
 constexpr std::uint32_t DeskWordLine = 0x4000000;    // opens the line a move is typed on (T in a window)
 constexpr std::uint32_t DeskWholeBoard = 0x8000000;  // the panel's board large or small (B in a window)
-constexpr std::uint32_t DeskKeys =
-    DeskPanel | DeskWordCheck | DeskUnseen | DeskContinue | DeskHint | DeskPace | DeskWordLine | DeskWholeBoard;
+constexpr std::uint32_t DeskResign = 0x10000000;     // a timed game: the seat to move gives it up (confirmed)
+constexpr std::uint32_t DeskKeys = DeskPanel | DeskWordCheck | DeskUnseen | DeskContinue | DeskHint | DeskPace |
+                                   DeskWordLine | DeskWholeBoard | DeskResign;
 
 // Buttons that repeat while held: the direction pad and the shoulders.
 constexpr std::uint32_t RepeatButtons = BtnUp | BtnRight | BtnDown | BtnLeft | BtnL | BtnR;
@@ -257,6 +259,10 @@ MemoryStatus memoryStatus();
 std::uint32_t processorClock();
 // Calendar time in whole seconds since the epoch.
 std::int64_t calendarTime();
+// Steady time in microseconds, the timed game's clocks' time line: headless
+// the frames' own (frame F is at F / 60 s, so a clock is exact to the
+// frame); in a window a clock that never goes back or jumps with the date.
+std::int64_t steadyMicroseconds();
 
 // The standard generator: a 64-bit LCG; values 0..2147483647.
 void seedRandom(std::uint32_t seed);

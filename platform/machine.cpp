@@ -15,6 +15,8 @@ std::uint32_t processorClock() { return detail::backend().processorClock(frameCo
 
 std::int64_t calendarTime() { return detail::backend().calendarTime(frameCount()); }
 
+std::int64_t steadyMicroseconds() { return detail::backend().steadyMicroseconds(frameCount()); }
+
 MemoryStatus memoryStatus() { return detail::backend().memoryStatus(); }
 
 void seedRandom(std::uint32_t seed) { generatorState = seed; }

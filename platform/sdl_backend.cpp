@@ -60,6 +60,7 @@ constexpr KeyBinding KeyBindings[] = {
     {SDLK_p, DeskPace},
     {SDLK_t, DeskWordLine},
     {SDLK_b, DeskWholeBoard},
+    {SDLK_e, DeskResign},
 };
 
 struct PadBinding {
@@ -330,6 +331,11 @@ public:
     }
 
     std::int64_t calendarTime(long /*frame*/) override { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+    std::int64_t steadyMicroseconds(long /*frame*/) override {
+        const auto elapsed = std::chrono::steady_clock::now() - processStart;
+        return std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
+    }
 
     MemoryStatus memoryStatus() override {
         const std::int64_t available = availableMemory();

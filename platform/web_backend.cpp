@@ -77,6 +77,7 @@ constexpr ButtonName ButtonNames[] = {
     {"UNSEEN", DeskUnseen},
     {"HINT", DeskHint},
     {"PACE", DeskPace},
+    {"RESIGN", DeskResign},
 };
 
 // The bindings as "key NAME=mask" and "button NAME=mask" lines, for the page
@@ -194,6 +195,11 @@ public:
             return static_cast<std::uint32_t>(micros);
         }
         return static_cast<std::uint32_t>(static_cast<long long>(emscripten_get_now() * 1000.0));
+    }
+
+    std::int64_t steadyMicroseconds(long frame) override {
+        if (recorded_) return static_cast<std::int64_t>(frame) * 1000000 / 60;
+        return static_cast<std::int64_t>(emscripten_get_now() * 1000.0);
     }
 
     std::int64_t calendarTime(long frame) override {

@@ -48,6 +48,8 @@ void startCompanionPanel(bool shown, bool keepSettings) {
     deskSettings.panelShown = shown;
     kit::setPanelShown(shown);
     if (!keepSettings) deskSettings.pace = TurnPace::Normal;  // behaviour choice 86
+    // The same for the timed game's clocks (behaviour choice 181).
+    if (!keepSettings) deskSettings.clockMinutes = DefaultClockMinutes;
     setTurnPace(deskSettings.pace);
     drawnOnce = false;
 }
@@ -72,6 +74,8 @@ void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing, bo
 }
 
 const PanelView& lastPanelView() { return drawnView; }
+
+bool companionKeepsSettings() { return keepChoices; }
 
 void resetCompanionPanel() {
     resetGameHistory();

@@ -17,6 +17,9 @@
 // machine (PACE in it changes the pace for the run).
 void startCompanionPanel(bool shown, bool keepSettings);
 
+// Whether the desk's choices are written back (a window), as started.
+bool companionKeepsSettings();
+
 // Once a frame, after the screen's dispatch, with the frame's read.
 // `typing`: the word line's lines, empty while it is closed; `wholeBoard`:
 // the board large, the rack below it.

@@ -37,6 +37,7 @@ std::string deskSettingsText(const DeskSettings& settings) {
     std::string text;
     for (const Field& field : Fields) text += std::string(field.name) + (settings.*field.value ? " 1\n" : " 0\n");
     text += std::string("pace ") + paceName(settings.pace) + "\n";
+    text += "clock " + std::to_string(settings.clockMinutes) + "\n";
     return text;
 }
 
@@ -47,6 +48,11 @@ DeskSettings parseDeskSettings(const std::string& text, DeskSettings defaults) {
         std::istringstream words(line);
         std::string name, value;
         if (!(words >> name >> value)) continue;
+        if (name == "clock") {
+            for (const std::int16_t minutes : ClockChoices)
+                if (value == std::to_string(minutes)) defaults.clockMinutes = minutes;
+            continue;
+        }
         if (name == "pace") {
             for (int pace = 0; pace < TurnPaceCount; ++pace)
                 if (value == PaceNames[pace]) defaults.pace = static_cast<TurnPace>(pace);

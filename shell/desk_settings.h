@@ -3,11 +3,12 @@
 // set up, whether it lists the unseen tiles, and the pace of the computer's
 // turns. Kept in panel.cfg beside the language setting (the game folder's
 // sys/, or the user's configuration folder for an installed game), one
-// "name 0|1" a line, and "pace normal|quick|instant".
+// "name 0|1" a line, "pace normal|quick|instant" and "clock 5|10|25|50".
 #pragma once
 
 #include <string>
 
+#include "core/timed_game.h"
 #include "opponent/turn_pacing.h"
 
 struct DeskSettings {
@@ -15,6 +16,8 @@ struct DeskSettings {
     bool wordCheck = true;
     bool unseenShown = false;
     TurnPace pace = TurnPace::Normal;
+    // A timed game's time for each seat, one of ClockChoices ("clock 10").
+    std::int16_t clockMinutes = DefaultClockMinutes;
 };
 
 // The pace's word in the file ("normal", "quick", "instant").

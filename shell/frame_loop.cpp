@@ -18,6 +18,7 @@
 #include "shell/pointing.h"
 #include "shell/replay_session.h"
 #include "shell/startup_loading.h"
+#include "shell/timed_play.h"
 #include "shell/word_line.h"
 
 namespace {
@@ -32,7 +33,8 @@ void resetMoveEntry() { moveEntry = MoveEntry{}; }
 // overlay; a replay takes them as the title does.
 bool exitCombinationApplies() {
     if (screens.screenState == ScreenReset || screens.screenState == ScreenTitle ||
-        screens.screenState == ScreenStarting || screens.screenState == ScreenReplay)
+        screens.screenState == ScreenStarting || screens.screenState == ScreenReplay ||
+        screens.screenState == ScreenClockChoice || screens.screenState == ScreenGameOver)
         return true;
     return screens.screenState == ScreenGame && screens.paused == 1;
 }
@@ -54,18 +56,28 @@ void dispatchScreen(const kit::KeyState& keys) {
         case ScreenStarting:
             if (screens.modeMenuCursor == 0) {
                 startNewGame(currentGame);
+                currentTimedGame = TimedGame{};  // a classic game has no clocks and no end
                 keepingGameDealt();
                 screens.screenState = ScreenGame;
             } else if (screens.modeMenuCursor == 1) {
-                showMessageScreen("function not yet implemented!");
-                screens.screenState = ScreenReset;
+                // behaviour choice 180
+                openClockChoice(screens);
             }
+            break;
+        case ScreenClockChoice:
+            runClockChoice(currentTimedGame, currentGame, screens, keys);
             break;
         case ScreenGame:
             if (screens.modeMenuCursor == 0) {
                 tickPlayClock();
                 runGameScreen(keys);
+            } else if (screens.modeMenuCursor == 1) {
+                tickPlayClock();
+                runTimedGameFrame(currentTimedGame, currentGame, screens, keys);
             }
+            break;
+        case ScreenGameOver:
+            runGameOver(currentTimedGame, currentGame, screens, keys);
             break;
         case ScreenReplay:
             runReplayScreen(keys);

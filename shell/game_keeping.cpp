@@ -507,6 +507,11 @@ std::uint32_t dictionaryChecksum(std::int16_t language) {
     return *cached;
 }
 
+std::string keptRecordPath() {
+    if (keeping.folder.empty() || !keeping.waiting || keeping.waiting->record.turns.empty()) return std::string();
+    return recordsFolder() + "/" + keeping.waiting->recordName;
+}
+
 void resetKeeping() {
     releaseStateFolder(keeping.claim);
     keeping = Keeping{};

@@ -62,5 +62,9 @@ std::string moveAside(const std::string& path);
 // CRC-32 of the installed word list of `language` (its file's bytes).
 std::uint32_t dictionaryChecksum(std::int16_t language);
 
+// The path of the record of the kept game waiting to be continued, once it
+// is handed to the writer; "" when nothing is kept.
+std::string keptRecordPath();
+
 // Back to program start: nothing kept, nothing waiting.
 void resetKeeping();

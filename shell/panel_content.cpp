@@ -12,6 +12,7 @@
 #include "lang/language.h"
 #include "lang/menu_strings.h"
 #include "opponent/computer_seat.h"
+#include "shell/timed_play.h"
 #include "platform/kit.h"
 #include "shell/aid_words.h"
 #include "shell/game_history.h"
@@ -118,6 +119,8 @@ void addSeats(PanelColumn& column) {
         column.view.texts.push_back(PanelText{column.x + column.width - width, column.view.texts[before].y, score,
                                               moving ? PanelInk::Turn : PanelInk::Plain, false});
     }
+    if (const std::string clocks = timedClocksLine(currentTimedGame, currentGame); !clocks.empty())
+        column.line(clocks, PanelInk::Turn);
     column.line(
         formatted(words.bag, currentGame.bag.count) + "   " + formatted(words.turnOf, currentGame.turnCount + 1),
         PanelInk::Dim);

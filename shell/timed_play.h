@@ -1,0 +1,38 @@
+// The game-mode menu's second mode: the timed game. A screen of its own
+// chooses the time each seat has (kept in the panel's settings); the game
+// itself is the classic one with a clock for each seat that runs only in its
+// turn, a resignation key (E, confirmed), and an end: the bag empty and a
+// seat out of tiles, six scoreless turns, or a resignation. The end shows
+// the standing on a screen of its own and offers the game's replay.
+#pragma once
+
+#include "core/game.h"
+#include "core/screens.h"
+#include "core/timed_game.h"
+#include "platform/kit.h"
+
+// The frame in ScreenStarting with mode 1: the clock screen comes up.
+void openClockChoice(Screens& screens);
+
+// ScreenClockChoice: LEFT and RIGHT choose the time, CROSS deals the game,
+// CIRCLE goes back to the game-mode menu.
+void runClockChoice(TimedGame& timed, Game& game, Screens& screens, const kit::KeyState& keys);
+
+// ScreenGame in a timed game: the running clock counted, the resignation
+// asked and confirmed, the game screen, and once a turn ends the game the
+// standing settled and the end screen up.
+void runTimedGameFrame(TimedGame& timed, Game& game, Screens& screens, const kit::KeyState& keys);
+
+// ScreenGameOver: the standing; CROSS goes to the title, SQUARE replays the
+// game when its record is kept.
+void runGameOver(const TimedGame& timed, const Game& game, Screens& screens, const kit::KeyState& keys);
+
+// The turns the game screen reports, told to the timed game in progress.
+void followTimedTurns();
+
+// The screen a timed game shows, given how it stands: the game, or its end.
+std::int16_t timedGameScreen(const TimedGame& timed);
+
+// The panel's line of clocks for a timed game: each seat's time left, the
+// running one marked; "" for a classic game.
+std::string timedClocksLine(const TimedGame& timed, const Game& game);
