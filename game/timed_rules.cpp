@@ -159,8 +159,10 @@ void traceTimedStart(const TimedGame& timed, TraceSink& trace) {
 
 void traceClockAfterTurn(const TimedGame& timed, std::int16_t seat, TraceSink& trace) {
     if (seat < 0 || seat >= SeatCount) return;
-    const std::string line = "clock " + seatWord(seat) + ": " + clockText(timed.usedMicros[seat]) + " used, " +
-                             clockText(remainingMicros(timed, seat)) + " left";
+    // Both in whole milliseconds, so that they add up to the seat's time.
+    const std::int64_t used = timed.usedMicros[seat] / 1000 * 1000;
+    const std::string line =
+        "clock " + seatWord(seat) + ": " + clockText(used) + " used, " + clockText(allowanceMicros(timed) - used) + " left";
     trace.line(line.c_str());
 }
 

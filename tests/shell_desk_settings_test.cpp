@@ -10,15 +10,17 @@ namespace {
 TEST(DeskSettingsFile, ReadsBackWhatItWrites) {
     testing_support::ScratchDir dir;
     setDeskSettingsFile("deep/folder/panel.cfg");  // created when missing
-    deskSettings = DeskSettings{false, false, true, TurnPace::Quick};
+    deskSettings = DeskSettings{false, false, true, TurnPace::Quick, 25};
     writeDeskSettings();
-    EXPECT_EQ(testing_support::readFile("deep/folder/panel.cfg"), "panel 0\nwordcheck 0\nunseen 1\npace quick\n");
+    EXPECT_EQ(testing_support::readFile("deep/folder/panel.cfg"),
+              "panel 0\nwordcheck 0\nunseen 1\npace quick\nclock 25\n");
     deskSettings = DeskSettings{};
     readDeskSettings();
     EXPECT_FALSE(deskSettings.panelShown);
     EXPECT_FALSE(deskSettings.wordCheck);
     EXPECT_TRUE(deskSettings.unseenShown);
     EXPECT_EQ(deskSettings.pace, TurnPace::Quick);
+    EXPECT_EQ(deskSettings.clockMinutes, 25);
     setDeskSettingsFile("");
     deskSettings = DeskSettings{};
 }

@@ -45,33 +45,33 @@ TEST_F(FrameLoopTest, ModeZeroStartsAGameWithTheEditedSettings) {
     EXPECT_GT(currentGame.seats[2].rackCount, 0);
 }
 
-TEST_F(FrameLoopTest, ModeOneShowsTheMessageUntilCrossThenResets) {
+// behaviour choice 180
+TEST_F(FrameLoopTest, ModeOneOpensTheClockScreenWhoseCircleGoesBackToTheModeMenu) {
     screens.screenState = ScreenStarting;
     screens.modeMenuCursor = 1;
-    const long start = kit::frameCount();
-    heldPlan[start + 5] = kit::BtnCross;
-    runFrame();
-    EXPECT_EQ(screens.screenState, ScreenReset);
-    // The page stayed up until the press, and the loop's own sync followed.
-    EXPECT_EQ(kit::frameCount(), start + 7);
-    EXPECT_EQ(screens.modeMenuCursor, 1);
-    frameWith(kit::BtnCross);  // still held: not a new press for the title
+    frameWith(0);
+    EXPECT_EQ(screens.screenState, ScreenClockChoice);
+    frameWith(kit::BtnCircle);
     EXPECT_EQ(screens.screenState, ScreenTitle);
+    EXPECT_EQ(screens.menuPage, 1);
+    EXPECT_EQ(screens.modeMenuCursor, 1);
+    EXPECT_FALSE(currentTimedGame.active);
 }
 
-TEST_F(FrameLoopTest, CrossHeldIntoTheMessageMustBeReleasedAndPressedAgain) {
+TEST_F(FrameLoopTest, CrossOnTheClockScreenDealsATimedGameOfTheChosenTime) {
     screens.screenState = ScreenStarting;
     screens.modeMenuCursor = 1;
-    const long start = kit::frameCount();
-    heldPlan[start] = kit::BtnCross;
-    heldPlan[start + 4] = 0;
-    heldPlan[start + 6] = kit::BtnCross;
-    runFrame();
-    EXPECT_EQ(kit::frameCount(), start + 8);
-    EXPECT_EQ(screens.screenState, ScreenReset);
+    frameWith(0);
+    frameWith(kit::BtnRight);  // 10 to 25 minutes
+    frameWith(0);
+    frameWith(kit::BtnCross);
+    EXPECT_EQ(screens.screenState, ScreenGame);
+    EXPECT_TRUE(currentTimedGame.active);
+    EXPECT_EQ(currentTimedGame.minutes, 25);
+    EXPECT_GT(currentGame.seats[1].rackCount, 0);
 }
 
-TEST(FrameLoopQuit, QuitRequestLeavesTheMessageScreenAndEndsTheLoop) {
+TEST(FrameLoopQuit, QuitRequestEndsTheLoopOnTheClockScreen) {
     testing_support::ScratchDir dir;
     writeGameFolder();
     startHeadlessKit(/*quitFrame=*/40);
@@ -79,7 +79,7 @@ TEST(FrameLoopQuit, QuitRequestLeavesTheMessageScreenAndEndsTheLoop) {
     screens.modeMenuCursor = 1;
     runFrameLoop();
     EXPECT_TRUE(kit::quitRequested());
-    EXPECT_EQ(screens.screenState, ScreenReset);
+    EXPECT_EQ(screens.screenState, ScreenClockChoice);
     resetProgramState();
 }
 

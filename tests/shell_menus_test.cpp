@@ -109,18 +109,14 @@ TEST_F(MenusTest, ModeOneAndBackFindsTheMarkerOnModeOne) {
     const long start = kit::frameCount();
     heldPlan[start] = kit::BtnCross;  // choose mode 1
     heldPlan[start + 1] = 0;
-    heldPlan[start + 4] = kit::BtnCross;  // close the message
-    heldPlan[start + 5] = 0;
     runFrame();
     ASSERT_EQ(screens.screenState, ScreenStarting);
-    runFrame();  // the message screen
-    EXPECT_EQ(screens.screenState, ScreenReset);
-    frameWith(0);
+    runFrame();  // the clock screen comes up
+    EXPECT_EQ(screens.screenState, ScreenClockChoice);
+    tap(kit::BtnCircle);  // back to the game-mode menu
     EXPECT_EQ(screens.screenState, ScreenTitle);
-    EXPECT_EQ(screens.menuPage, 0);
-    EXPECT_TRUE(markerAt(10, 40));
-    tap(kit::BtnCross);
     EXPECT_EQ(screens.menuPage, 1);
+    frameWith(0);
     EXPECT_TRUE(markerAt(30, 100));
 }
 

@@ -106,21 +106,21 @@ TEST_F(GameRun, StartUpTraceInEnglishWhenTheSettingSaysSo) {
     EXPECT_EQ(out, startupTrace(EnglishLoad, "ciao 0\n"));
 }
 
-TEST_F(GameRun, TitleScreensAndTheUnfinishedMode) {
+TEST_F(GameRun, TitleScreensAndTheTimedModesClockScreen) {
     const std::string script =
         "3 CROSS   # the main menu opens the game-mode menu\n"
         "4\n"
         "5 DOWN    # mode 1\n"
         "6\n"
-        "7 CROSS   # chosen: the message shows from frame 8\n"
+        "7 CROSS   # chosen: the clock screen shows from frame 9\n"
         "8\n"
-        "11 CROSS  # closes it\n"
+        "11 CIRCLE # back to the game-mode menu\n"
         "12\n"
-        "15 CROSS  # the game-mode menu again\n"
+        "15 CIRCLE # the main menu\n"
         "16\n"
         "18 quit\n";
     std::string out, err;
-    ASSERT_EQ(run(script, {1, 2, 3, 6, 9, 13, 14, 16}, &out, &err), 0) << err;
+    ASSERT_EQ(run(script, {1, 2, 3, 6, 9, 13, 16}, &out, &err), 0) << err;
 
     const auto title = shot(1);  // the console line on black
     EXPECT_TRUE(inkIn(title, 0, 0, 200, 12, Black));
@@ -141,20 +141,18 @@ TEST_F(GameRun, TitleScreensAndTheUnfinishedMode) {
     EXPECT_FALSE(inkIn(modeMenu, 30, 72, 42, 84, Green));
     EXPECT_TRUE(inkIn(modeMenu, 30, 160, 120, 176, Green));  // entry 2 moved down
 
-    const auto message = shot(9);
-    EXPECT_TRUE(inkIn(message, 10, 30, 200, 48, Red));
-    EXPECT_FALSE(inkIn(message, 0, 60, 480, 272, Red));
-    EXPECT_FALSE(inkIn(message, 0, 0, 480, 28, Red));
+    // The clock screen: the mode's name, the time and its buttons.
+    const auto clocks = shot(9);
+    EXPECT_TRUE(inkIn(clocks, 30, 40, 200, 56, Green));
+    EXPECT_TRUE(inkIn(clocks, 300, 90, 470, 106, Green));
+    EXPECT_TRUE(inkIn(clocks, 30, 220, 400, 236, Green));
 
-    const auto back = shot(13);
-    EXPECT_FALSE(inkIn(back, 0, 0, 480, 272, Green));
-
-    const auto mainAgain = shot(14);
-    EXPECT_TRUE(inkIn(mainAgain, 10, 42, 22, 54, Green));
-
-    const auto modeAgain = shot(16);
+    const auto modeAgain = shot(13);
     EXPECT_TRUE(inkIn(modeAgain, 30, 102, 42, 114, Green));
     EXPECT_FALSE(inkIn(modeAgain, 30, 72, 42, 84, Green));
+
+    const auto mainAgain = shot(16);
+    EXPECT_TRUE(inkIn(mainAgain, 10, 42, 22, 54, Green));
 }
 
 TEST_F(GameRun, LeavingTheOptionsInEnglishSavesAndReloads) {
