@@ -7,6 +7,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "game/timed_record.h"
 #include "lang/language.h"
 
 namespace record_text {
@@ -482,7 +483,9 @@ std::string formatTurnLine(const RecordTurn& turn) {
 }
 
 std::string formatRecord(const GameRecord& record) {
-    return record_text::sealed("game record", RecordFormatVersion, record_text::headerAndTurns(record));
+    // The lowest version that holds what the record says.
+    const int version = record.timed.game.active ? TimedRecordVersion : 1;
+    return record_text::sealed("game record", version, record_text::headerAndTurns(record) + timedSectionText(record));
 }
 
 ReadProblem readRecord(std::string_view bytes, GameRecord& record) {
@@ -493,6 +496,9 @@ ReadProblem readRecord(std::string_view bytes, GameRecord& record) {
         return problem;
     std::size_t next = 0;
     if (ReadProblem problem = record_text::readHeaderAndTurns(lines, next, record); !problem.ok()) return problem;
+    record.timed = TimedRecord{};
+    if (version >= TimedRecordVersion)
+        if (ReadProblem problem = readTimedSection(lines, next, record); !problem.ok()) return problem;
     if (next != lines.size()) return record_text::lineProblem(next, "not a turn");
     return {};
 }

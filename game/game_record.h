@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/timed_game.h"
 
-constexpr int RecordFormatVersion = 1;
+// Version 2 added the timed game's clocks, end and standing; a record of a
+// classic game is still written as version 1, which every reader takes.
+constexpr int RecordFormatVersion = 2;
 
 struct RecordSeat {
     std::int16_t kind = SeatPerson;  // a SeatKind
@@ -69,9 +72,20 @@ struct RecordHeader {
     bool operator==(const RecordHeader&) const = default;
 };
 
+// A timed game's part of its record (game/timed_record.h writes and reads
+// it): the clocks, the end and the standing as they stand, and the clock of
+// the seat that made each turn, after it, in microseconds. An inactive game:
+// a classic one, with no such part.
+struct TimedRecord {
+    TimedGame game;
+    std::vector<std::int64_t> turnClocks;
+    bool operator==(const TimedRecord&) const = default;
+};
+
 struct GameRecord {
     RecordHeader header;
     std::vector<RecordTurn> turns;
+    TimedRecord timed;
     bool operator==(const GameRecord&) const = default;
 };
 

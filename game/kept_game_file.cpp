@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "game/timed_record.h"
+
 namespace {
 
 using record_text::fields;
@@ -247,8 +249,10 @@ bool tilesAddUp(const KeptGame& kept) {
 }  // namespace
 
 std::string formatKeptGame(const KeptGame& kept) {
-    return record_text::sealed(FormatName, KeptGameFormatVersion,
-                               record_text::headerAndTurns(kept.record) + positionText(kept.position, kept.recordName));
+    const int version = kept.record.timed.game.active ? KeptTimedGameVersion : 2;
+    return record_text::sealed(FormatName, version,
+                               record_text::headerAndTurns(kept.record) + timedSectionText(kept.record) +
+                                   positionText(kept.position, kept.recordName));
 }
 
 ReadProblem readKeptGame(std::string_view bytes, KeptGame& kept) {
@@ -259,6 +263,9 @@ ReadProblem readKeptGame(std::string_view bytes, KeptGame& kept) {
         return problem;
     std::size_t next = 0;
     if (ReadProblem problem = record_text::readHeaderAndTurns(lines, next, kept.record); !problem.ok()) return problem;
+    kept.record.timed = TimedRecord{};
+    if (version >= KeptTimedGameVersion)
+        if (ReadProblem problem = readTimedSection(lines, next, kept.record); !problem.ok()) return problem;
     if (ReadProblem problem =
             readPosition(lines, next, version, kept.record.header.playerCount, kept.position, kept.recordName);
         !problem.ok())

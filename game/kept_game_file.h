@@ -13,8 +13,11 @@
 #include "game/game_record.h"
 
 // The kept game's format: version 2 added the hints each seat used; a
-// version 1 file still reads, with none used.
-constexpr int KeptGameFormatVersion = 2;
+// version 1 file still reads, with none used. Version 3 added the timed
+// game's part of the record (game/timed_record.h); a kept classic game is
+// still written as version 2.
+constexpr int KeptGameFormatVersion = 3;
+constexpr int KeptTimedGameVersion = 3;
 
 // One seat's record as the game holds it; racks as in RecordTurn.
 struct KeptSeat {

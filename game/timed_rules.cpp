@@ -31,7 +31,9 @@ void startTimedGame(TimedGame& timed, std::int16_t minutes) {
     timed.minutes = minutes;
 }
 
-std::int64_t allowanceMicros(const TimedGame& timed) { return static_cast<std::int64_t>(timed.minutes) * MicrosPerMinute; }
+std::int64_t allowanceMicros(const TimedGame& timed) {
+    return static_cast<std::int64_t>(timed.minutes) * MicrosPerMinute;
+}
 
 std::int64_t remainingMicros(const TimedGame& timed, int seat) {
     if (seat < 0 || seat >= SeatCount) return allowanceMicros(timed);
@@ -129,7 +131,8 @@ void settleStanding(TimedGame& timed, Game& game) {
     timed.winnerMask = 0;
     for (int seat = 0; seat < SeatCount && seatInPlay(game, seat); ++seat) {
         if (timed.end == GameEnd::Resigned && seat == timed.endSeat) continue;
-        if (timed.standing[seat].final == best) timed.winnerMask = static_cast<std::int16_t>(timed.winnerMask | 1 << seat);
+        if (timed.standing[seat].final == best)
+            timed.winnerMask = static_cast<std::int16_t>(timed.winnerMask | 1 << seat);
     }
 }
 
@@ -137,8 +140,9 @@ std::string clockText(std::int64_t micros) {
     const bool negative = micros < 0;
     const std::int64_t millis = (negative ? -micros : micros) / 1000;
     char text[48];
-    std::snprintf(text, sizeof text, "%s%lld:%02lld.%03lld", negative ? "-" : "", static_cast<long long>(millis / 60000),
-                  static_cast<long long>(millis / 1000 % 60), static_cast<long long>(millis % 1000));
+    std::snprintf(text, sizeof text, "%s%lld:%02lld.%03lld", negative ? "-" : "",
+                  static_cast<long long>(millis / 60000), static_cast<long long>(millis / 1000 % 60),
+                  static_cast<long long>(millis % 1000));
     return text;
 }
 
@@ -161,8 +165,8 @@ void traceClockAfterTurn(const TimedGame& timed, std::int16_t seat, TraceSink& t
     if (seat < 0 || seat >= SeatCount) return;
     // Both in whole milliseconds, so that they add up to the seat's time.
     const std::int64_t used = timed.usedMicros[seat] / 1000 * 1000;
-    const std::string line =
-        "clock " + seatWord(seat) + ": " + clockText(used) + " used, " + clockText(allowanceMicros(timed) - used) + " left";
+    const std::string line = "clock " + seatWord(seat) + ": " + clockText(used) + " used, " +
+                             clockText(allowanceMicros(timed) - used) + " left";
     trace.line(line.c_str());
 }
 

@@ -24,6 +24,7 @@
 #include "game/committed_turn.h"
 #include "game/kept_position.h"
 #include "game/record_replay.h"
+#include "game/timed_record.h"
 #include "game/turn_report.h"
 #include "lang/language.h"
 #include "lang/language_resources.h"
@@ -37,6 +38,7 @@
 #include "shell/game_history.h"
 #include "shell/recorded_history.h"
 #include "shell/state_folder.h"
+#include "shell/timed_play.h"
 
 namespace {
 
@@ -142,7 +144,15 @@ void writeKeptFile(const std::string& path, std::string text, std::function<void
     sayFailedWrites();
 }
 
+// The timed game's clocks, end and standing as they stand now go into the
+// record before it is written (a classic game has none).
+void takeTimedGame() {
+    keeping.record.timed.game = currentTimedGame.active ? keptTimedGame(currentTimedGame) : TimedGame{};
+    if (!currentTimedGame.active) keeping.record.timed.turnClocks.clear();
+}
+
 KeptGame liveKeptGame() {
+    takeTimedGame();
     KeptGame kept;
     kept.record = keeping.record;
     kept.position = capturePosition(currentGame, screens, recordDate(now()));
@@ -359,14 +369,20 @@ bool continueKeptGame() {
     keeping.liveIsKept = true;
     keeping.dealt = true;
     keeping.waiting.reset();
-    screens.modeMenuCursor = 0;
-    screens.screenState = ScreenGame;
+    // A timed game goes on with its clocks where they were, or shows its
+    // standing again when it had ended (behaviour choice 183).
+    const TimedGame& timed = kept.record.timed.game;
+    currentTimedGame = timed.active ? keptTimedGame(timed) : TimedGame{};
+    if (timed.active) followTimedTurns();
+    screens.modeMenuCursor = timed.active ? 1 : 0;
+    screens.screenState = timed.active ? timedGameScreen(currentTimedGame) : static_cast<std::int16_t>(ScreenGame);
     keeping.screenBefore = ScreenGame;
     keeping.turnCountBefore = currentGame.turnCount;
     keeping.committed.clear();
     keeping.turnTaken = false;
     followRecord(currentGame);
-    if (!keeping.follows && !keeping.folder.empty())
+    // An ended timed game takes no more turns: its record is whole.
+    if (!keeping.follows && !keeping.folder.empty() && currentTimedGame.end == GameEnd::None)
         say("the record of this game holds its first " + std::to_string(keeping.record.turns.size()) +
             " turns; the kept game holds its position, and the record grows no further");
     return true;
@@ -408,7 +424,12 @@ void keepingAfterFrame() {
     if (keeping.folder.empty() || !keeping.dealt || keeping.screenBefore != ScreenGame) return;
     if (keeping.turnTaken || currentGame.turnCount != keeping.turnCountBefore) {
         if (!keeping.liveIsKept) startKeepingLiveGame();
-        for (RecordTurn& turn : keeping.committed) keeping.record.turns.push_back(std::move(turn));
+        for (RecordTurn& turn : keeping.committed) {
+            // A timed game's record has the clock of the seat that made each turn, after it.
+            if (currentTimedGame.active && turn.seat >= 0 && turn.seat < SeatCount)
+                keeping.record.timed.turnClocks.push_back(currentTimedGame.usedMicros[turn.seat]);
+            keeping.record.turns.push_back(std::move(turn));
+        }
         keeping.committed.clear();
         keeping.turnTaken = false;
         writeLiveGame();
@@ -426,6 +447,7 @@ void keepingAfterFrame() {
 
 void keepingAtExit() {
     if (keeping.liveIsKept) {
+        takeTimedGame();
         writeLiveGame();
         fileRecord(keeping.record, keeping.recordName);
     }

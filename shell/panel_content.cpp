@@ -12,7 +12,6 @@
 #include "lang/language.h"
 #include "lang/menu_strings.h"
 #include "opponent/computer_seat.h"
-#include "shell/timed_play.h"
 #include "platform/kit.h"
 #include "shell/aid_words.h"
 #include "shell/game_history.h"
@@ -24,6 +23,7 @@
 #include "shell/panel_meaning.h"
 #include "shell/panel_words.h"
 #include "shell/replay_panel.h"
+#include "shell/timed_play.h"
 #include "shell/typing_words.h"
 
 namespace {

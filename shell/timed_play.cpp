@@ -93,11 +93,13 @@ void runClockChoice(TimedGame& timed, Game& game, Screens& screens, const kit::K
     char text[64];
     std::snprintf(text, sizeof text, words.minutes, static_cast<int>(deskSettings.clockMinutes));
     const int at = choiceIndex(deskSettings.clockMinutes);
-    kit::drawText(300, 90, (std::string(at > 0 ? "< " : "   ") + text + (at < ClockChoiceCount - 1 ? " >" : "")).c_str());
-    kit::drawText(30, 220,
-                  (std::string(kit::keyNameOf(kit::BtnLeft)) + " " + kit::keyNameOf(kit::BtnRight) + ": " + words.change +
-                   "   " + keyAnd(kit::BtnCross, words.start) + "   " + keyAnd(kit::BtnCircle, words.back))
-                      .c_str());
+    kit::drawText(300, 90,
+                  (std::string(at > 0 ? "< " : "   ") + text + (at < ClockChoiceCount - 1 ? " >" : "")).c_str());
+    kit::drawText(
+        30, 220,
+        (std::string(kit::keyNameOf(kit::BtnLeft)) + " " + kit::keyNameOf(kit::BtnRight) + ": " + words.change + "   " +
+         keyAnd(kit::BtnCross, words.start) + "   " + keyAnd(kit::BtnCircle, words.back))
+            .c_str());
 
     // LEFT and RIGHT stop at the shortest and the longest time.
     int next = at;
@@ -196,8 +198,8 @@ void runGameOver(const TimedGame& timed, const Game& game, Screens& screens, con
     kit::drawText(20, 182, words.best);
     for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat) {
         const BestMove& best = timed.best[seat];
-        const std::string text =
-            seatName(seat) + ": " + (best.word[0] != 0 ? std::string(best.word) + " " + std::to_string(best.points) : "-");
+        const std::string text = seatName(seat) + ": " +
+                                 (best.word[0] != 0 ? std::string(best.word) + " " + std::to_string(best.points) : "-");
         kit::drawText(20 + 230 * (seat % 2), 198 + 16 * (seat / 2), text.c_str());
     }
     kit::setCurrentFont(largeFont);

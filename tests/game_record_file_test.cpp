@@ -208,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "is cut short"},
         BadFileCase{"somethingElse", [](const std::string&) { return std::string("<html>\n"); }, "is not a kept game"},
         BadFileCase{"newerVersion",
-                    [](const std::string& t) { return replaced(t, "lexitura kept game 2", "lexitura kept game 3"); },
-                    "comes from a newer version of the game (format 3, this one reads 2)"},
+                    [](const std::string& t) { return replaced(t, "lexitura kept game 2", "lexitura kept game 4"); },
+                    "comes from a newer version of the game (format 4, this one reads 3)"},
         BadFileCase{"damagedBytes",
                     [](const std::string& t) {
                         std::string bytes = t;

@@ -55,26 +55,87 @@ constexpr std::int64_t Second = 1'000'000;
 
 // Rack values: Q 10, Z 8, H 8, B 4, E 1, A 1, a joker 0.
 const EndingCase EndingCases[] = {
-    {"TwoSeatsGoingOut", Ending::GoingOut, {"", "QE"}, {100, 120}, 0, {-Second, -Second}, GameEnd::WentOut,
-     {{100, 11, 0, 111}, {120, -11, 0, 109}}, 0b01},
-    {"ThreeSeatsGoingOutWithAJokerLeft", Ending::GoingOut, {"ZA", "", "0B"}, {50, 60, 70}, 1, {-1, -1, -1},
-     GameEnd::WentOut, {{50, -9, 0, 41}, {60, 13, 0, 73}, {70, -4, 0, 66}}, 0b010},
-    {"FourSeatsGoingOutPastTime", Ending::GoingOut, {"A", "E", "H", ""}, {90, 90, 90, 80}, 3,
-     {Second, 60 * Second, 60 * Second + 1, -Second}, GameEnd::WentOut,
-     {{90, -1, -10, 79}, {90, -1, -10, 79}, {90, -8, -20, 62}, {80, 10, 0, 90}}, 0b1000},
-    {"TwoSeatsSixScorelessTurns", Ending::Scoreless, {"QZ", "E"}, {200, 190}, 1, {-1, -1}, GameEnd::Scoreless,
-     {{200, -18, 0, 182}, {190, -1, 0, 189}}, 0b10},
-    {"ThreeSeatsSixScorelessTurnsTied", Ending::Scoreless, {"A", "B", "AAAA"}, {41, 44, 40}, 2, {-1, -1, -1},
-     GameEnd::Scoreless, {{41, -1, 0, 40}, {44, -4, 0, 40}, {40, -4, 0, 36}}, 0b011},
-    {"FourSeatsSixScorelessTurnsPastTime", Ending::Scoreless, {"E", "E", "E", "E"}, {10, 20, 30, 40}, 0,
-     {-1, -1, 3 * 60 * Second, 5 * 60 * Second - 1}, GameEnd::Scoreless,
-     {{10, -1, 0, 9}, {20, -1, 0, 19}, {30, -1, -30, -1}, {40, -1, -50, -11}}, 0b0010},
-    {"TwoSeatsResigning", Ending::Resigning, {"QZ", "E"}, {300, 10}, 0, {-1, -1}, GameEnd::Resigned,
-     {{300, 0, 0, 300}, {10, 0, 0, 10}}, 0b10},
-    {"ThreeSeatsResigningPastTime", Ending::Resigning, {"A", "B", "C"}, {10, 20, 30}, 1, {-1, 90 * Second, -1},
-     GameEnd::Resigned, {{10, 0, 0, 10}, {20, 0, -20, 0}, {30, 0, 0, 30}}, 0b100},
-    {"FourSeatsResigning", Ending::Resigning, {"A", "B", "C", "D"}, {10, 20, 30, 40}, 3, {-1, -1, -1, -1},
-     GameEnd::Resigned, {{10, 0, 0, 10}, {20, 0, 0, 20}, {30, 0, 0, 30}, {40, 0, 0, 40}}, 0b100},
+    {"TwoSeatsGoingOut",
+     Ending::GoingOut,
+     {"", "QE"},
+     {100, 120},
+     0,
+     {-Second, -Second},
+     GameEnd::WentOut,
+     {{100, 11, 0, 111}, {120, -11, 0, 109}},
+     0b01},
+    {"ThreeSeatsGoingOutWithAJokerLeft",
+     Ending::GoingOut,
+     {"ZA", "", "0B"},
+     {50, 60, 70},
+     1,
+     {-1, -1, -1},
+     GameEnd::WentOut,
+     {{50, -9, 0, 41}, {60, 13, 0, 73}, {70, -4, 0, 66}},
+     0b010},
+    {"FourSeatsGoingOutPastTime",
+     Ending::GoingOut,
+     {"A", "E", "H", ""},
+     {90, 90, 90, 80},
+     3,
+     {Second, 60 * Second, 60 * Second + 1, -Second},
+     GameEnd::WentOut,
+     {{90, -1, -10, 79}, {90, -1, -10, 79}, {90, -8, -20, 62}, {80, 10, 0, 90}},
+     0b1000},
+    {"TwoSeatsSixScorelessTurns",
+     Ending::Scoreless,
+     {"QZ", "E"},
+     {200, 190},
+     1,
+     {-1, -1},
+     GameEnd::Scoreless,
+     {{200, -18, 0, 182}, {190, -1, 0, 189}},
+     0b10},
+    {"ThreeSeatsSixScorelessTurnsTied",
+     Ending::Scoreless,
+     {"A", "B", "AAAA"},
+     {41, 44, 40},
+     2,
+     {-1, -1, -1},
+     GameEnd::Scoreless,
+     {{41, -1, 0, 40}, {44, -4, 0, 40}, {40, -4, 0, 36}},
+     0b011},
+    {"FourSeatsSixScorelessTurnsPastTime",
+     Ending::Scoreless,
+     {"E", "E", "E", "E"},
+     {10, 20, 30, 40},
+     0,
+     {-1, -1, 3 * 60 * Second, 5 * 60 * Second - 1},
+     GameEnd::Scoreless,
+     {{10, -1, 0, 9}, {20, -1, 0, 19}, {30, -1, -30, -1}, {40, -1, -50, -11}},
+     0b0010},
+    {"TwoSeatsResigning",
+     Ending::Resigning,
+     {"QZ", "E"},
+     {300, 10},
+     0,
+     {-1, -1},
+     GameEnd::Resigned,
+     {{300, 0, 0, 300}, {10, 0, 0, 10}},
+     0b10},
+    {"ThreeSeatsResigningPastTime",
+     Ending::Resigning,
+     {"A", "B", "C"},
+     {10, 20, 30},
+     1,
+     {-1, 90 * Second, -1},
+     GameEnd::Resigned,
+     {{10, 0, 0, 10}, {20, 0, -20, 0}, {30, 0, 0, 30}},
+     0b100},
+    {"FourSeatsResigning",
+     Ending::Resigning,
+     {"A", "B", "C", "D"},
+     {10, 20, 30, 40},
+     3,
+     {-1, -1, -1, -1},
+     GameEnd::Resigned,
+     {{10, 0, 0, 10}, {20, 0, 0, 20}, {30, 0, 0, 30}, {40, 0, 0, 40}},
+     0b100},
 };
 
 class TimedEndings : public testing::TestWithParam<EndingCase> {};
@@ -84,7 +145,8 @@ TEST_P(TimedEndings, SettleTheStandingAndTheWinner) {
     Game game = gameWith(c.racks, c.scores, 0);
     TimedGame timed;
     startTimedGame(timed, 10);
-    for (std::size_t s = 0; s < c.pastMicros.size(); ++s) timed.usedMicros[s] = allowanceMicros(timed) + c.pastMicros[s];
+    for (std::size_t s = 0; s < c.pastMicros.size(); ++s)
+        timed.usedMicros[s] = allowanceMicros(timed) + c.pastMicros[s];
     if (c.ending == Ending::GoingOut) {
         noteTimedMove(timed, game, c.seat, acceptedMove(12, "OUT"));
     } else if (c.ending == Ending::Scoreless) {
@@ -104,9 +166,9 @@ TEST_P(TimedEndings, SettleTheStandingAndTheWinner) {
     ASSERT_EQ(timed.end, c.end);
     settleStanding(timed, game);
     for (std::size_t s = 0; s < c.standing.size(); ++s) {
-        EXPECT_EQ(timed.standing[s], c.standing[s]) << "seat " << s + 1 << ": " << timed.standing[s].before << " "
-                                                    << timed.standing[s].racks << " " << timed.standing[s].time << " "
-                                                    << timed.standing[s].final;
+        EXPECT_EQ(timed.standing[s], c.standing[s])
+            << "seat " << s + 1 << ": " << timed.standing[s].before << " " << timed.standing[s].racks << " "
+            << timed.standing[s].time << " " << timed.standing[s].final;
         EXPECT_EQ(game.seats[s].score, c.standing[s].final);
     }
     EXPECT_EQ(timed.winnerMask, c.winnerMask);

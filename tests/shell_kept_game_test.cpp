@@ -374,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "is damaged"},
                       BadKeptFile{"newerVersion",
                                   [](const std::string& g) {
-                                      writeFile("state/kept-game.txt", "lexitura kept game 3" + g.substr(20));
+                                      writeFile("state/kept-game.txt", "lexitura kept game 4" + g.substr(20));
                                   },
                                   "comes from a newer version of the game"},
                       BadKeptFile{"hintCountOutOfRange",

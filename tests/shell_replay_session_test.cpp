@@ -298,7 +298,7 @@ std::string damaged(const std::string& good) {
     return bytes;
 }
 
-std::string newerVersion(const std::string& good) { return "lexitura game record 2" + good.substr(22); }
+std::string newerVersion(const std::string& good) { return "lexitura game record 3" + good.substr(22); }
 
 // A point changed in a text editor: the check line no longer matches.
 std::string editedByHand(const std::string& good) {
