@@ -10,6 +10,7 @@
 #include "shell/aid_words.h"
 #include "shell/game_keeping.h"
 #include "shell/panel_words.h"
+#include "shell/timed_words.h"
 
 namespace {
 
@@ -130,6 +131,8 @@ std::vector<KeyHint> currentKeyHints(std::uint32_t held, bool withPad) {
             std::string keys = kit::keyNameOf(kit::DeskHint);
             if (withPad) keys += std::string(" (") + kit::padNameOf(kit::DeskHint) + ")";
             hints.push_back(KeyHint{keys, aids.hint});
+            if (currentTimedGame.active)
+                hints.push_back(KeyHint{kit::keyNameOf(kit::DeskResign), timedWords().resignKey});
         }
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskWordCheck), words.wordCheck});
         hints.push_back(KeyHint{kit::keyNameOf(kit::DeskUnseen), words.unseenTiles});

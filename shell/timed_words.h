@@ -3,13 +3,14 @@
 #pragma once
 
 struct TimedWords {
-    const char* timeEach;  // "Time for each player"
-    const char* minutes;   // "%i minutes"
-    const char* change;    // the clock screen's LEFT and RIGHT
-    const char* start;     // its CROSS
-    const char* back;      // its CIRCLE
-    const char* resign;    // the question
-    const char* yes;       // its answers: CROSS and CIRCLE
+    const char* timeEach;   // "Time for each player"
+    const char* minutes;    // "%i minutes"
+    const char* change;     // the clock screen's LEFT and RIGHT
+    const char* start;      // its CROSS
+    const char* back;       // its CIRCLE
+    const char* resignKey;  // the panel's name of E's action
+    const char* resign;     // the question
+    const char* yes;        // its answers: CROSS and CIRCLE
     const char* no;
     const char* gameOver;    // the end screen's title
     const char* wentOut;     // "%s went out"
