@@ -239,7 +239,7 @@ private:
     static bool within(int value, int lo, int hi) { return value >= lo && value <= hi; }
 
     void checkRanges() {
-        check(within(screens.screenState, 0, 3), "screenState", screens.screenState);
+        check(within(screens.screenState, 0, ScreenGameOver), "screenState", screens.screenState);
         check(within(screens.rackMode, 0, 2), "rackMode", screens.rackMode);
         check(within(screens.menuPage, 0, 3), "menuPage", screens.menuPage);
         check(within(screens.mainMenuCursor, 0, 2), "mainMenuCursor", screens.mainMenuCursor);
@@ -462,7 +462,10 @@ private:
         check(took < HangGuardSeconds,
               "a frame took more than a second of processor time, ms:", static_cast<long>(took * 1000));
         if (before.screen == ScreenStarting && screens.modeMenuCursor == 1) ++figures_.messageScreens;
-        if (before.screen == ScreenStarting && screens.screenState == ScreenGame) startWatchingGame();
+        // A classic game is dealt from the starting screen, a timed one from its clock screen.
+        if ((before.screen == ScreenStarting || before.screen == ScreenClockChoice) &&
+            screens.screenState == ScreenGame)
+            startWatchingGame();
         if (before.inGame && before.paused == 0 && screens.paused == 1) ++figures_.pauses;
 
         if (before.inGame && screens.screenState == ScreenGame) {
