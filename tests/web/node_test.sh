@@ -16,6 +16,9 @@ export NODE_PATH=/usr/share/nodejs
 # Main menu to the options, player 1 to the computer (player 2 already is
 # one), back, and the game started.
 both_computers='3 DOWN\n4\n5 DOWN\n6\n7 CROSS\n8\n9 LEFT\n10\n11 CIRCLE\n12\n13 UP\n14\n15 UP\n16\n17 CROSS\n18\n19 CROSS\n20\n'
+# The same seats in a timed game: the game-mode menu's second mode, its
+# clock screen, and the game with its clocks.
+timed_computers='3 DOWN\n4\n5 DOWN\n6\n7 CROSS\n8\n9 LEFT\n10\n11 CIRCLE\n12\n13 UP\n14\n15 UP\n16\n17 CROSS\n18\n19 DOWN\n20\n21 CROSS\n22\n25 CROSS\n26\n'
 # name | language setting | script | shot frames
 runs=(
   "title-screens|0|3 CROSS\n4\n5 DOWN\n6\n7 CROSS\n8\n11 CROSS\n12\n15 CROSS\n16\n18 quit\n|1 2 3 6 9 13 14 16"
@@ -23,6 +26,7 @@ runs=(
   "rules-pages|1|3 DOWN\n4\n5 CROSS\n6\n8 DOWN\n9\n11 DOWN\n12\n14 CIRCLE\n15\n17 quit\n|6 9 12 15"
   "computers-italian|0|${both_computers}3000 quit\n|23 400 1500 2999"
   "computers-english|1|${both_computers}3000 quit\n|23 400 1500 2999"
+  "timed-computers-italian|0|${timed_computers}2000 quit\n|23 400 1999"
   "human-seat-pauses|0|3 CROSS\n4\n5 CROSS\n6\n40 START\n41\n60 CIRCLE\n61\n70 quit\n|30 45 65"
 )
 
