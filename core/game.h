@@ -69,7 +69,7 @@ enum SeatKind : std::int16_t { SeatComputer = 0, SeatPerson = 1 };
 enum class PlayLevel : std::int16_t { Beginner = 0, Casual = 1, Strong = 2, Champion = 3 };
 constexpr int PlayLevelCount = 4;
 // The level of a computer seat nobody has chosen one for: the one a new
-// player beats now and then (behaviour choice 84).
+// player beats about half the time (behaviour choices 84 and 166).
 constexpr PlayLevel DefaultPlayLevel = PlayLevel::Beginner;
 
 struct Player {
