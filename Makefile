@@ -49,6 +49,8 @@ package:
 # The game in a browser: the page in build-web/site/, and a server for it on
 # this machine only (WEB_PORT, 8080 unless given).
 WEB_PORT ?= 8080
+# The native build the page takes its data from, and the benchmark its native side.
+WEB_NATIVE = build-web/native
 web:
 	scripts/build-web.sh
 
@@ -60,8 +62,9 @@ web-serve: web
 web-bench: web
 	scripts/install-deps.sh --test
 	scripts/install-deps.sh --web-test
-	cmake --build $(BUILD) -j $(JOBS) --target lexitura_with_seams search_timing
-	node scripts/web-benchmark.js build-web $(BUILD)
+	cmake -S . -B $(WEB_NATIVE) -DLEXITURA_BENCH=ON >/dev/null
+	cmake --build $(WEB_NATIVE) -j $(JOBS) --target lexitura_with_seams search_timing
+	node scripts/web-benchmark.js build-web $(WEB_NATIVE)
 
 # The libraries built for the browser (~/.cache/lexitura/web-libs) are
 # kept: they are the same for every build.

@@ -50,10 +50,16 @@ cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dej
 site=$out/site
 rm -rf "$site"
 mkdir -p "$site"
-(cd "$stage" && python3 /usr/share/emscripten/tools/file_packager.py "$site/lexitura.data" \
-  --preload game@/game fonts@/fonts --js-output="$site/lexitura-data.js" --no-node --lz4=false \
-  >/dev/null 2>&1 || python3 /usr/share/emscripten/tools/file_packager.py "$site/lexitura.data" \
-  --preload game@/game fonts@/fonts --js-output="$site/lexitura-data.js" --no-node)
+# Packed from the site folder under its own name, so that the package names
+# no folder of this machine; its random id becomes the data's hash, so the
+# same tree always gives the same files.
+(cd "$site" && python3 /usr/share/emscripten/tools/file_packager.py lexitura.data \
+  --preload "$stage/game@/game" "$stage/fonts@/fonts" --js-output=lexitura-data.js --no-node >/dev/null 2>&1) ||
+  { echo "web: packing the data failed" >&2; exit 1; }
+data_hash=$(sha256sum "$site/lexitura.data" | cut -c1-32)
+sed -i -E "s/(\"package_uuid\": \")[^\"]*\"/\1$data_hash\"/" "$site/lexitura-data.js"
+grep -q "\"package_uuid\": \"$data_hash\"" "$site/lexitura-data.js" ||
+  { echo "web: the data package's id was not replaced" >&2; exit 1; }
 cp "$out/wasm/page/lexitura.js" "$out/wasm/page/lexitura.wasm" "$site/"
 cp web/index.html web/lexitura-files.js web/lexitura-page.js web/lexitura.css web/sw.js web/manifest.webmanifest "$site/"
 icons=$out/icons
@@ -61,8 +67,9 @@ icons=$out/icons
 cp "$icons/hicolor/256x256/apps/lexitura.png" "$site/icon-256.png"
 cp "$icons/hicolor/128x128/apps/lexitura.png" "$site/icon-128.png"
 
-# The build's name: the service worker keeps one cache a build, so a new
-# build replaces the old files at once.
+# The build's name, from the files' contents alone: the service worker keeps
+# one cache a build, so a new build replaces the old files at once, and a
+# rebuild of the same tree keeps the name (and the players' copies).
 version=$(cat "$site"/lexitura.js "$site"/lexitura.wasm "$site"/lexitura.data "$site"/lexitura-data.js \
   "$site"/index.html "$site"/lexitura-files.js "$site"/lexitura-page.js "$site"/lexitura.css "$site"/manifest.webmanifest \
   "$site"/icon-*.png | sha256sum | cut -c1-16)

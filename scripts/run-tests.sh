@@ -124,5 +124,6 @@ finish "browser build"
 tests/web/asyncify_test.sh build-web
 tests/web/node_test.sh build/game build-web/wasm/node/lexitura-node.js
 tests/web/browser_test.sh build-web build/game
+tests/web/build_name_test.sh build-web build
 
 step "all tests passed"

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // The browser build's figures, on this machine's loopback:
-//   node scripts/web-benchmark.js [WEB_BUILD_DIR] [NATIVE_BUILD_DIR]   (build-web, build)
+//   node scripts/web-benchmark.js [WEB_BUILD_DIR] [NATIVE_BUILD_DIR]   (build-web, build-web/native)
 // - start: from navigation to the first title frame (frame 3) in headless
 //   Chromium, a fresh browser each run, against the native window's launch
 //   to its frame 3 (the test build's frame-time seam, under Xvfb), same run;
@@ -9,7 +9,7 @@
 //   benchmark's positions (tools/search_timing);
 // - the first visit's transfer, gzipped, as the page's server counted it
 //   (the offline copy's requests included).
-// Needs the web build, the native build with its tests (the seams build)
+// Needs the web build, a native build with the window's test seams (LEXITURA_TESTS or LEXITURA_BENCH)
 // and Xvfb; the medians of a few runs are printed, with the targets.
 'use strict';
 const childProcess = require('child_process');
@@ -20,7 +20,7 @@ const { Browser, startServer, sleep } = require('../tests/web/browser.js');
 
 const root = path.resolve(__dirname, '..');
 const web = path.resolve(process.argv[2] || path.join(root, 'build-web'));
-const native = path.resolve(process.argv[3] || path.join(root, 'build'));
+const native = path.resolve(process.argv[3] || path.join(root, 'build-web/native'));
 const runs = Number(process.env.LEXITURA_BENCH_RUNS || 5);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
