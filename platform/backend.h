@@ -35,6 +35,7 @@ public:
     virtual std::int64_t steadyMicroseconds(long frame) { return static_cast<std::int64_t>(frame) * 1000000 / 60; }
     virtual MemoryStatus memoryStatus() = 0;
     virtual bool controllerAttached() { return false; }
+    virtual bool touchButtonsShown() { return false; }
     // Counts the clock reads from zero again (headless; a window's clocks are real).
     virtual void restartClocks() {}
     // True when frames come at the screen's pace (see kit::framesAreTimed).

@@ -59,6 +59,7 @@ public:
         lastDeskFrame_ = -1;
     }
     bool timedFrames() const override { return false; }
+    bool touchButtonsShown() override { return options_.touchNames; }
 
 private:
     KitOptions options_;

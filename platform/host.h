@@ -34,6 +34,7 @@ struct KitOptions {
     std::int64_t startTime = 1000000000;  // calendar time at frame 0
     std::string screenshotDir = ".";      // where F12 writes its pictures
     bool announceScreenshots = false;     // name each F12 picture on standard error
+    bool touchNames = false;              // the panel names the page's touch buttons, as the page with them does
 };
 
 // Chooses the backend; call before initKit().

@@ -1,5 +1,6 @@
 // The names a window gives its buttons, as the keys table of the README and
-// the window backend's bindings have them.
+// the window backend's bindings have them, and the names on the page's
+// touch buttons (web/index.html labels them so).
 #include "platform/kit.h"
 
 namespace kit {
@@ -10,29 +11,30 @@ struct ButtonNames {
     std::uint32_t button;
     const char* key;
     const char* pad;
+    const char* touch;
 };
 constexpr ButtonNames Names[] = {
-    {BtnUp, "Up", "D-pad up"},
-    {BtnDown, "Down", "D-pad down"},
-    {BtnLeft, "Left", "D-pad left"},
-    {BtnRight, "Right", "D-pad right"},
-    {BtnCross, "Z", "A"},
-    {BtnCircle, "X", "B"},
-    {BtnSquare, "A", "X"},
-    {BtnTriangle, "S", "Y"},
-    {BtnL, "Q", "LB"},
-    {BtnR, "W", "RB"},
-    {BtnStart, "Space", "Start"},
-    {BtnSelect, "V", "Back"},
-    {DeskPanel, "Tab", ""},
-    {DeskWordCheck, "C", ""},
-    {DeskUnseen, "U", ""},
-    {DeskContinue, "K", ""},
-    {DeskHint, "H", "LS"},
-    {DeskPace, "P", ""},
-    {DeskWordLine, "T", ""},
-    {DeskWholeBoard, "B", ""},
-    {DeskResign, "E", ""},
+    {BtnUp, "Up", "D-pad up", "Up"},
+    {BtnDown, "Down", "D-pad down", "Down"},
+    {BtnLeft, "Left", "D-pad left", "Left"},
+    {BtnRight, "Right", "D-pad right", "Right"},
+    {BtnCross, "Z", "A", "Cross"},
+    {BtnCircle, "X", "B", "Circle"},
+    {BtnSquare, "A", "X", "Square"},
+    {BtnTriangle, "S", "Y", "Triangle"},
+    {BtnL, "Q", "LB", "L"},
+    {BtnR, "W", "RB", "R"},
+    {BtnStart, "Space", "Start", "START"},
+    {BtnSelect, "V", "Back", ""},
+    {DeskPanel, "Tab", "", "Panel"},
+    {DeskWordCheck, "C", "", "Check"},
+    {DeskUnseen, "U", "", "Tiles"},
+    {DeskContinue, "K", "", "Cont"},
+    {DeskHint, "H", "LS", "Hint"},
+    {DeskPace, "P", "", "Pace"},
+    {DeskWordLine, "T", "", ""},
+    {DeskWholeBoard, "B", "", ""},
+    {DeskResign, "E", "", ""},
 };
 
 const ButtonNames* namesOf(std::uint32_t button) {
@@ -51,6 +53,11 @@ const char* keyNameOf(std::uint32_t button) {
 const char* padNameOf(std::uint32_t button) {
     const ButtonNames* names = namesOf(button);
     return names != nullptr ? names->pad : "";
+}
+
+const char* touchNameOf(std::uint32_t button) {
+    const ButtonNames* names = namesOf(button);
+    return names != nullptr ? names->touch : "";
 }
 
 }  // namespace kit

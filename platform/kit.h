@@ -127,6 +127,9 @@ bool textEntry();
 
 // True while a game controller is attached (a window's; headless never).
 bool controllerAttached();
+// True while the player's buttons are a touch screen's (the page's touch
+// buttons shown; headless with --touch-names): the panel names those.
+bool touchButtonsShown();
 
 // ---- Start-up and exit -------------------------------------------------------
 
@@ -246,6 +249,8 @@ int textLineStep();
 // caller's) and the game controller's button; "" where there is none.
 const char* keyNameOf(std::uint32_t button);
 const char* padNameOf(std::uint32_t button);
+// The name on the page's touch button for `button` ("Cross", "Hint"); "" for none.
+const char* touchNameOf(std::uint32_t button);
 
 // ---- Memory, clocks, random -------------------------------------------------
 

@@ -75,6 +75,8 @@ void initKit() { detail::resetKeys(); }
 
 bool controllerAttached() { return detail::backend().controllerAttached(); }
 
+bool touchButtonsShown() { return detail::backend().touchButtonsShown(); }
+
 void initGraphics() {
     detail::ensureScreenOpen();
     detail::resetCanvas();

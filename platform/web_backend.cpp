@@ -120,6 +120,10 @@ EM_JS(int, webRecordedRun, (), {
 EM_JS(void, webHeldChanged, (long frame, std::uint32_t held), {
     Lexitura.heldChanged(frame, held);
 });
+// Whether the page shows its touch buttons: the panel then names them.
+EM_JS(int, webTouchShown, (), {
+    return Lexitura.touchShown() ? 1 : 0;
+});
 EM_JS(int, webTakeScreenshotRequest, (), {
     return Lexitura.takeScreenshotRequest() ? 1 : 0;
 });
@@ -183,6 +187,8 @@ public:
     // no exceptions to report that none could be had): such work is done
     // within the frame, as headless, and a recorded run stays a headless one.
     bool timedFrames() const override { return false; }
+
+    bool touchButtonsShown() override { return webTouchShown() != 0; }
 
     // A page is closed, never asked to quit.
     bool quitRequested(long /*frame*/) override { return false; }

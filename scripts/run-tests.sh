@@ -121,6 +121,7 @@ step "browser build and its tests"
 # The WebAssembly build from the normal build's data; its scripted games in
 # node against the native ones, then the page in a headless browser.
 finish "browser build"
+node tests/web/layout_test.js
 tests/web/asyncify_test.sh build-web
 tests/web/node_test.sh build/game build-web/wasm/node/lexitura-node.js
 tests/web/browser_test.sh build-web build/game

@@ -63,6 +63,11 @@ std::string applyHeadless(Reading& reading, const std::string&) {
     return "";
 }
 
+std::string applyTouchNames(Reading& reading, const std::string&) {
+    reading.line.kit.touchNames = true;
+    return "";
+}
+
 std::string applyScript(Reading& reading, const std::string& value) {
     if (value.empty()) return "--script needs a file";
     reading.scriptPath = value;
@@ -158,6 +163,8 @@ constexpr Option Options[] = {
     {"--shot", "F=FILE", "headless: write the picture of frame F as PNG (may repeat)", true, applyShot},
     {"--panel-shot", "F=FILE", "headless: the same of the companion panel (320x272; may repeat)", true, applyPanelShot},
     {"--time", "S", "headless: calendar time at the start, in seconds", true, applyTime},
+    {"--touch-names", nullptr, "headless: the panel names the page's touch buttons, as the page showing them does",
+     true, applyTouchNames},
     {"--trace", "FILE", "write the trace to FILE, replaced at each start (default -: standard output)", false,
      applyTrace},
     {"--from-desktop", nullptr, "started from the desktop menu: the trace to trace.txt in the state folder", false,

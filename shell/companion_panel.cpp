@@ -60,6 +60,7 @@ void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing, bo
     PanelInputs inputs;
     inputs.held = keys.held;
     inputs.controllerAttached = kit::controllerAttached();
+    inputs.touchButtons = kit::touchButtonsShown();
     inputs.wordCheck = deskSettings.wordCheck;
     inputs.unseenShown = deskSettings.unseenShown;
     inputs.typing = typing;

@@ -353,7 +353,10 @@ void addKeys(PanelView& view, const PanelInputs& inputs, int top) {
     PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, top, kit::PanelHeight - 2};
     column.line(std::string(words.keys) + ": " + currentModeName(inputs.held), PanelInk::Heading);
     std::string line;
-    for (const KeyHint& hint : currentKeyHints(inputs.held, inputs.controllerAttached)) {
+    const ButtonNaming naming = inputs.touchButtons         ? ButtonNaming::Touch
+                                : inputs.controllerAttached ? ButtonNaming::KeyboardAndPad
+                                                            : ButtonNaming::Keyboard;
+    for (const KeyHint& hint : currentKeyHints(inputs.held, naming)) {
         const std::string item = hint.keys + " " + hint.action;
         const std::string longer = line.empty() ? item : line + "   " + item;
         if (!line.empty() && panelTextWidth(longer, false) > column.width) {

@@ -13,6 +13,7 @@
 struct PanelInputs {
     std::uint32_t held = 0;  // the real buttons held on this frame
     bool controllerAttached = false;
+    bool touchButtons = false;  // the page's touch buttons shown: the keys go by their names
     bool wordCheck = true;
     bool unseenShown = false;
     WordLineText typing;      // the word line's lines; empty while it is closed

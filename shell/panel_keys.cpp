@@ -35,6 +35,31 @@ std::string padNames(std::uint32_t buttons) {
     return kit::padNameOf(buttons);
 }
 
+std::string touchNames(std::uint32_t buttons) {
+    if (buttons == Arrows) return "D-pad";
+    if (buttons == UpDown) return "Up/Down";
+    if (buttons == LeftRight) return "Left/Right";
+    if (buttons == ExitPair) return "L+R";
+    return kit::touchNameOf(buttons);
+}
+
+// The name of one button or pair as the panel shows it.
+std::string namesOf(std::uint32_t buttons, ButtonNaming naming) {
+    if (naming == ButtonNaming::Touch) return touchNames(buttons);
+    std::string keys = keyboardNames(buttons);
+    if (naming == ButtonNaming::KeyboardAndPad) {
+        const std::string pad = padNames(buttons);
+        if (!pad.empty()) keys += " (" + pad + ")";
+    }
+    return keys;
+}
+
+// A desk key as the panel shows it: a touch button's name, or the key's
+// (a controller has none of these but the hint).
+std::string deskNameOf(std::uint32_t button, ButtonNaming naming) {
+    return naming == ButtonNaming::Touch ? kit::touchNameOf(button) : kit::keyNameOf(button);
+}
+
 struct Hint {
     std::uint32_t buttons;
     const char* PanelWords::*action;
@@ -111,35 +136,32 @@ std::vector<Hint> hintsOf(Mode mode) {
 
 }  // namespace
 
-std::vector<KeyHint> currentKeyHints(std::uint32_t held, bool withPad) {
+std::vector<KeyHint> currentKeyHints(std::uint32_t held, ButtonNaming naming) {
     const PanelWords& words = panelWords();
     std::vector<KeyHint> hints;
-    for (const Hint& hint : hintsOf(currentMode(held))) {
-        std::string keys = keyboardNames(hint.buttons);
-        if (withPad) keys += " (" + padNames(hint.buttons) + ")";
-        hints.push_back(KeyHint{keys, words.*hint.action});
-    }
-    hints.push_back(KeyHint{kit::keyNameOf(kit::DeskPanel), words.panel});
+    for (const Hint& hint : hintsOf(currentMode(held)))
+        hints.push_back(KeyHint{namesOf(hint.buttons, naming), words.*hint.action});
+    hints.push_back(KeyHint{deskNameOf(kit::DeskPanel, naming), words.panel});
     if (screens.screenState != ScreenGame && screens.menuPage <= 1 && keptGameWaiting())
-        hints.push_back(KeyHint{kit::keyNameOf(kit::DeskContinue), words.continueGame});
+        hints.push_back(KeyHint{deskNameOf(kit::DeskContinue, naming), words.continueGame});
     const AidWords& aids = aidWords();
     if (screens.screenState == ScreenGame) {
         // The hint on a person's turn: H, a controller's left stick
         // (behaviour choice 135).
         const Mode mode = currentMode(held);
         if (mode != Mode::Paused && mode != Mode::Computer) {
-            std::string keys = kit::keyNameOf(kit::DeskHint);
-            if (withPad) keys += std::string(" (") + kit::padNameOf(kit::DeskHint) + ")";
-            hints.push_back(KeyHint{keys, aids.hint});
-            if (currentTimedGame.active)
-                hints.push_back(KeyHint{kit::keyNameOf(kit::DeskResign), timedWords().resignKey});
+            hints.push_back(KeyHint{namesOf(kit::DeskHint, naming), aids.hint});
+            // No touch button resigns: the hint is left out there.
+            const std::string resign = deskNameOf(kit::DeskResign, naming);
+            if (currentTimedGame.active && !resign.empty())
+                hints.push_back(KeyHint{resign, timedWords().resignKey});
         }
-        hints.push_back(KeyHint{kit::keyNameOf(kit::DeskWordCheck), words.wordCheck});
-        hints.push_back(KeyHint{kit::keyNameOf(kit::DeskUnseen), words.unseenTiles});
+        hints.push_back(KeyHint{deskNameOf(kit::DeskWordCheck, naming), words.wordCheck});
+        hints.push_back(KeyHint{deskNameOf(kit::DeskUnseen, naming), words.unseenTiles});
     }
     char pace[80];
     std::snprintf(pace, sizeof pace, aids.pace, aids.paces[static_cast<int>(turnPace()) % TurnPaceCount]);
-    hints.push_back(KeyHint{kit::keyNameOf(kit::DeskPace), pace});
+    hints.push_back(KeyHint{deskNameOf(kit::DeskPace, naming), pace});
     return hints;
 }
 

@@ -1,5 +1,6 @@
 // The keys the current screen and mode take, by the keyboard's names (and
-// the controller's, when one is attached), for the companion panel.
+// the controller's, when one is attached), or by the names of the page's
+// touch buttons while those are shown, for the companion panel.
 #pragma once
 
 #include <string>
@@ -10,8 +11,15 @@ struct KeyHint {
     std::string action;
 };
 
+// Whose names the keys go by.
+enum class ButtonNaming {
+    Keyboard,
+    KeyboardAndPad,  // a controller attached: its names after the keys'
+    Touch,           // the page's touch buttons shown
+};
+
 // What the screen shown now takes; `held` is the buttons held on this frame.
-std::vector<KeyHint> currentKeyHints(std::uint32_t held, bool withPad);
+std::vector<KeyHint> currentKeyHints(std::uint32_t held, ButtonNaming naming);
 
 // The name of the mode the keys are for ("rack: swap"), shown above them.
 std::string currentModeName(std::uint32_t held);

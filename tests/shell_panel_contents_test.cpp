@@ -345,6 +345,36 @@ TEST_F(PanelContents, ThePaceKeyGoesRoundThePacesAndIsKeptForTheNextStart) {
     setDeskSettingsFile("");
 }
 
+// With the page's touch buttons shown the keys go by the buttons' names,
+// the desk keys' own buttons included; without them, by the keyboard's.
+TEST_F(PanelContents, WithTouchButtonsTheKeysGoByTheButtonsNames) {
+    newGame(1);
+    const auto namingTouch = [](bool touch) {
+        kit::KitOptions options;
+        options.headless = true;
+        options.heldAt = plannedHeld;
+        options.quitFrame = 3000;
+        options.touchNames = touch;
+        kit::configure(options);  // a new backend, with the panel hidden
+        kit::setPanelShown(true);
+        frameWith(0);
+    };
+    namingTouch(true);
+    const std::string touch = allTexts();
+    for (const char* name : {"D-pad ", "Cross ", "R ", "L ", "START ", "Hint ", "Check ", "Tiles ", "Pace ", "Panel "})
+        EXPECT_NE(touch.find(name), std::string::npos) << name << "\n" << touch;
+    for (const char* key : {"Arrows ", "Z ", "W ", "Space ", "H ", "C ", "U ", "Tab "})
+        EXPECT_EQ(touch.find(std::string("   ") + key), std::string::npos) << key << "\n" << touch;
+    frameWith(kit::BtnR);
+    EXPECT_NE(allTexts().find("Triangle "), std::string::npos) << allTexts();
+    frameWith(0);
+
+    namingTouch(false);
+    const std::string keys = allTexts();
+    for (const char* key : {"Arrows ", "Z ", "H ", "Tab "}) EXPECT_NE(keys.find(key), std::string::npos) << keys;
+    EXPECT_EQ(keys.find("D-pad"), std::string::npos) << keys;
+}
+
 TEST_F(PanelContents, InEnglishTheSameInItsWords) {
     newGame(1);
     play("DOG", 7, 6, DirRight);

@@ -93,7 +93,6 @@ var Lexitura = (function () {
     var now = performance.now();
     if (panelShown !== panelOnPage) {
       panelOnPage = panelShown;
-      panelCanvas.hidden = !panelShown;
       layout();
     }
     if (panel) {
@@ -132,52 +131,71 @@ var Lexitura = (function () {
   }
 
   var padShown = false;
-  // The largest whole scale that fits the space left by the buttons, for
-  // the picture alone or with the companion panel: right of it, or below it
-  // where that gives a larger scale (or the same one, in a tall space).
+  // The picture, the panel and the touch buttons where lexitura-layout.js
+  // puts them for this window. On a window too small for the panel beside
+  // the picture it is a drawer over it, closed until its button opens it.
+  var drawerOpen = false;
+  var plan = null;
+  function place(element, box) {
+    element.style.left = box.x + 'px';
+    element.style.top = box.y + 'px';
+    element.style.width = box.w + 'px';
+    element.style.height = box.h + 'px';
+  }
   function layout() {
-    var pad = document.getElementById('pad');
-    var tools = document.getElementById('tools');
-    var width = window.innerWidth;
-    var height = window.innerHeight - (document.fullscreenElement ? 0 : tools.offsetHeight);
-    var portrait = height > width;
-    document.body.classList.toggle('portrait', portrait);
-    if (padShown) {
-      if (portrait) height -= pad.offsetHeight;
-      else width -= 2 * document.getElementById('pad-left').offsetWidth;
-    }
-    var fit = function (w, h) {
-      return Math.min(width / w, height / h);
-    };
-    var below = false;
-    var wholeWidth = screenWidth, wholeHeight = screenHeight;
-    if (panelOnPage) {
-      var beside = fit(screenWidth + panelWidth, screenHeight);
-      var under = fit(screenWidth, 2 * screenHeight);
-      // Whole scales are compared where there is room for one, else the
-      // fractional ones a small screen gets.
-      if (beside >= 1 || under >= 1) {
-        beside = Math.floor(beside);
-        under = Math.floor(under);
-      }
-      below = under > beside || (under === beside && height > width);
-      wholeWidth = below ? screenWidth : screenWidth + panelWidth;
-      wholeHeight = below ? 2 * screenHeight : screenHeight;
-    }
-    var scale = Math.max(1, Math.floor(fit(wholeWidth, wholeHeight)));
-    // On a small screen a fractional scale still beats a cut picture.
-    if (width < wholeWidth || height < wholeHeight) scale = Math.max(0.25, fit(wholeWidth, wholeHeight));
-    canvas.style.width = screenWidth * scale + 'px';
-    canvas.style.height = screenHeight * scale + 'px';
-    panelCanvas.style.width = panelWidth * scale + 'px';
-    panelCanvas.style.height = screenHeight * scale + 'px';
-    panelCanvas.style.left = below ? (screenWidth - panelWidth) * scale / 2 + 'px' : screenWidth * scale + 'px';
-    panelCanvas.style.top = below ? screenHeight * scale + 'px' : '0';
+    var full = !!document.fullscreenElement;
+    plan = LexituraLayout.plan({
+      width: window.innerWidth, height: window.innerHeight, dpr: window.devicePixelRatio || 1, touch: padShown,
+      panel: panelOnPage, tools: full || padShown ? 0 : document.getElementById('tools').offsetHeight,
+    });
+    document.body.classList.toggle('portrait', plan.portrait);
     var box = document.getElementById('screen-box');
-    box.style.width = wholeWidth * scale + 'px';
-    box.style.height = wholeHeight * scale + 'px';
-    document.getElementById('loading').style.width = screenWidth * scale + 'px';
-    document.getElementById('loading').style.height = screenHeight * scale + 'px';
+    place(box, plan.picture);
+    canvas.classList.toggle('smooth', !plan.pictureCrisp && plan.pictureScale < 2);
+    var drawer = plan.panelPlace === 'drawer';
+    panelCanvas.hidden = !panelOnPage || (drawer && !drawerOpen);
+    panelCanvas.classList.toggle('drawer', drawer);
+    panelCanvas.classList.toggle('smooth', !plan.panelCrisp && plan.panelScale < 2);
+    if (plan.panel) place(panelCanvas, plan.panel);
+    if (plan.pad) {
+      var pad = plan.pad;
+      document.getElementById('pad').style.setProperty('--b', pad.button + 'px');
+      place(document.getElementById('pad-l'), pad.parts.l);
+      place(document.getElementById('pad-r'), pad.parts.r);
+      place(document.getElementById('pad-dpad'), pad.parts.dpad);
+      place(document.getElementById('pad-face'), pad.parts.face);
+      ['desk', 'middle'].forEach(function (name) {
+        var group = document.getElementById('pad-' + name);
+        place(group, pad.parts[name].rect);
+        group.style.gridTemplateColumns = 'repeat(' + pad.parts[name].columns + ', minmax(0, 1fr))';
+      });
+    }
+  }
+  // Where a point of the window falls on the picture or the panel, in their
+  // own pixels (for pointing at a square or a rack tile), or null.
+  function surfaceAt(clientX, clientY) {
+    var surfaces = [['panel', panelCanvas, panelWidth], ['screen', canvas, screenWidth]];
+    for (var i = 0; i < surfaces.length; ++i) {
+      var element = surfaces[i][1];
+      if (element.hidden) continue;
+      var box = element.getBoundingClientRect();
+      if (clientX < box.left || clientX >= box.right || clientY < box.top || clientY >= box.bottom) continue;
+      return { surface: surfaces[i][0], x: Math.floor((clientX - box.left) * surfaces[i][2] / box.width),
+        y: Math.floor((clientY - box.top) * screenHeight / box.height) };
+    }
+    return null;
+  }
+  // The panel's button: in a drawer it opens and closes the drawer (showing
+  // the panel first if the game hides it); elsewhere it is the panel's key.
+  function panelButton() {
+    if (plan && plan.panelPlace === 'drawer' && panelOnPage) {
+      drawerOpen = !drawerOpen;
+      layout();
+      return;
+    }
+    drawerOpen = true;
+    var mask = buttonMasks.get('PANEL');
+    if (mask !== undefined) tappedSinceRead |= mask;
   }
   window.addEventListener('resize', layout);
   document.addEventListener('fullscreenchange', layout);
@@ -271,7 +289,8 @@ var Lexitura = (function () {
   var mouseButton = null;
   function buttonUnder(x, y) {
     var element = document.elementFromPoint(x, y);
-    while (element && !(element.dataset && element.dataset.button)) element = element.parentElement;
+    while (element && !(element.dataset && (element.dataset.button || element.dataset.action)))
+      element = element.parentElement;
     return element;
   }
   function refreshTouchHeld() {
@@ -279,11 +298,11 @@ var Lexitura = (function () {
     var pressed = new Set();
     fingers.forEach(function (element) {
       if (!element) return;
-      held |= buttonMasks.get(element.dataset.button) || 0;
+      held |= buttonMasks.get(element.dataset.button || '') || 0;
       pressed.add(element);
     });
     if (mouseButton) {
-      held |= buttonMasks.get(mouseButton.dataset.button) || 0;
+      held |= buttonMasks.get(mouseButton.dataset.button || '') || 0;
       pressed.add(mouseButton);
     }
     // A press shorter than a frame still reaches the game.
@@ -293,14 +312,29 @@ var Lexitura = (function () {
       button.classList.toggle('held', pressed.has(button));
     });
   }
+  // The page's own buttons among the touch buttons (the panel's drawer, the menu).
+  function pageAction(element) {
+    if (!element || !element.dataset.action) return;
+    if (element.dataset.action === 'panel') panelButton();
+    if (element.dataset.action === 'menu') showMenu(!document.body.classList.contains('menu-open'));
+  }
   function onTouch(event) {
     event.preventDefault();
     for (var i = 0; i < event.changedTouches.length; ++i) {
       var touch = event.changedTouches[i];
-      if (event.type === 'touchend' || event.type === 'touchcancel') fingers.delete(touch.identifier);
-      else fingers.set(touch.identifier, buttonUnder(touch.clientX, touch.clientY));
+      if (event.type === 'touchend' || event.type === 'touchcancel') {
+        fingers.delete(touch.identifier);
+        continue;
+      }
+      var under = buttonUnder(touch.clientX, touch.clientY);
+      if (event.type === 'touchstart') pageAction(under);
+      fingers.set(touch.identifier, under);
     }
     refreshTouchHeld();
+  }
+  function showMenu(open) {
+    document.body.classList.toggle('menu-open', open);
+    document.getElementById('menu-close').hidden = !open;
   }
   function setUpPad() {
     var pad = document.getElementById('pad');
@@ -309,6 +343,7 @@ var Lexitura = (function () {
     });
     pad.addEventListener('mousedown', function (event) {
       mouseButton = buttonUnder(event.clientX, event.clientY);
+      pageAction(mouseButton);
       refreshTouchHeld();
     });
     window.addEventListener('mouseup', function () {
@@ -328,12 +363,13 @@ var Lexitura = (function () {
     padShown = shown;
     document.getElementById('pad').hidden = !shown;
     document.body.classList.toggle('with-pad', shown);
+    if (!shown) showMenu(false);
     layout();
   }
 
   // The key table and the masks, from the game's own bindings.
   var keyLabels = { ArrowUp: '\u2191', ArrowRight: '\u2192', ArrowDown: '\u2193', ArrowLeft: '\u2190', ' ': 'Space' };
-  var buttonLabels = { CONTINUE: 'Continue the kept game', PANEL: 'Companion panel', WORDCHECK: 'Word check (panel)', UNSEEN: 'Unseen tiles (panel)', HINT: 'Hint (your turn; SELECT too)', PACE: "Computer's pace" };
+  var buttonLabels = { CONTINUE: 'Continue the kept game', PANEL: 'Companion panel', WORDCHECK: 'Word check (panel)', UNSEEN: 'Unseen tiles (panel)', HINT: 'Hint (your turn)', PACE: "Computer's pace" };
   function openScreen(bindings) {
     var keysOf = new Map();
     bindings.split('\n').forEach(function (line) {
@@ -350,15 +386,28 @@ var Lexitura = (function () {
     });
     var body = document.querySelector('#key-table tbody');
     body.textContent = '';
+    // The touch button of each, by its label (the d-pad's arrows, the face's
+    // symbols with their names, the desk's words).
+    var touchOf = function (name) {
+      var button = document.querySelector(name === 'PANEL' ? '#pad [data-action="panel"]' :
+        '#pad [data-button="' + name + '"]');
+      if (!button) return '';
+      var label = button.textContent.trim();
+      var named = button.getAttribute('aria-label');
+      return named && named !== label && label.length === 1 && !/[A-Za-z]/.test(label) ?
+        label + ' ' + named : label;
+    };
     buttonMasks.forEach(function (mask, name) {
       if (!keysOf.has(mask)) return;
       var row = body.insertRow();
       row.insertCell().textContent = buttonLabels[name] || name;
       row.insertCell().textContent = keysOf.get(mask);
+      row.insertCell().textContent = touchOf(name);
     });
     var escape = body.insertRow();
     escape.insertCell().textContent = 'Back / pause';
     escape.insertCell().textContent = 'Escape';
+    escape.insertCell().textContent = '';
     document.getElementById('loading').hidden = true;
     canvas.focus();
   }
@@ -431,9 +480,9 @@ var Lexitura = (function () {
     screenshotRequested = true;
   });
   // The panel's key (Tab) for a screen with no keyboard.
-  document.getElementById('panel-toggle').addEventListener('click', function () {
-    var mask = buttonMasks.get('PANEL');
-    if (mask !== undefined) tappedSinceRead |= mask;
+  document.getElementById('panel-toggle').addEventListener('click', panelButton);
+  document.getElementById('menu-close').addEventListener('click', function () {
+    showMenu(false);
   });
   document.getElementById('trace-link').addEventListener('click', refreshTraceLink);
   document.getElementById('trace-link').addEventListener('mouseenter', refreshTraceLink);
@@ -492,6 +541,10 @@ var Lexitura = (function () {
       return recorded;
     },
     heldChanged: heldChanged,
+    touchShown: function () {
+      return padShown;
+    },
+    surfaceAt: surfaceAt,
     mark: function (name) {
       marks[name] = performance.now();
     },
@@ -520,6 +573,9 @@ var Lexitura = (function () {
         marks: marks,
         longestFrameGap: longestFrameGap,
         ended: ended,
+        touchShown: padShown,
+        layout: plan,
+        drawerOpen: drawerOpen,
         errorLines: errorLines.slice(),
         downloadsOffered: downloadsOffered.slice(),
         files: LexituraFiles.status(),

@@ -4,7 +4,7 @@
 'use strict';
 
 var CACHE = 'lexitura-@BUILD_VERSION@';
-var FILES = ['./', 'index.html', 'lexitura.css', 'lexitura-files.js', 'lexitura-page.js', 'lexitura-data.js', 'lexitura.js',
+var FILES = ['./', 'index.html', 'lexitura.css', 'lexitura-files.js', 'lexitura-layout.js', 'lexitura-page.js', 'lexitura-data.js', 'lexitura.js',
   'lexitura.wasm', 'lexitura.data', 'manifest.webmanifest', 'icon-128.png', 'icon-256.png'];
 
 self.addEventListener('install', function (event) {

@@ -133,6 +133,13 @@ class Browser {
   releaseActions() {
     return this.call('DELETE', '/actions');
   }
+  // The page in a new tab, the old one closed: touches reach only the first
+  // page a tab loads, so a test that taps again after a navigation opens a tab.
+  async newTab() {
+    const tab = await this.call('POST', '/window/new', { type: 'tab' });
+    await this.call('DELETE', '/window');
+    await this.call('POST', '/window', { handle: tab.handle });
+  }
   // A DevTools command (network emulation, the cache, the page's viewport).
   devtools(cmd, params = {}) {
     return this.call('POST', '/goog/cdp/execute', { cmd, params });

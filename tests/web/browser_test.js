@@ -16,7 +16,7 @@ const os = require('os');
 const path = require('path');
 const { Browser, startServer, sleep } = require('./browser.js');
 const { press, chord, touchChord, settle, capture, runSoFar, replay: replayIn, comparePictures, compareTraces,
-  computerMovedAfter, traceLength } = require('./page_steps.js');
+  computerMovedAfter, traceLength, reload: reloadPage } = require('./page_steps.js');
 
 const site = path.resolve(process.argv[2]);
 const nativeDir = path.resolve(process.argv[3]);
@@ -68,8 +68,7 @@ async function main() {
 
     // The language chosen is kept: after a reload the title is in English.
     await sleep(1500);  // the page keeps its files in the browser every second
-    await browser.refresh();
-    await settle(browser, 10);
+    await reloadPage(browser);
     const reloaded = [await capture(browser, 'title-after-reload')];
     const secondRun = await runSoFar(browser);
     const nativeEnglish = replay('reload', secondRun, reloaded, 1);
@@ -103,8 +102,7 @@ async function main() {
     await browser.waitFor('return navigator.serviceWorker && navigator.serviceWorker.controller !== null',
       'the offline copy');
     server.stop();
-    await browser.refresh();
-    await settle(browser, 10);
+    await reloadPage(browser);
     const offline = await capture(browser, 'title-offline');
     assert.ok(offline.pixels.equals(reloaded[0].pixels), 'the page started offline shows another title');
     console.log('browser test: the page starts again with no server');

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The page in headless Chromium (tests/web/browser_test.js), and the
+# The page in headless Chromium (tests/web/browser_test.js), on phones and a
+# laptop (tests/web/phone_test.js), and the
 # player's files through reloads in Firefox ESR and in Chromium on a slow
 # line (tests/web/reload_test.js), side by side, after making sure the
 # browsers are there. A browser is skipped, saying so, only when it is
@@ -21,7 +22,7 @@ runs=()
 if timeout 60 chromium --headless=new --no-first-run --disable-background-networking --disable-component-update \
   --disable-sync --disable-gpu "${sandbox[@]}" --user-data-dir="$profile" --dump-dom about:blank \
   >/dev/null 2>&1; then
-  runs+=("browser_test.js" "reload_test.js slow-chromium")
+  runs+=("browser_test.js" "reload_test.js slow-chromium" "phone_test.js")
 else
   echo "browser test: SKIPPED in Chromium: chromium is installed but cannot start here" >&2
 fi

@@ -43,27 +43,39 @@ async function chord(browser, held, pressed) {
   await frames(browser, 3);
 }
 
-// Two fingers: one holds the first touch button while the other taps the second.
+// A touch button by its game button's name ("CROSS") or the page's action ("menu").
+const touchButton = (name) => (/^[A-Z]+$/.test(name) ? `#pad [data-button="${name}"]` : `#pad [data-action="${name}"]`);
+const centre = async (browser, name) => browser.run(`const r = document.querySelector('${touchButton(name)}')
+  .getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];`);
+
+// One finger taps each touch button in turn, each held for a few frames.
+async function tap(browser, ...names) {
+  for (const name of names) {
+    const [x, y] = await centre(browser, name);
+    await browser.actions([{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: [
+      { type: 'pointerMove', x, y, duration: 0 }, { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 60 },
+      { type: 'pointerUp', button: 0 }] }]);
+    await frames(browser, 4);
+  }
+}
+
+// Two fingers: one holds the first touch button while the other taps the
+// second. A driver lifts a finger only within the call that put it down, so
+// the whole chord is one call, tick by tick (each tick as long as its
+// longest pause).
 async function touchChord(browser, held, tapped) {
-  const centre = async (name) => browser.run(`const r = document.querySelector('[data-button="${name}"]')
-    .getBoundingClientRect(); return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)];`);
-  const [hx, hy] = await centre(held);
-  const [tx, ty] = await centre(tapped);
-  // Both fingers in every call, in the same order, so each keeps its touch.
-  const pause = { type: 'pause', duration: 0 };
-  const fingers = (first, second) => browser.actions([
-    { type: 'pointer', id: 'thumb1', parameters: { pointerType: 'touch' }, actions: first },
-    { type: 'pointer', id: 'thumb2', parameters: { pointerType: 'touch' }, actions: second }]);
-  await fingers([{ type: 'pointerMove', x: hx, y: hy, duration: 0 }, { type: 'pointerDown', button: 0 }],
-    [pause, pause]);
+  const [hx, hy] = await centre(browser, held);
+  const [tx, ty] = await centre(browser, tapped);
+  const wait = (ms) => ({ type: 'pause', duration: ms });
+  const move = (x, y) => ({ type: 'pointerMove', x, y, duration: 0 });
+  const down = { type: 'pointerDown', button: 0 };
+  const up = { type: 'pointerUp', button: 0 };
+  await browser.actions([
+    { type: 'pointer', id: 'thumb1', parameters: { pointerType: 'touch' },
+      actions: [move(hx, hy), down, wait(80), wait(0), wait(0), wait(60), wait(0), wait(60), up] },
+    { type: 'pointer', id: 'thumb2', parameters: { pointerType: 'touch' },
+      actions: [wait(0), wait(0), wait(80), move(tx, ty), down, wait(60), up, wait(60), wait(0)] }]);
   await frames(browser, 4);
-  await fingers([pause, pause], [{ type: 'pointerMove', x: tx, y: ty, duration: 0 }, { type: 'pointerDown', button: 0 }]);
-  await frames(browser, 3);
-  await fingers([pause], [{ type: 'pointerUp', button: 0 }]);
-  await frames(browser, 3);
-  await fingers([{ type: 'pointerUp', button: 0 }], [pause]);
-  await frames(browser, 3);
-  await browser.releaseActions();
 }
 
 const status = (browser) => browser.run('return Lexitura.status()');
@@ -117,7 +129,9 @@ function replay(work, nativeDir, name, run, captures, language, kept) {
     `${frame} ${names.filter(([, mask]) => (held & mask) !== 0).map(([button]) => button).join(' ')}`);
   lines.push(`${run.status.lastFrame + 1} quit`);
   fs.writeFileSync(path.join(dir, 'script.txt'), lines.join('\n') + '\n');
-  const args = ['--headless', '--data', 'game', '--script', 'script.txt', ...state];
+  // The page with its touch buttons shown has the panel name them.
+  const touch = run.status.touchShown ? ['--touch-names'] : [];
+  const args = ['--headless', '--data', 'game', '--script', 'script.txt', ...state, ...touch];
   for (const shot of captures) args.push(shot.panel ? '--panel-shot' : '--shot', `${shot.frame}=${shot.name}.png`);
   // The page has no word meanings to show: nor has its replay.
   const noMeanings = path.join(dir, 'no-meanings');
@@ -135,6 +149,8 @@ function comparePictures(native, captures) {
     let differing = 0;
     for (let i = 0; i < expected.length; i += 4)
       if (expected.compare(shot.pixels, i, i + 4, i, i + 4) !== 0) differing += 1;
+    if (differing !== 0 && process.env.LEXITURA_KEEP_WORK)
+      fs.writeFileSync(`/tmp/${shot.name}-page.rgba`, shot.pixels);
     assert.strictEqual(differing, 0, `${shot.name} (frame ${shot.frame}): ${differing} pixels differ from native`);
     console.log(`browser test: ${shot.name} (frame ${shot.frame}): the native picture to the pixel`);
   }
@@ -169,6 +185,16 @@ async function traceLength(browser) {
 }
 
 
+// Reloads the page and waits for the new one: a driver may answer the
+// reload before the old page is gone, and a step then reads the old one.
+async function reload(browser) {
+  await browser.run('window.lexituraOldPage = true;');
+  await browser.refresh();
+  await browser.waitFor("return window.lexituraOldPage === undefined && typeof Lexitura !== 'undefined';",
+    'the reloaded page');
+  await settle(browser, 10);
+}
+
 // The player's files in the page's folder, as bytes (base64), or null.
 async function storedFile(browser, relative) {
   return browser.run(`try {
@@ -188,5 +214,5 @@ async function saveNow(browser) {
     return files.syncsDone > ${before} && !files.saving;`, 'the files saved');
 }
 
-module.exports = { Keys, frames, press, chord, touchChord, status, settle, capture, runSoFar, replay, comparePictures,
-  compareTraces, computerMovedAfter, traceLength, storedFile, saveNow };
+module.exports = { Keys, frames, press, chord, tap, touchChord, status, settle, capture, runSoFar, replay, comparePictures,
+  compareTraces, computerMovedAfter, traceLength, storedFile, saveNow, reload };

@@ -82,8 +82,7 @@ async function main() {
     assert.ok(panel !== null && panel.length > 0, 'the first visit wrote no panel.cfg');
     let title = null;
     for (let reload = 1; reload <= Reloads; ++reload) {
-      await browser.refresh();
-      await steps.settle(browser, 10);
+      await steps.reload(browser);
       const files = await steps.status(browser).then((s) => s.files);
       assert.ok(files.restored, `reload ${reload}: the stored files were not put back: ${files.readFailure}`);
       assert.deepStrictEqual(await steps.storedFile(browser, LanguageFile), language,
@@ -112,7 +111,7 @@ async function main() {
   } finally {
     await browser.stop();
     server.stop();
-    fs.rmSync(work, { recursive: true, force: true });
+    if (!process.env.LEXITURA_KEEP_WORK) fs.rmSync(work, { recursive: true, force: true });
   }
   say('passed');
 }
