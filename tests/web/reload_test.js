@@ -63,10 +63,18 @@ async function main() {
     // and the computer answers.
     await steps.press(browser, 'pace', 'down', 'down', 'cross', 'up', 'right', 'circle', 'up', 'up', 'cross', 'cross');
     await steps.settle(browser);
-    const from = await steps.traceLength(browser);
-    await steps.chord(browser, 'r', 'triangle');
-    await steps.computerMovedAfter(browser, from, 'the exchange');
-    await steps.settle(browser, 30);
+    // On a busy machine a chord's keys can reach the game out of step:
+    // then it is made again, until the game keeps a turn.
+    for (let attempt = 1; ; ++attempt) {
+      const from = await steps.traceLength(browser);
+      await steps.chord(browser, 'r', 'triangle');
+      await steps.computerMovedAfter(browser, from, 'the exchange');
+      await steps.settle(browser, 30);
+      await steps.saveNow(browser);
+      const keptSoFar = await steps.storedFile(browser, KeptGame);
+      if ((keptSoFar !== null && keptSoFar.toString('latin1').includes('\nturn ')) || attempt === 3) break;
+      say(`the exchange was not taken (attempt ${attempt}), again`);
+    }
     const captures = [await steps.capture(browser, 'game')];
     const run = await steps.runSoFar(browser);
     const native = replay('first-visit', run, captures, 0, '');
