@@ -78,7 +78,8 @@ set_property(TARGET lexitura_node APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DI
 # The computer's search timed on the best-move benchmark's positions, for
 # node (scripts/web-benchmark.js compares it with the native tools/ one).
 add_library(lexitura_selfplay_web STATIC
-  ${CMAKE_SOURCE_DIR}/tools/self_play_game.cpp ${CMAKE_SOURCE_DIR}/tools/self_play_pool.cpp
+  ${CMAKE_SOURCE_DIR}/tools/self_play_game.cpp ${CMAKE_SOURCE_DIR}/tools/novice_player.cpp
+  ${CMAKE_SOURCE_DIR}/tools/self_play_pool.cpp
   ${CMAKE_SOURCE_DIR}/tools/self_play_summary.cpp ${CMAKE_SOURCE_DIR}/tools/self_play_setup.cpp
   ${CMAKE_SOURCE_DIR}/tools/self_play_options.cpp ${CMAKE_SOURCE_DIR}/tools/leave_fit.cpp
   ${CMAKE_SOURCE_DIR}/tools/tile_worth.cpp ${CMAKE_SOURCE_DIR}/tools/mid_game_positions.cpp)

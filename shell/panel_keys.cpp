@@ -153,8 +153,7 @@ std::vector<KeyHint> currentKeyHints(std::uint32_t held, ButtonNaming naming) {
             hints.push_back(KeyHint{namesOf(kit::DeskHint, naming), aids.hint});
             // No touch button resigns: the hint is left out there.
             const std::string resign = deskNameOf(kit::DeskResign, naming);
-            if (currentTimedGame.active && !resign.empty())
-                hints.push_back(KeyHint{resign, timedWords().resignKey});
+            if (currentTimedGame.active && !resign.empty()) hints.push_back(KeyHint{resign, timedWords().resignKey});
         }
         hints.push_back(KeyHint{deskNameOf(kit::DeskWordCheck, naming), words.wordCheck});
         hints.push_back(KeyHint{deskNameOf(kit::DeskUnseen, naming), words.unseenTiles});
