@@ -36,6 +36,8 @@ public:
     virtual MemoryStatus memoryStatus() = 0;
     virtual bool controllerAttached() { return false; }
     virtual bool touchButtonsShown() { return false; }
+    // The window's title note (kit::setWindowNote); only a window shows it.
+    virtual void showWindowNote(const std::string& /*note*/) {}
     // Counts the clock reads from zero again (headless; a window's clocks are real).
     virtual void restartClocks() {}
     // True when frames come at the screen's pace (see kit::framesAreTimed).

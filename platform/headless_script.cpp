@@ -39,6 +39,7 @@ constexpr ButtonName ButtonNames[] = {
     {"WORDLINE", DeskWordLine},
     {"WHOLEBOARD", DeskWholeBoard},
     {"RESIGN", DeskResign},
+    {"HISTORY", DeskWholeHistory},
 };
 
 bool buttonNamed(const std::string& word, std::uint32_t& button) {

@@ -35,6 +35,7 @@ constexpr ButtonNames Names[] = {
     {DeskWordLine, "T", "", ""},
     {DeskWholeBoard, "B", "", ""},
     {DeskResign, "E", "", ""},
+    {DeskWholeHistory, "G", "", ""},
 };
 
 const ButtonNames* namesOf(std::uint32_t button) {

@@ -56,6 +56,7 @@ const KeyState& keys() { return latestKeys; }
 
 const DeskInput& deskInput() { return latestDesk; }
 void setTextEntry(bool on) { typing = on; }
+void setWindowNote(const std::string& note) { detail::backend().showWindowNote(note); }
 bool textEntry() { return typing; }
 
 void setKeyAutoRepeat(std::uint32_t mask, int firstDelay, int interval) {

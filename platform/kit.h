@@ -33,19 +33,20 @@ enum Button : std::uint32_t {
 // Keys of the desktop that no console button stands for, in the same raw
 // masks as the buttons (a backend reports them with rawHeld, a headless
 // script names them PANEL, WORDCHECK, UNSEEN, CONTINUE, HINT, PACE, WORDLINE,
-// WHOLEBOARD, RESIGN); the game's masks never hold them. In a window: Tab, C,
-// U, K, H, P, T, B and E.
-constexpr std::uint32_t DeskPanel = 0x100000;        // shows or hides the companion panel
-constexpr std::uint32_t DeskWordCheck = 0x200000;    // word check on or off
-constexpr std::uint32_t DeskUnseen = 0x400000;       // the unseen tiles shown or not
-constexpr std::uint32_t DeskContinue = 0x800000;     // the title: continues the kept game
-constexpr std::uint32_t DeskHint = 0x1000000;        // the best move set up for the person to play
-constexpr std::uint32_t DeskPace = 0x2000000;        // the next pace of the computer's turns
-constexpr std::uint32_t DeskWordLine = 0x4000000;    // opens the line a move is typed on (T in a window)
-constexpr std::uint32_t DeskWholeBoard = 0x8000000;  // the panel's board large or small (B in a window)
-constexpr std::uint32_t DeskResign = 0x10000000;     // a timed game: the seat to move gives it up (confirmed)
+// WHOLEBOARD, RESIGN, HISTORY); the game's masks never hold them. In a window:
+// Tab, C, U, K, H, P, T, B, E and G.
+constexpr std::uint32_t DeskPanel = 0x100000;           // shows or hides the companion panel
+constexpr std::uint32_t DeskWordCheck = 0x200000;       // word check on or off
+constexpr std::uint32_t DeskUnseen = 0x400000;          // the unseen tiles shown or not
+constexpr std::uint32_t DeskContinue = 0x800000;        // the title: continues the kept game
+constexpr std::uint32_t DeskHint = 0x1000000;           // the best move set up for the person to play
+constexpr std::uint32_t DeskPace = 0x2000000;           // the next pace of the computer's turns
+constexpr std::uint32_t DeskWordLine = 0x4000000;       // opens the line a move is typed on (T in a window)
+constexpr std::uint32_t DeskWholeBoard = 0x8000000;     // the panel's board large or small (B in a window)
+constexpr std::uint32_t DeskResign = 0x10000000;        // a timed game: the seat to move gives it up (confirmed)
+constexpr std::uint32_t DeskWholeHistory = 0x20000000;  // the panel's whole history or the game (G in a window)
 constexpr std::uint32_t DeskKeys = DeskPanel | DeskWordCheck | DeskUnseen | DeskContinue | DeskHint | DeskPace |
-                                   DeskWordLine | DeskWholeBoard | DeskResign;
+                                   DeskWordLine | DeskWholeBoard | DeskResign | DeskWholeHistory;
 
 // Buttons that repeat while held: the direction pad and the shoulders.
 constexpr std::uint32_t RepeatButtons = BtnUp | BtnRight | BtnDown | BtnLeft | BtnL | BtnR;
@@ -124,6 +125,11 @@ const DeskInput& deskInput();
 // game controller still works the buttons. Off after configure().
 void setTextEntry(bool on);
 bool textEntry();
+
+// A line a window shows in its title beside the game's name (Latin-1),
+// for what the panel would say while it is hidden; "" for none. Headless
+// runs show nothing.
+void setWindowNote(const std::string& note);
 
 // True while a game controller is attached (a window's; headless never).
 bool controllerAttached();

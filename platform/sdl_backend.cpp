@@ -61,6 +61,7 @@ constexpr KeyBinding KeyBindings[] = {
     {SDLK_t, DeskWordLine},
     {SDLK_b, DeskWholeBoard},
     {SDLK_e, DeskResign},
+    {SDLK_g, DeskWholeHistory},
 };
 
 struct PadBinding {
@@ -344,6 +345,25 @@ public:
 
     bool controllerAttached() override { return !pads_.empty(); }
 
+    // The title as the game's name and the note, the note's Latin-1 as the
+    // UTF-8 the window wants; set only when it changes.
+    void showWindowNote(const std::string& note) override {
+        if (window_ == nullptr || note == windowNote_) return;
+        windowNote_ = note;
+        std::string title = WindowTitle;
+        if (!note.empty()) title += " - ";
+        for (const char c : note) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x80) {
+                title += c;
+            } else {
+                title += static_cast<char>(0xc0 | (byte >> 6));
+                title += static_cast<char>(0x80 | (byte & 0x3f));
+            }
+        }
+        SDL_SetWindowTitle(window_, title.c_str());
+    }
+
 private:
     static bool differs(const std::vector<std::uint32_t>& shown, const std::uint32_t* pixels) {
         return std::memcmp(shown.data(), pixels, shown.size() * sizeof *pixels) != 0;
@@ -608,6 +628,7 @@ private:
     std::uint32_t escapeRole_ = 0;
     std::uint32_t reportedHeld_ = 0;
     DeskInput desk_;  // gathered since the last read
+    std::string windowNote_;
     int pointerX_ = 0, pointerY_ = 0;
     long quitFrame_ = -1;
     bool reportFrameTimes_ = false;

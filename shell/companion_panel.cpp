@@ -54,7 +54,7 @@ void startCompanionPanel(bool shown, bool keepSettings) {
     drawnOnce = false;
 }
 
-void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing, bool wholeBoard) {
+void runCompanionPanel(const kit::KeyState& keys, const PanelChoices& choices) {
     handleDeskKeys(keys.desk);
     if (!kit::panelShown()) return;
     PanelInputs inputs;
@@ -63,8 +63,7 @@ void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing, bo
     inputs.touchButtons = kit::touchButtonsShown();
     inputs.wordCheck = deskSettings.wordCheck;
     inputs.unseenShown = deskSettings.unseenShown;
-    inputs.typing = typing;
-    inputs.wholeBoard = wholeBoard;
+    inputs.choices = choices;
     PanelView view = buildPanelView(inputs);
     if (drawnOnce && view == drawnView) return;
     kit::beginPanelDrawing();

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/kit.h"
-#include "shell/word_line.h"
+#include "shell/panel_content.h"
 
 // Once at start-up, before the window opens: the panel shown as the player
 // left it (a window), or when a picture of it is asked for (headless).
@@ -21,9 +21,8 @@ void startCompanionPanel(bool shown, bool keepSettings);
 bool companionKeepsSettings();
 
 // Once a frame, after the screen's dispatch, with the frame's read.
-// `typing`: the word line's lines, empty while it is closed; `wholeBoard`:
-// the board large, the rack below it.
-void runCompanionPanel(const kit::KeyState& keys, const WordLineText& typing = {}, bool wholeBoard = false);
+// `choices`: what the person typing and pointing asked of it.
+void runCompanionPanel(const kit::KeyState& keys, const PanelChoices& choices = {});
 
 // The panel's view as last built (for the tests), and forgetting it.
 struct PanelView;

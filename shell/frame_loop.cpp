@@ -11,10 +11,12 @@
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/companion_panel.h"
+#include "shell/game_history.h"
 #include "shell/game_keeping.h"
 #include "shell/hint_key.h"
 #include "shell/menus.h"
 #include "shell/message_screen.h"
+#include "shell/panel_content.h"
 #include "shell/pointing.h"
 #include "shell/replay_session.h"
 #include "shell/startup_loading.h"
@@ -127,9 +129,20 @@ void runFrame() {
     keys.pressed |= runWordLine(moveEntry.line, currentGame, screens, keys, kit::deskInput());
     keys.pressed |= runPointer(moveEntry, currentGame, screens, kit::deskInput(), lastPanelView());
     if ((keys.desk & kit::DeskWholeBoard) != 0) moveEntry.wholeBoard = !moveEntry.wholeBoard;
+    if ((keys.desk & kit::DeskWholeHistory) != 0) moveEntry.wholeHistory = !moveEntry.wholeHistory;
     dispatchScreen(keys);
     keepingAfterFrame();
-    runCompanionPanel(keys, wordLineText(moveEntry.line), moveEntry.wholeBoard);
+    followRefusal(moveEntry, gameHistory().refused, gameHistory().refusals,
+                  moveSetUpBy(currentSeatRecord(currentGame), screens.cursorRow, screens.cursorCol));
+    PanelChoices choices;
+    choices.typing = wordLineText(moveEntry.line);
+    choices.wholeBoard = moveEntry.wholeBoard;
+    choices.wholeHistory = moveEntry.wholeHistory;
+    choices.refusalStands = moveEntry.refusalStands;
+    runCompanionPanel(keys, choices);
+    // With the panel hidden, the window's title says what it would.
+    kit::setWindowNote(kit::panelShown() || screens.screenState != ScreenGame ? std::string()
+                                                                              : hiddenPanelNote(choices));
     // Tested after the dispatch, so a state the dispatch just entered counts.
     const std::uint32_t exitButtons = kit::BtnL | kit::BtnR;
     if ((keys.held & exitButtons) == exitButtons && exitCombinationApplies()) kit::exitProgram(0);

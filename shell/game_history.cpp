@@ -44,6 +44,7 @@ void takeMove(const Game& game, std::int16_t seat, const MoveOutcome& outcome) {
     if (!outcome.accepted) {
         history.refused = true;
         history.refusal = RefusalNote{seat, outcome.refusal, outcome.refusedWord.letters, outcome.refusedBackwards};
+        history.refusals += 1;
         return;
     }
     history.refused = false;

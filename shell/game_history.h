@@ -40,6 +40,7 @@ struct GameHistory {
     std::vector<HistoryEntry> entries;
     bool refused = false;  // the latest try was refused: `refusal` says why
     RefusalNote refusal;
+    long refusals = 0;                       // refused tries reported so far, to tell a new one
     std::vector<int> lastMoveSquares;        // squareIndex of each tile of the last accepted move
     int emptyBagPasses = 0;                  // exchanges in a row with the bag empty
     long gameNumber = 0;                     // counts the new games reported

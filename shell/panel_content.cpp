@@ -184,7 +184,7 @@ std::string standingText(const Game& game) {
 
 // One line under the seats: the standstill, the computer at work, or why
 // the last move was refused.
-void addStatus(PanelColumn& column) {
+void addStatus(PanelColumn& column, bool refusalStands) {
     const PanelWords& words = panelWords();
     const GameHistory& history = gameHistory();
     if (noMoreMoves(currentGame)) {
@@ -196,7 +196,8 @@ void addStatus(PanelColumn& column) {
         column.line(words.computerPlays, PanelInk::Dim);
         return;
     }
-    if (history.refused) {
+    // Once the move is changed, its refusal no longer stands (behaviour choice 160).
+    if (history.refused && refusalStands) {
         const RefusalNote& note = history.refusal;
         char text[300];
         std::snprintf(text, sizeof text, words.refusedAs, refusalText(note.why, note.word, note.backwards).c_str());
@@ -266,7 +267,10 @@ void addWordLine(PanelColumn& column, const WordLineText& typing) {
 }
 
 // The history, newest first, as far as there is room.
-void addHistory(PanelColumn& column) {
+// The newest turn with all its words, the ones before it a line each with
+// their line's word, so that the last turns stay in sight (behaviour choice
+// 160); `whole`: every turn with all its words.
+void addHistory(PanelColumn& column, bool whole = false) {
     const PanelWords& words = panelWords();
     const GameHistory& history = gameHistory();
     column.line(words.history, PanelInk::Heading);
@@ -297,6 +301,13 @@ void addHistory(PanelColumn& column) {
         std::snprintf(points, sizeof points, "+%ld = %ld", static_cast<long>(entry->total),
                       static_cast<long>(entry->scoreAfter));
         head += points + hinted;
+        if (!whole && entry != history.entries.rbegin()) {
+            const std::string word = entry->words.empty()
+                                         ? std::string()
+                                         : wordText(entry->words.front().standing, entry->words.front().reading);
+            if (!column.line(head + "  " + word, PanelInk::Dim)) return;
+            continue;
+        }
         if (!column.line(head, PanelInk::Plain)) return;
         std::string list;
         for (const HistoryWord& word : entry->words) {
@@ -444,9 +455,9 @@ PanelView buildWholeBoardView(const PanelInputs& inputs) {
     side.line(formatted(words.bag, currentGame.bag.count), PanelInk::Dim);
     side.line(formatted(words.turnOf, currentGame.turnCount + 1), PanelInk::Dim);
     side.gap(3);
-    if (shown && !inputs.typing.word.empty()) {
-        if (!inputs.typing.problem.empty()) side.wrapped(inputs.typing.problem, PanelInk::Bad);
-        if (!inputs.typing.prompt.empty()) side.wrapped(inputs.typing.prompt, PanelInk::Dim);
+    if (shown && !inputs.choices.typing.word.empty()) {
+        if (!inputs.choices.typing.problem.empty()) side.wrapped(inputs.choices.typing.problem, PanelInk::Bad);
+        if (!inputs.choices.typing.prompt.empty()) side.wrapped(inputs.choices.typing.prompt, PanelInk::Dim);
     } else if (shown) {
         const MoveOutcome& outcome = preview.outcome;
         if (!outcome.accepted && inputs.wordCheck)
@@ -475,20 +486,46 @@ PanelView buildWholeBoardView(const PanelInputs& inputs) {
     if (shown) addRackTiles(view, look.left, rackTop, currentGame, preview.move);
     PanelColumn foot{view, look.left, kit::PanelWidth - 2 * look.left, rackTop + RackTileSize + 1,
                      kit::PanelHeight - 1};
-    if (shown && !inputs.typing.word.empty())
-        foot.line(inputs.typing.word + "   " + inputs.typing.keys, PanelInk::Turn);
+    if (shown && !inputs.choices.typing.word.empty())
+        foot.line(inputs.choices.typing.word + "   " + inputs.choices.typing.keys, PanelInk::Turn);
     else
         foot.line(std::string(kit::keyNameOf(kit::DeskWordLine)) + " " + typingWords().typeWord + "   " +
-                      kit::keyNameOf(kit::DeskWholeBoard) + " " + typingWords().smallBoard,
+                      kit::keyNameOf(kit::DeskWholeBoard) + " " + typingWords().smallBoard + "   " +
+                      kit::keyNameOf(kit::DeskWholeHistory) + " " + typingWords().wholeHistory,
                   PanelInk::Dim);
+    return view;
+}
+
+// The whole history over the whole panel, newest first, as far as it goes.
+PanelView buildWholeHistoryView(const PanelInputs& inputs) {
+    PanelView view;
+    const int keysTop = kit::PanelHeight - 2 - panelLineStep(false);
+    PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, Margin, keysTop};
+    addHistory(column, true);
+    (void)inputs;
+    view.texts.push_back(PanelText{Margin, keysTop,
+                                   std::string(kit::keyNameOf(kit::DeskWholeHistory)) + " " + typingWords().backToGame,
+                                   PanelInk::Dim, false});
     return view;
 }
 
 }  // namespace
 
+std::string hiddenPanelNote(const PanelChoices& choices) {
+    if (!choices.typing.word.empty())
+        return choices.typing.word + (choices.typing.problem.empty() ? std::string() : "  " + choices.typing.problem);
+    const GameHistory& history = gameHistory();
+    if (!history.refused || !choices.refusalStands || !movesShown()) return "";
+    const RefusalNote& note = history.refusal;
+    char text[300];
+    std::snprintf(text, sizeof text, panelWords().refusedAs, refusalText(note.why, note.word, note.backwards).c_str());
+    return text;
+}
+
 PanelView buildPanelView(const PanelInputs& inputs) {
     if (screens.screenState == ScreenReplay) return buildReplayPanel(inputs);
-    if (screens.screenState == ScreenGame && (inputs.wholeBoard || !inputs.typing.word.empty()))
+    if (screens.screenState == ScreenGame && inputs.choices.wholeHistory) return buildWholeHistoryView(inputs);
+    if (screens.screenState == ScreenGame && (inputs.choices.wholeBoard || !inputs.choices.typing.word.empty()))
         return buildWholeBoardView(inputs);
     PanelView view;
     const int keysTop = kit::PanelHeight - 2 - keysHeight(inputs);
@@ -518,13 +555,19 @@ PanelView buildPanelView(const PanelInputs& inputs) {
         seats.gap(RackTileSize + 4);
     }
     PanelColumn below{view, Margin, kit::PanelWidth - 2 * Margin, std::max(seats.y, boardBottom + 2), keysTop - 2};
-    addStatus(below);
+    addStatus(below, inputs.choices.refusalStands);
     // behaviour choice 124
     if (!keepingNotice().empty()) below.wrapped(keepingNotice(), PanelInk::Bad);
     if (const std::string hint = hintPanelLine(); !hint.empty()) below.line(hint, PanelInk::Good);
-    for (const std::string& meaning : meaningPanelLines()) below.line(meaning, PanelInk::Dim);
+    // What the last word means under the rack while its lines fit there
+    // whole, so that the last turns stay in sight below (behaviour choice 160).
+    bool underRack = true;
+    for (const std::string& meaning : meaningPanelLines()) {
+        underRack = underRack && panelTextWidth(meaning, false) <= seats.width && seats.line(meaning, PanelInk::Dim);
+        if (!underRack) below.line(meaning, PanelInk::Dim);
+    }
     if (movesShown()) {
-        addWordLine(below, inputs.typing);
+        addWordLine(below, inputs.choices.typing);
         addSetUpMove(below, inputs.wordCheck);
     }
     below.gap(2);

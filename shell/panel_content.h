@@ -10,15 +10,26 @@
 #include "shell/panel_view.h"
 #include "shell/word_line.h"
 
+// What the person typing and pointing asks of the panel.
+struct PanelChoices {
+    WordLineText typing;         // the word line's lines; empty while it is closed
+    bool wholeBoard = false;     // the board large, the rack below it
+    bool wholeHistory = false;   // the whole history in place of the rest
+    bool refusalStands = false;  // the move set up is the one last refused
+};
+
 struct PanelInputs {
     std::uint32_t held = 0;  // the real buttons held on this frame
     bool controllerAttached = false;
     bool touchButtons = false;  // the page's touch buttons shown: the keys go by their names
     bool wordCheck = true;
     bool unseenShown = false;
-    WordLineText typing;      // the word line's lines; empty while it is closed
-    bool wholeBoard = false;  // the board large, the rack below it
+    PanelChoices choices;
 };
+
+// What the window's title says while the panel is hidden: the word line,
+// or why the move set up was refused; "" for nothing.
+std::string hiddenPanelNote(const PanelChoices& choices);
 
 PanelView buildPanelView(const PanelInputs& inputs);
 

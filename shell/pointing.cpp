@@ -1,6 +1,7 @@
 #include "shell/pointing.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "opponent/lay_planned_move.h"
 
@@ -100,4 +101,16 @@ std::uint32_t runPointer(MoveEntry& entry, Game& game, Screens& screens, const k
         }
     }
     return pressed;
+}
+
+void followRefusal(MoveEntry& entry, bool refused, long refusals, const MoveAt& setUp) {
+    if (!refused) {
+        entry.refusalStands = false;
+        return;
+    }
+    if (refusals != entry.refusalsSeen) {
+        entry.refusalsSeen = refusals;
+        entry.refusedMove = setUp;
+    }
+    entry.refusalStands = std::memcmp(&setUp, &entry.refusedMove, sizeof setUp) == 0;
 }

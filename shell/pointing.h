@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "core/screens.h"
+#include "game/move.h"
 #include "platform/kit.h"
 #include "shell/panel_view.h"
 #include "shell/word_line.h"
@@ -29,8 +30,17 @@ struct PointedAt {
 struct MoveEntry {
     WordLine line;
     bool wholeBoard = false;
+    bool wholeHistory = false;
     PointedAt pressed;
+    // The refused move the panel names, and whether it is still the one set up.
+    long refusalsSeen = 0;
+    MoveAt refusedMove;
+    bool refusalStands = false;
 };
+
+// After the screen's dispatch: whether the move set up now is the one the
+// latest refusal was of, so that the refusal's line goes once it changes.
+void followRefusal(MoveEntry& entry, bool refused, long refusals, const MoveAt& setUp);
 
 // What a pointer event at (x, y) is over: the screen's squares in its view,
 // or the places the panel's view last drawn offers.

@@ -19,6 +19,8 @@ constexpr TypingWords Italian = {
     .rack = "Leggio",
     .wholeBoard = "tabellone grande",
     .smallBoard = "tabellone piccolo",
+    .wholeHistory = "storia intera",
+    .backToGame = "torna alla partita",
 };
 
 constexpr TypingWords English = {
@@ -36,6 +38,8 @@ constexpr TypingWords English = {
     .rack = "Rack",
     .wholeBoard = "large board",
     .smallBoard = "small board",
+    .wholeHistory = "whole history",
+    .backToGame = "back to the game",
 };
 
 }  // namespace
