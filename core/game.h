@@ -62,8 +62,10 @@ constexpr int RackSize = 8;
 constexpr int SeatCount = 4;
 
 // Who plays a seat. The values are those of the options screen and stay
-// as they are; more kinds go after SeatPerson.
-enum SeatKind : std::int16_t { SeatComputer = 0, SeatPerson = 1 };
+// as they are; more kinds go after SeatPerson. A remote seat is a person on
+// another machine: its turns come from the network (net/), as a computer's
+// come from its search; the options screen never offers it.
+enum SeatKind : std::int16_t { SeatComputer = 0, SeatPerson = 1, SeatRemote = 2 };
 
 // How well the computer plays a seat of its own (opponent/play_level.h).
 enum class PlayLevel : std::int16_t { Beginner = 0, Casual = 1, Strong = 2, Champion = 3 };

@@ -79,6 +79,8 @@ void drawRackMarker(int position) { kit::fillRect(54 + 30 * position, 190, 57 + 
 // (behaviour choice 92): every tile is a plain back, in the tiles' places.
 bool rackFaceDown() {
     const Game& game = currentGame;
+    // A player on another machine keeps their rack to themselves.
+    if (game.seatKinds[game.currentSeat] == SeatRemote) return true;
     if (game.seatKinds[game.currentSeat] != SeatComputer) return false;
     for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
         if (game.seatKinds[seat] != SeatComputer) return true;

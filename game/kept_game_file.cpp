@@ -173,7 +173,7 @@ ReadProblem readPosition(const std::vector<std::string_view>& lines, std::size_t
     if (!in.text("saved", p.saved)) return bad("no time it was saved");
     if (!in.text("record", recordName)) return bad("no record file name");
     if (!isPlainFileName(recordName)) return lineProblem(in.at() - 1, "a record file name that is not a plain name");
-    if (!in.numbersOf("kinds", {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, n)) return bad("no seat kinds");
+    if (!in.numbersOf("kinds", {{0, 2}, {0, 2}, {0, 2}, {0, 2}}, n)) return bad("no seat kinds");
     for (int s = 0; s < SeatCount; ++s) p.playerKind[s] = static_cast<std::int16_t>(n[static_cast<std::size_t>(s)]);
     constexpr std::int64_t TopLevel = PlayLevelCount - 1;
     if (!in.numbersOf("levels", {{0, TopLevel}, {0, TopLevel}, {0, TopLevel}, {0, TopLevel}}, n))

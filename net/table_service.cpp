@@ -123,6 +123,8 @@ std::vector<TableLine> hearHello(TableService& table, TableClient& client, const
 std::vector<TableLine> hearJoin(TableService& table, TableClient& client, const JoinMessage& join) {
     std::vector<TableLine> out;
     if (join.role == JoinRole::Watch) {
+        // Said again: the lines so far were sent once already.
+        if (client.watching) return {line(client.id, WatchingMessage{})};
         client.watching = true;
         out.push_back(line(client.id, WatchingMessage{}));
         catchUp(table, client.id, out);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "net/message.h"
 #include "platform/files.h"
 #include "platform/headless_script.h"
 #include "platform/integer_text.h"
@@ -148,6 +149,35 @@ std::string applyReplay(Reading& reading, const std::string& value) {
     return absolutePath("--replay", value, reading.line.replayPath);
 }
 
+std::string applyCode(Reading& reading, const std::string& value, CommandLine::NetRole role, const char* option) {
+    if (reading.line.netRole != CommandLine::NetRole::None) return "--join and --watch cannot go together";
+    reading.line.netCode = readGameCode(value);
+    if (reading.line.netCode.empty())
+        return std::string(option) +
+               " wants a game's code of 8 letters and digits as the host shows it (ABCD-2345), not \"" + value + "\"";
+    reading.line.netRole = role;
+    return "";
+}
+
+std::string applyJoin(Reading& reading, const std::string& value) {
+    return applyCode(reading, value, CommandLine::NetRole::Join, "--join");
+}
+
+std::string applyWatch(Reading& reading, const std::string& value) {
+    return applyCode(reading, value, CommandLine::NetRole::Watch, "--watch");
+}
+
+std::string applyServer(Reading& reading, const std::string& value) {
+    const std::size_t colon = value.rfind(':');
+    long long port = 0;
+    if (colon == std::string::npos || colon == 0 || !kit::parseInteger(value.substr(colon + 1), port) || port < 1 ||
+        port > 65535)
+        return "--server wants HOST:PORT, the messaging server's WebSocket, not \"" + value + "\"";
+    reading.line.netHost = value.substr(0, colon);
+    reading.line.netPort = static_cast<int>(port);
+    return "";
+}
+
 std::string applyHelp(Reading& reading, const std::string&) {
     reading.line.help = true;
     return "";
@@ -173,6 +203,9 @@ constexpr Option Options[] = {
      applyStateDir},
     {"--continue", nullptr, "continue the kept game instead of showing the title", false, applyContinue},
     {"--replay", "FILE", "step through a game record (Left/Right) instead of showing the title", false, applyReplay},
+    {"--join", "CODE", "take a seat in the game with this code", false, applyJoin},
+    {"--watch", "CODE", "follow the game with this code without a seat", false, applyWatch},
+    {"--server", "HOST:PORT", "the messaging server's WebSocket (default 127.0.0.1:4223)", false, applyServer},
     {"--help", nullptr, "this text", false, applyHelp},
 };
 
@@ -237,6 +270,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     if (!reading.headlessOnlyOption.empty() && !line.kit.headless)  // behaviour choice 37
         return refused(reading.headlessOnlyOption + " needs --headless");
     if (line.continueGame && !line.replayPath.empty()) return refused("--continue and --replay cannot go together");
+    if (line.netRole != CommandLine::NetRole::None && (line.continueGame || !line.replayPath.empty()))
+        return refused("a game played from other machines cannot go with --continue or --replay");
 
     if (line.kit.headless) {
         std::string scriptText;  // no script: nothing held, quit after frame 0

@@ -18,6 +18,14 @@ struct CommandLine {
     std::string stateDir;
     bool continueGame = false;  // --continue: the kept game, not the title
     std::string replayPath;     // --replay: a game record to step through, made absolute
+    // Play from other machines: join a game or watch one by its code,
+    // through the messaging server at netHost:netPort. (Hosting in the game
+    // is not built yet: a table runs beside the server.)
+    enum class NetRole { None, Host, Join, Watch };
+    NetRole netRole = NetRole::None;
+    std::string netCode;                // --join, --watch: the game's code, without its dash
+    std::string netHost = "127.0.0.1";  // --server HOST:PORT
+    int netPort = 4223;                 // the server's WebSocket port
 };
 
 struct CommandLineResult {

@@ -3,6 +3,7 @@
 #include "shell/frame_loop.h"
 
 #include "core/program_state.h"
+#include "core/resources.h"
 #include "core/state.h"
 #include "core/trace.h"
 #include "game/game_screen.h"
@@ -16,6 +17,7 @@
 #include "shell/hint_key.h"
 #include "shell/menus.h"
 #include "shell/message_screen.h"
+#include "shell/net_session.h"
 #include "shell/panel_content.h"
 #include "shell/pointing.h"
 #include "shell/replay_session.h"
@@ -30,6 +32,18 @@ namespace {
 MoveEntry moveEntry;
 
 void resetMoveEntry() { moveEntry = MoveEntry{}; }
+
+// A game played from other machines, when the command line asks for one.
+NetSession netSession;
+
+// The table's word while another seat is to move, at the foot of the board.
+void drawNetWaiting() {
+    if (screens.screenState != ScreenGame) return;
+    const std::string line = netWaitingLine(netSession, currentGame);
+    if (line.empty()) return;
+    kit::setCurrentFont(smallFont);
+    kit::drawText(300, 262, line.c_str());
+}
 
 // L and R together end the program, except during play without the pause
 // overlay; a replay takes them as the title does.
@@ -120,6 +134,7 @@ void runFrame() {
     // The one read of the frame; every screen gets its buttons from here.
     kit::KeyState keys = kit::readKeys();
     kit::clearScreen(0xff00ff00);
+    netBeforeFrame(netSession, currentGame, screens, keys);
     keepingBeforeFrame();
     runHintKey(keys);
     registerProgramStateReset(resetMoveEntry);
@@ -130,7 +145,9 @@ void runFrame() {
     keys.pressed |= runPointer(moveEntry, currentGame, screens, kit::deskInput(), lastPanelView());
     if ((keys.desk & kit::DeskWholeBoard) != 0) moveEntry.wholeBoard = !moveEntry.wholeBoard;
     if ((keys.desk & kit::DeskWholeHistory) != 0) moveEntry.wholeHistory = !moveEntry.wholeHistory;
+    netBeforeScreen(netSession, currentGame, screens, keys);
     dispatchScreen(keys);
+    drawNetWaiting();
     keepingAfterFrame();
     followRefusal(moveEntry, gameHistory().refused, gameHistory().refusals,
                   moveSetUpBy(currentSeatRecord(currentGame), screens.cursorRow, screens.cursorCol));
@@ -153,6 +170,8 @@ void runFrameLoop() {
     while (!kit::quitRequested()) runFrame();
     kit::shutdownGraphics();
 }
+
+void startNetPlay(const CommandLine& line) { startNetSession(netSession, line); }
 
 void tickPlayClock() {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());

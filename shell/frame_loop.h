@@ -9,3 +9,7 @@ void runFrame();
 // Frames until the system asks to quit; then graphics shutdown.
 void runFrameLoop();
 void tickPlayClock();
+// A game played from other machines, for the command line's --join or
+// --watch: connects before the first frame.
+struct CommandLine;
+void startNetPlay(const CommandLine& line);

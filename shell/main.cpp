@@ -106,9 +106,14 @@ int runProgram(int argc, char** argv) {
     readDeskSettings();
 
     // A headless run keeps a game only where it is told to (behaviour choice 102).
-    if (!parsed.line.stateDir.empty()) {
+    // A seat or a watcher of a game played from other machines keeps the
+    // table's kept game and record when the game ends, not its own view
+    // (behaviour choice 195).
+    const bool followsATable =
+        parsed.line.netRole == CommandLine::NetRole::Join || parsed.line.netRole == CommandLine::NetRole::Watch;
+    if (!followsATable && !parsed.line.stateDir.empty()) {
         setKeepingFolder(parsed.line.stateDir);
-    } else if (!kitOptions.headless && !locations.stateFolder.empty()) {
+    } else if (!followsATable && !kitOptions.headless && !locations.stateFolder.empty()) {
         std::error_code noFolder;
         setKeepingFolder(std::filesystem::absolute(locations.stateFolder, noFolder).string());
     }
@@ -133,6 +138,7 @@ int runProgram(int argc, char** argv) {
     // Without a kept game (or with one refused, which was said) the title shows.
     if (parsed.line.continueGame && !continueKeptGame() && keepingProblem().empty())
         std::fputs("lexitura: there is no kept game to continue; the title is shown instead\n", stderr);
+    startNetPlay(parsed.line);
     runFrameLoop();
     kit::exitProgram(0);
 }

@@ -124,7 +124,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--shot", "3=a.png"}, "--shot needs --headless"}, BadLine{{"--time", "5"}, "--time needs --headless"},
         BadLine{{"--headless", "--script", "missing.txt"}, "cannot read the script \"missing.txt\""},
         BadLine{{"--headless", "--script", "bad.txt"}, "script line 2"},
-        BadLine{{"--headless", "--script", "typo.txt"}, "script line 2"}));
+        BadLine{{"--headless", "--script", "typo.txt"}, "script line 2"},
+        BadLine{{"--join", "ABCD-234"}, "--join wants a game's code"},
+        BadLine{{"--join", "ABCD-2340"}, "--join wants a game's code"},  // 0 is no code letter
+        BadLine{{"--watch", "ABCD 2345"}, "--watch wants a game's code"},
+        BadLine{{"--join", "ABCD-2345", "--watch", "ABCD-2345"}, "--join and --watch cannot go together"},
+        BadLine{{"--join", "ABCD-2345", "--continue"}, "cannot go with --continue or --replay"},
+        BadLine{{"--server", "localhost"}, "--server wants HOST:PORT"},
+        BadLine{{"--server", "localhost:70000"}, "--server wants HOST:PORT"},
+        BadLine{{"--server", ":4223"}, "--server wants HOST:PORT"}));
+
+TEST(CommandLine, AGameFromAfarTakesItsCodeAsTyped) {
+    const CommandLineResult r = parseCommandLine({"--join", "abcd-2345", "--server", "example.org:8443"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.line.netRole, CommandLine::NetRole::Join);
+    EXPECT_EQ(r.line.netCode, "ABCD2345");
+    EXPECT_EQ(r.line.netHost, "example.org");
+    EXPECT_EQ(r.line.netPort, 8443);
+    const CommandLineResult watch = parseCommandLine({"--watch", "ZZZZ9999"});
+    ASSERT_TRUE(watch.ok) << watch.error;
+    EXPECT_EQ(watch.line.netRole, CommandLine::NetRole::Watch);
+    EXPECT_EQ(watch.line.netHost, "127.0.0.1");
+    EXPECT_EQ(watch.line.netPort, 4223);
+}
 
 TEST(CommandLine, TimeBoundsAreTaken) {
     for (const char* seconds : {"999999999999999", "-999999999999999"}) {

@@ -1,5 +1,5 @@
-// A nats-server of the test's own: free ports on 127.0.0.1, a folder of its
-// own, stopped by its process id. Every test that needs a server starts one.
+// A nats-server of the test's own: ports on 127.0.0.1 it picks itself, a
+// folder of its own, stopped by its process id. Every test that needs a server starts one.
 #pragma once
 
 #include <arpa/inet.h>
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -57,18 +58,22 @@ class NatsServer {
 public:
     // Starts the server and waits (at most 10 s) until both ports take a
     // connection; problem() says why not.
-    bool start() {
+    // pingMs: how often the server asks each client whether it is there; it
+    // drops one that leaves two asks unanswered. The server's own default
+    // (2 minutes) unless a test asks for less.
+    bool start(int pingMs = 0) {
         const std::string program = natsServerProgram();
         if (program.empty()) return fail("nats-server is missing: run scripts/install-deps.sh --test");
         char pattern[] = "/tmp/lexitura-nats-XXXXXX";
         if (::mkdtemp(pattern) == nullptr) return fail("no folder for the server");
         folder_ = pattern;
-        port_ = freePort();
-        webSocketPort_ = freePort();
+        // The server picks its own free ports and names them in its log: a
+        // port chosen here and closed again could go to another test's
+        // server in the meantime.
         const std::string config = folder_ + "/nats.conf";
-        std::ofstream(config) << "listen: 127.0.0.1:" << port_
-                              << "\nwebsocket {\n  listen: \"127.0.0.1:" << webSocketPort_
-                              << "\"\n  no_tls: true\n}\nping_interval: \"100ms\"\nping_max: 2\n";
+        std::ofstream(config) << "host: 127.0.0.1\nport: -1\nwebsocket {\n  host: 127.0.0.1\n  port: -1\n"
+                                 "  no_tls: true\n}\n";
+        if (pingMs > 0) std::ofstream(config, std::ios::app) << "ping_interval: \"" << pingMs << "ms\"\nping_max: 2\n";
         const std::string log = folder_ + "/nats.log";
         const char* argv[] = {program.c_str(), "-c", config.c_str(), "-l", log.c_str(), nullptr};
         if (::posix_spawn(&pid_, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
@@ -80,7 +85,13 @@ public:
                 pid_ = -1;
                 return fail("nats-server ended at once; its log is " + log);
             }
-            if (accepts(port_) && accepts(webSocketPort_)) return true;
+            std::ifstream in(log);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            port_ = portAfter(text, "Listening for client connections on 127.0.0.1:");
+            webSocketPort_ = portAfter(text, "Listening for websocket clients on ws://127.0.0.1:");
+            if (port_ > 0 && webSocketPort_ > 0 && text.find("Server is ready") != std::string::npos &&
+                accepts(port_) && accepts(webSocketPort_))
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return fail("nats-server took no connection within 10 s");
@@ -110,6 +121,11 @@ public:
     const std::string& problem() const { return problem_; }
 
 private:
+    static int portAfter(const std::string& text, const std::string& words) {
+        const std::size_t at = text.find(words);
+        if (at == std::string::npos) return 0;
+        return std::atoi(text.c_str() + at + words.size());
+    }
     // The folder stays for its log; the next start makes another.
     bool fail(std::string why) {
         problem_ = std::move(why);

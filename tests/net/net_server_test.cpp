@@ -24,7 +24,8 @@ void PrintTo(const Carrier& carrier, std::ostream* out) { *out << carrier.name; 
 
 class NetServerTest : public testing::TestWithParam<Carrier> {
 protected:
-    void SetUp() override { ASSERT_TRUE(server.start()) << server.problem(); }
+    // The server asks every 100 ms whether a client is there.
+    void SetUp() override { ASSERT_TRUE(server.start(100)) << server.problem(); }
     void TearDown() override { server.stop(); }
 
     NatsLink open(const char* name) {
@@ -84,7 +85,7 @@ TEST_P(NetServerTest, APayloadPastTheLimitIsToldNotKept) {
     EXPECT_EQ(got[1].payload, "after");
 }
 
-// The server asks every 100 ms (the test's setting) and drops a client
+// The server asks every 100 ms (this test's setting) and drops a client
 // that leaves two asks unanswered: a link polled but otherwise quiet stays.
 TEST_P(NetServerTest, AQuietLinkAnswersTheServerAndStays) {
     NatsLink table = open("table"), seat = open("seat");

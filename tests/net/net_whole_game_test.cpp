@@ -23,19 +23,19 @@ TEST(NetWholeGameTest, TableAndSeatEndWithTheSameKeptGameAndRecord) {
     const std::string play = LEXITURA_NET_PLAY;
     const std::string tcp = " 127.0.0.1 " + std::to_string(server.port()) + " tcp ";
     const std::string ws = " 127.0.0.1 " + std::to_string(server.webSocketPort()) + " ws ";
-    const std::string script = "'" + play + "' table" + tcp + "ABCD2345 table eng >/dev/null 2>table.err & t=$!; '" +
-                               play + "' seat" + ws + "ABCD2345 seat eng >/dev/null 2>seat.err; s=$?; wait $t; " +
+    const std::string script = "'" + play + "' table" + tcp + "WHGM6789 table eng >/dev/null 2>table.err & t=$!; '" +
+                               play + "' seat" + ws + "WHGM6789 seat eng >/dev/null 2>seat.err; s=$?; wait $t; " +
                                "echo $? $s";
     std::string out;
     ASSERT_EQ(runCommand(script, &out), 0);
     EXPECT_EQ(out, "0 0\n") << "table: " << readFile("table.err") << "seat: " << readFile("seat.err");
 
     const std::string kept = readFile("table/kept-game.txt");
-    const std::string record = readFile("table/records/game-ABCD2345.txt");
+    const std::string record = readFile("table/records/game-WHGM6789.txt");
     ASSERT_FALSE(kept.empty());
     ASSERT_FALSE(record.empty());
     EXPECT_EQ(runCommand("cmp table/kept-game.txt seat/kept-game.txt"), 0);
-    EXPECT_EQ(runCommand("cmp table/records/game-ABCD2345.txt seat/records/game-ABCD2345.txt"), 0);
+    EXPECT_EQ(runCommand("cmp table/records/game-WHGM6789.txt seat/records/game-WHGM6789.txt"), 0);
     // The game went on until nobody could move: many turns, the bag empty.
     EXPECT_NE(record.find("turn 20 "), std::string::npos);
     EXPECT_NE(kept.find("\nbag -\n"), std::string::npos) << kept;

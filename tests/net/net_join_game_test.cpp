@@ -1,0 +1,93 @@
+// The game itself joins a game from afar: `lexitura --headless --join CODE`
+// with a script that asks for the hint and lays it, or exchanges, against
+// a table process whose computer plays the other seat, while another game
+// watches with --watch. The game is over when nobody can move; the seat and
+// the watcher keep the table's kept game and record, byte for byte. A game of another language is refused at the
+// hello and said.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/net/nats_server.h"
+#include "tests/support/game_program.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using net_testing::NatsServer;
+using testing_support::readFile;
+using testing_support::runCommand;
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+// Turns of a person who asks for the hint and lays it, twice, then
+// exchanges; repeated for long enough. Frames that come while another seat
+// is to move do nothing, and a headless run waits in them for the table.
+std::string hintingScript() {
+    std::string script;
+    int frame = 10;
+    for (int cycle = 0; cycle < 1500; ++cycle)
+        for (const char* buttons : {"HINT", "", "CROSS", "", "HINT", "", "CROSS", "", "R", "R TRIANGLE", "R", ""})
+            script += std::to_string(frame++) + (*buttons != '\0' ? " " : "") + buttons + "\n";
+    return script;
+}
+
+class NetJoinGameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(server.start()) << server.problem();
+        shell_testing::copyBuiltGameFolder("0");  // the game starts in Italian
+    }
+    void TearDown() override { server.stop(); }
+
+    // Runs the table, a watching game and the joining game together; the
+    // statuses as "T W J".
+    std::string play(const std::string& tableLanguage) {
+        writeFile("join.txt", hintingScript());
+        writeFile("watch.txt", "20000 quit\n");
+        const std::string table = std::string("'") + LEXITURA_NET_PLAY + "' table 127.0.0.1 " +
+                                  std::to_string(server.port()) + " tcp ABCD2345 table " + tableLanguage +
+                                  " >/dev/null 2>table.err & t=$!; ";
+        const std::string program =
+            std::string("'") + LEXITURA_GAME_DIR +
+            "/lexitura' --headless --data game --server 127.0.0.1:" + std::to_string(server.webSocketPort());
+        const std::string watcher =
+            program + " --watch ABCD2345 --state-dir watcher --script watch.txt >/dev/null 2>watcher.err & w=$!; ";
+        const std::string game =
+            program + " --join abcd-2345 --state-dir seat --script join.txt >/dev/null 2>seat.err; s=$?; ";
+        std::string out;
+        EXPECT_EQ(
+            runCommand(table + watcher + game + "kill $t $w 2>/dev/null; wait $t; t=$?; wait $w; echo $t $? $s", &out),
+            0);
+        return out;
+    }
+
+    NatsServer server;
+    ScratchDir scratch;
+};
+
+TEST_F(NetJoinGameTest, TheGameKeepsTheTablesEndByteForByte) {
+    EXPECT_EQ(play("ita"), "0 0 0\n") << "table: " << readFile("table.err") << "seat: " << readFile("seat.err")
+                                      << "watcher: " << readFile("watcher.err");
+    for (const char* side : {"seat", "watcher"}) {
+        EXPECT_EQ(runCommand(std::string("cmp table/kept-game.txt ") + side + "/kept-game.txt"), 0) << side;
+        EXPECT_EQ(runCommand(std::string("cmp table/records/game-ABCD2345.txt ") + side + "/records/game-ABCD2345.txt"),
+                  0)
+            << side;
+    }
+    const std::string record = readFile("seat/records/game-ABCD2345.txt");
+    // The joiner's own moves are in it, as the person's of seat 2.
+    EXPECT_NE(record.find(" seat 2 person play "), std::string::npos) << record;
+    EXPECT_NE(readFile("seat.err").find("the game is over"), std::string::npos);
+}
+
+TEST_F(NetJoinGameTest, AGameOfAnotherLanguageIsRefusedAtTheHello) {
+    const std::string statuses = play("eng");
+    // The table is still waiting for a seat when it is stopped.
+    EXPECT_EQ(statuses.substr(statuses.size() - 2), "0\n") << readFile("seat.err");
+    EXPECT_NE(readFile("seat.err").find("the table cut this machine off: wrong-language"), std::string::npos)
+        << readFile("seat.err");
+    EXPECT_EQ(runCommand("test -e seat/kept-game.txt"), 1);
+}
+
+}  // namespace
