@@ -119,8 +119,11 @@ void addSeats(PanelColumn& column) {
         column.view.texts.push_back(PanelText{column.x + column.width - width, column.view.texts[before].y, score,
                                               moving ? PanelInk::Turn : PanelInk::Plain, false});
     }
-    if (const std::string clocks = timedClocksLine(currentTimedGame, currentGame); !clocks.empty())
+    // The clocks under the seats, named when the line has room for it.
+    if (std::string clocks = timedClocksLine(currentTimedGame, currentGame, true); !clocks.empty()) {
+        if (panelTextWidth(clocks, false) > column.width) clocks = timedClocksLine(currentTimedGame, currentGame, false);
         column.line(clocks, PanelInk::Turn);
+    }
     column.line(
         formatted(words.bag, currentGame.bag.count) + "   " + formatted(words.turnOf, currentGame.turnCount + 1),
         PanelInk::Dim);

@@ -76,10 +76,14 @@ enum class Mode {
     RackDirection,
     Jokers,
     Paused,
-    Computer
+    Computer,
+    ClockChoice,
+    GameOver
 };
 
 Mode currentMode(std::uint32_t held) {
+    if (screens.screenState == ScreenClockChoice) return Mode::ClockChoice;
+    if (screens.screenState == ScreenGameOver) return Mode::GameOver;
     if (screens.screenState != ScreenGame) {
         if (screens.menuPage == 1) return Mode::ModeMenu;
         if (screens.menuPage == 2) return Mode::Rules;
@@ -130,6 +134,10 @@ std::vector<Hint> hintsOf(Mode mode) {
             return {{kit::BtnStart, &W::resume}, {kit::BtnCircle, &W::toTitle}, {ExitPair, &W::exitGame}};
         case Mode::Computer:
             return {{kit::BtnStart, &W::pause}};
+        case Mode::ClockChoice:
+            return {{LeftRight, &W::change}, {kit::BtnCross, &W::start}, {kit::BtnCircle, &W::back}};
+        case Mode::GameOver:
+            return {{kit::BtnCross, &W::toTitle}};
     }
     return {};
 }
@@ -142,7 +150,8 @@ std::vector<KeyHint> currentKeyHints(std::uint32_t held, ButtonNaming naming) {
     for (const Hint& hint : hintsOf(currentMode(held)))
         hints.push_back(KeyHint{namesOf(hint.buttons, naming), words.*hint.action});
     hints.push_back(KeyHint{deskNameOf(kit::DeskPanel, naming), words.panel});
-    if (screens.screenState != ScreenGame && screens.menuPage <= 1 && keptGameWaiting())
+    const bool timedScreen = screens.screenState == ScreenClockChoice || screens.screenState == ScreenGameOver;
+    if (screens.screenState != ScreenGame && !timedScreen && screens.menuPage <= 1 && keptGameWaiting())
         hints.push_back(KeyHint{deskNameOf(kit::DeskContinue, naming), words.continueGame});
     const AidWords& aids = aidWords();
     if (screens.screenState == ScreenGame) {

@@ -66,7 +66,7 @@ constexpr PanelWords Italian = {
     "%s da %s",
     "Classifica",
     {"menu principale", "modo di gioco", "regole", "opzioni", "tabellone", "tessere: scorri", "tessere: scambio",
-     "tessere: direzione", "jolly", "pausa", "turno del computer"},
+     "tessere: direzione", "jolly", "pausa", "turno del computer", "sfida a tempo", "partita finita"},
 };
 
 constexpr PanelWords English = {
@@ -130,7 +130,7 @@ constexpr PanelWords English = {
     "%s from %s",
     "Standing",
     {"main menu", "game mode", "rules", "options", "board", "rack: browse", "rack: swap", "rack: direction", "jokers",
-     "paused", "computer's turn"},
+     "paused", "computer's turn", "timed game", "game over"},
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ struct PanelWords {
     const char* fromSquare;   // "%s from %s": direction and square ("I9")
     const char* passedTurns;  // the standstill's standing heading
     // The screens and modes the keys are for, in the order of panel_keys.cpp.
-    const char* modes[11];
+    const char* modes[13];
 };
 
 // The words of the language in settings.language.

@@ -223,9 +223,9 @@ std::int16_t timedGameScreen(const TimedGame& timed) {
     return timed.end == GameEnd::None ? ScreenGame : ScreenGameOver;
 }
 
-std::string timedClocksLine(const TimedGame& timed, const Game& game) {
+std::string timedClocksLine(const TimedGame& timed, const Game& game, bool named) {
     if (!timed.active) return std::string();
-    std::string line = timedWords().clock;
+    std::string line = named ? timedWords().clock : "";
     const int running = timed.end == GameEnd::None ? seatToMove(game) : -1;
     for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
         line += std::string(seat == running ? "  >" : "   ") + shortClockText(remainingMicros(timed, seat));

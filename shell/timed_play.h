@@ -34,5 +34,6 @@ void followTimedTurns();
 std::int16_t timedGameScreen(const TimedGame& timed);
 
 // The panel's line of clocks for a timed game: each seat's time left, the
-// running one marked; "" for a classic game.
-std::string timedClocksLine(const TimedGame& timed, const Game& game);
+// running one marked, after the line's name when `named`; "" for a classic
+// game.
+std::string timedClocksLine(const TimedGame& timed, const Game& game, bool named);

@@ -15,7 +15,9 @@
 #include "opponent/computer_turn.h"
 #include "opponent/turn_pacing.h"
 #include "platform/kit.h"
+#include "shell/companion_panel.h"
 #include "shell/frame_loop.h"
+#include "shell/panel_view.h"
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
@@ -164,6 +166,19 @@ TEST_F(TimedGameRun, APersonResignsWithTheDeskKeyAndItsConfirmation) {
               "standing player 1: 0 racks 0 time 0 final 0\n"
               "standing player 2: 0 racks 0 time 0 final 0\n"
               "winner: player 2\n");
+}
+
+// The panel shows every seat's clock under the seats, the running one
+// marked, and names E.
+TEST_F(TimedGameRun, ThePanelShowsTheClocksAndTheResignationKey) {
+    startCompanionPanel(true, false);
+    startTimedGame(3, {SeatPerson, SeatPerson, SeatPerson, SeatPerson});
+    for (int frame = 0; frame < 70; ++frame) quietFrame(0);  // a second and a bit
+    std::string all;
+    for (const PanelText& text : lastPanelView().texts) all += text.text + "\n";
+    EXPECT_NE(all.find("Orologi  >9:59   10:00   10:00\n"), std::string::npos) << all;
+    EXPECT_NE(all.find("abbandona"), std::string::npos) << all;
+    resetCompanionPanel();
 }
 
 // A computer seat's turn takes no resignation: the key waits for a person's turn.
