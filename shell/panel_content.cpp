@@ -121,7 +121,8 @@ void addSeats(PanelColumn& column) {
     }
     // The clocks under the seats, named when the line has room for it.
     if (std::string clocks = timedClocksLine(currentTimedGame, currentGame, true); !clocks.empty()) {
-        if (panelTextWidth(clocks, false) > column.width) clocks = timedClocksLine(currentTimedGame, currentGame, false);
+        if (panelTextWidth(clocks, false) > column.width)
+            clocks = timedClocksLine(currentTimedGame, currentGame, false);
         column.line(clocks, PanelInk::Turn);
     }
     column.line(
