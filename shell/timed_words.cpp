@@ -47,7 +47,7 @@ constexpr TimedWords English = {
     .tie = "Tie: %s",
     .best = "Best moves",
     .toTitle = "title",
-    .review = "replay the game",
+    .review = "review the game",
     .clock = "Clocks",
 };
 

@@ -298,8 +298,7 @@ headless_cases() {
     signal_case "SIGINT in the frame loop" INT 0
     signal_case "SIGHUP in the frame loop" HUP 0
     { script_of CROSS DOWN CROSS | head -n 6; echo "1000000000 quit"; } >"$work/wait.txt"
-    signal_case "SIGTERM on the message screen" TERM 0
-    grep -q "^function not yet implemented" "$work/err.txt" && fail "message on standard error"
+    signal_case "SIGTERM on the timed game's clock screen" TERM 0
     echo "1000000000 quit" >"$work/wait.txt"
     rm "$G/img/sel1.png"
     signal_case "SIGTERM in the load-failure box" TERM 1
