@@ -4,6 +4,7 @@
 
 #include "core/program_state.h"
 #include "core/state.h"
+#include "game/game_record.h"
 #include "opponent/computer_seat.h"
 #include "opponent/hint.h"
 #include "platform/kit.h"
@@ -57,8 +58,10 @@ std::string hintPanelLine() {
         tiles += code == '0' || code == '1' ? static_cast<char>(shown.move.jokerLetters[code - '0'] | 0x20)
                                             : static_cast<char>(code);
     }
-    std::snprintf(text, sizeof text, italian ? "Suggerimento %d: %s, %d punti" : "Hint %d: %s, %d points", used,
-                  tiles.c_str(), static_cast<int>(shown.move.score));
+    // The square as the records write it (behaviour choice 157).
+    std::snprintf(text, sizeof text, italian ? "Suggerimento %d: %s da %s, %d punti" : "Hint %d: %s from %s, %d points",
+                  used, tiles.c_str(), squareName(shown.move.row, shown.move.col).c_str(),
+                  static_cast<int>(shown.move.score));
     return text;
 }
 

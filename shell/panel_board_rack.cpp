@@ -16,7 +16,9 @@ constexpr std::uint32_t BoardFrame = 0xff18100c;
 constexpr std::uint32_t CursorMark = 0xffffffff;
 constexpr std::uint32_t ViewFrame = 0xff40ffff;
 
-std::uint32_t premiumColour(int kind) {
+}  // namespace
+
+std::uint32_t panelPremiumColour(int kind) {
     switch (kind) {
         case 2:
             return 0xffe0b070;  // letter x2
@@ -31,6 +33,15 @@ std::uint32_t premiumColour(int kind) {
     }
 }
 
+void addPanelFrame(PanelView& view, int x0, int y0, int x1, int y1, std::uint32_t colour) {
+    view.boxes.push_back({x0, y0, x1, y0 + 1, colour});
+    view.boxes.push_back({x0, y1 - 1, x1, y1, colour});
+    view.boxes.push_back({x0, y0, x0 + 1, y1, colour});
+    view.boxes.push_back({x1 - 1, y0, x1, y1, colour});
+}
+
+namespace {
+
 const char* premiumLabel(int kind) {
     switch (kind) {
         case 2:
@@ -44,13 +55,6 @@ const char* premiumLabel(int kind) {
         default:
             return "";
     }
-}
-
-void addFrame(PanelView& view, int x0, int y0, int x1, int y1, std::uint32_t colour) {
-    view.boxes.push_back({x0, y0, x1, y0 + 1, colour});
-    view.boxes.push_back({x0, y1 - 1, x1, y1, colour});
-    view.boxes.push_back({x0, y0, x0 + 1, y1, colour});
-    view.boxes.push_back({x1 - 1, y0, x1, y1, colour});
 }
 
 // A letter centred in the box.
@@ -110,7 +114,7 @@ void addLargeBoard(PanelView& view, const BoardLook& look, const Game& game, con
             const int x = left + col * step, y = top + row * step;
             const std::uint8_t lying = game.board.square[index];
             const bool last = std::find(lastMove.begin(), lastMove.end(), index) != lastMove.end();
-            std::uint32_t colour = premiumColour(game.premiums.kind[index]);
+            std::uint32_t colour = panelPremiumColour(game.premiums.kind[index]);
             if (lying != 0) colour = last ? LastMoveTile : BoardTile;
             if (moveLetter[index] != 0) colour = look.moveAccepted ? MoveOk : MoveRefused;
             view.boxes.push_back({x, y, x + step - 1, y + step - 1, colour});
@@ -124,13 +128,13 @@ void addLargeBoard(PanelView& view, const BoardLook& look, const Game& game, con
             }
         }
     const int firstCol = -screens.viewCol, firstRow = -screens.viewRow;
-    addFrame(view, left + firstCol * step - 1, top + firstRow * step - 1,
-             left + std::min(firstCol + 16, BoardSize) * step, top + std::min(firstRow + 9, BoardSize) * step,
-             ViewFrame);
+    addPanelFrame(view, left + firstCol * step - 1, top + firstRow * step - 1,
+                  left + std::min(firstCol + 16, BoardSize) * step, top + std::min(firstRow + 9, BoardSize) * step,
+                  ViewFrame);
     if (screens.cursorRow >= 0 && screens.cursorRow < BoardSize && screens.cursorCol >= 0 &&
         screens.cursorCol < BoardSize)
-        addFrame(view, left + screens.cursorCol * step - 1, top + screens.cursorRow * step - 1,
-                 left + (screens.cursorCol + 1) * step, top + (screens.cursorRow + 1) * step, CursorMark);
+        addPanelFrame(view, left + screens.cursorCol * step - 1, top + screens.cursorRow * step - 1,
+                      left + (screens.cursorCol + 1) * step, top + (screens.cursorRow + 1) * step, CursorMark);
     view.spots.push_back(
         PanelSpot{PanelSpot::Kind::Board, left, top, left + BoardSize * step, top + BoardSize * step, step, 0});
 }

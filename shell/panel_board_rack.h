@@ -11,6 +11,11 @@
 #include "game/move.h"
 #include "shell/panel_view.h"
 
+// The premium kinds as the board picture tells them apart.
+std::uint32_t panelPremiumColour(int kind);
+// A frame one pixel wide inside the box.
+void addPanelFrame(PanelView& view, int x0, int y0, int x1, int y1, std::uint32_t colour);
+
 inline constexpr int RackTileSize = 22;
 inline constexpr int RackTileStep = 24;
 

@@ -37,33 +37,10 @@ constexpr std::uint32_t LastMoveSquare = 0xff40c0ff;  // the last move's tiles: 
 
 std::string titleNote;
 
-// The premium kinds as the board picture tells them apart.
-std::uint32_t premiumColour(int kind) {
-    switch (kind) {
-        case 2:
-            return 0xffe0b070;  // letter x2
-        case 3:
-            return 0xffc06020;  // letter x3
-        case 4:
-            return 0xff2090ff;  // word x4
-        case 5:
-            return 0xff3030d0;  // word x5
-        default:
-            return 0xff5a4a3c;
-    }
-}
-
 std::string formatted(const char* format, int value) {
     char text[160];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-void addFrame(PanelView& view, int x0, int y0, int x1, int y1, std::uint32_t colour) {
-    view.boxes.push_back({x0, y0, x1, y0 + 1, colour});
-    view.boxes.push_back({x0, y1 - 1, x1, y1, colour});
-    view.boxes.push_back({x0, y0, x0 + 1, y1, colour});
-    view.boxes.push_back({x1 - 1, y0, x1, y1, colour});
 }
 
 // The whole board, one small square a square: premiums, tiles, the part the
@@ -78,7 +55,7 @@ void addBoard(PanelView& view) {
             const bool last = std::find(history.lastMoveSquares.begin(), history.lastMoveSquares.end(), index) !=
                               history.lastMoveSquares.end();
             const std::uint32_t colour = currentGame.board.square[index] == 0
-                                             ? premiumColour(currentGame.premiums.kind[index])
+                                             ? panelPremiumColour(currentGame.premiums.kind[index])
                                          : last ? LastMoveSquare
                                                 : TileSquare;
             const int x = left + col * step, y = top + row * step;
@@ -88,13 +65,13 @@ void addBoard(PanelView& view) {
         PanelSpot{PanelSpot::Kind::Board, left, top, left + BoardSize * step, top + BoardSize * step, step, 0});
     // The game screen shows 16 columns and 9 rows from (-viewRow, -viewCol).
     const int firstCol = -screens.viewCol, firstRow = -screens.viewRow;
-    addFrame(view, left + firstCol * step - 1, top + firstRow * step - 1,
-             left + std::min(firstCol + 16, BoardSize) * step, top + std::min(firstRow + 9, BoardSize) * step,
-             ViewFrame);
+    addPanelFrame(view, left + firstCol * step - 1, top + firstRow * step - 1,
+                  left + std::min(firstCol + 16, BoardSize) * step, top + std::min(firstRow + 9, BoardSize) * step,
+                  ViewFrame);
     if (screens.cursorRow >= 0 && screens.cursorRow < BoardSize && screens.cursorCol >= 0 &&
         screens.cursorCol < BoardSize)
-        addFrame(view, left + screens.cursorCol * step - 1, top + screens.cursorRow * step - 1,
-                 left + (screens.cursorCol + 1) * step, top + (screens.cursorRow + 1) * step, CursorMark);
+        addPanelFrame(view, left + screens.cursorCol * step - 1, top + screens.cursorRow * step - 1,
+                      left + (screens.cursorCol + 1) * step, top + (screens.cursorRow + 1) * step, CursorMark);
 }
 
 // Every seat with its kind and score, the one to move marked, then the bag.

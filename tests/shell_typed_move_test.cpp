@@ -109,12 +109,14 @@ protected:
         frameWith(0);
     }
 
-    // The move set up, a frame to show it, CROSS, a frame to show the board.
-    MadeMove commit(CapturedStream& out, int presses) {
+    // The move set up, a frame to show it, the commit (CROSS unless the way
+    // lays it its own way), a frame to show the board.
+    template <typename Commit>
+    static MadeMove finish(CapturedStream& out, int presses, Commit commitMove) {
         MadeMove made;
         frameWith(0);
         made.setUp = screenPicture();
-        frameWith(kit::BtnCross);
+        commitMove();
         frameWith(0);
         made.laid = screenPicture();
         made.trace = out.text();
@@ -123,6 +125,9 @@ protected:
         made.screens = screens;
         made.presses = presses + 1;
         return made;
+    }
+    static MadeMove commit(CapturedStream& out, int presses) {
+        return finish(out, presses, [] { frameWith(kit::BtnCross); });
     }
 
     // Today's way: the presses the computer's turn works out for the move,
@@ -171,20 +176,11 @@ protected:
             frameWithDesk(tab);
             keys += 1;
         }
-        MadeMove made;
-        frameWith(0);
-        made.setUp = screenPicture();
-        kit::DeskInput enter;
-        enter.editKeys.push_back(kit::EditKey::Enter);
-        frameWithDesk(enter);
-        frameWith(0);
-        made.laid = screenPicture();
-        made.trace = out.text();
-        made.game = currentGame;
-        made.game.playClock = PlayClock{};
-        made.screens = screens;
-        made.presses = keys + 1;
-        return made;
+        return finish(out, keys, [] {
+            kit::DeskInput enter;
+            enter.editKeys.push_back(kit::EditKey::Enter);
+            frameWithDesk(enter);
+        });
     }
 
     // A press and a release at the place, on one frame.
@@ -226,17 +222,7 @@ protected:
             EXPECT_TRUE(clicked) << "no tile for " << *c;
             clicks += 1;
         }
-        MadeMove made;
-        frameWith(0);
-        made.setUp = screenPicture();
-        clickSquare(screens.cursorRow, screens.cursorCol);
-        frameWith(0);
-        made.laid = screenPicture();
-        made.trace = out.text();
-        made.game = currentGame;
-        made.game.playClock = PlayClock{};
-        made.screens = screens;
-        made.presses = clicks + 1;
+        MadeMove made = finish(out, clicks, [] { clickSquare(screens.cursorRow, screens.cursorCol); });
         kit::setPanelShown(false);
         return made;
     }
