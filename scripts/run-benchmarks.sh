@@ -5,7 +5,7 @@
 # a virtual display when there is none), the worst move, the busiest frame,
 # the title screen's frame rate, the dictionary's load, lookups and memory,
 # the computer's word index, move listing and best move, and the kept game's
-# write and continue, and long texts cut to the panel.
+# write and continue, long texts cut to the panel, and the review of a game.
 # Extra arguments for every benchmark program may be given in BENCH_ARGS
 # (for example BENCH_ARGS=--benchmark_repetitions=5). Exits 1 when a figure
 # is over its limit (TOO SLOW, TOO BIG) or missing.
@@ -19,7 +19,7 @@ fi
 build=$1
 jobs=$(nproc)
 benchmarks=(bench_startup bench_play_move bench_draw_frame bench_title_frames bench_dictionary bench_window_startup bench_opponent
-  bench_best_move bench_kept_game bench_panel_text)
+  bench_best_move bench_kept_game bench_panel_text bench_game_review)
 
 # A fresh folder gets an optimised build; an existing one keeps its type.
 if [ -f "$build/CMakeCache.txt" ]; then
@@ -40,7 +40,7 @@ for name in "${benchmarks[@]}"; do
   fi
   output=$("${run[@]}" ${BENCH_ARGS:-} 2>&1 | sed 's/\x1b\[[0-9;]*m//g')
   printf '%s\n' "$output"
-  summary+=$(grep -E '^(start-up|window start-up|separately|playMove worst|busiest|title frames|dictionary load|lookup|dictionary memory|index|list moves|best move|kept game|continue|long text)' <<<"$output" || echo "$name: no figure (see above)")
+  summary+=$(grep -E '^(start-up|window start-up|separately|playMove worst|busiest|title frames|dictionary load|lookup|dictionary memory|index|list moves|best move|kept game|continue|long text|game review)' <<<"$output" || echo "$name: no figure (see above)")
   summary+=$'\n'
 done
 

@@ -11,6 +11,8 @@
 #include "shell/panel_words.h"
 #include "shell/replay_session.h"
 #include "shell/replay_words.h"
+#include "shell/review_panel.h"
+#include "shell/review_words.h"
 
 namespace {
 
@@ -65,6 +67,8 @@ void addTurn(PanelColumn& column, const ReplaySession& session) {
     const RecordTurn* turn = replayTurnShown();
     if (turn == nullptr) {
         column.line(words.deal, PanelInk::Plain, false, 8);
+        column.gap(4);
+        addReviewSummary(column, session.review, reviewWords().heading);
         return;
     }
     column.line(formatted(panelWords().turnOf, turn->shownTurn) + ": " + replaySeatName(turn->seat, turn->who),
@@ -73,6 +77,7 @@ void addTurn(PanelColumn& column, const ReplaySession& session) {
         column.line(panelWords().exchanged, PanelInk::Plain, false, 8);
         column.line(filled(words.rackBefore, turn->rack), PanelInk::Dim, false, 8);
         column.line(filled(words.newRack, turn->newRack), PanelInk::Dim, false, 8);
+        addTurnReview(column, session.review, session.step - 1, 8);
         return;
     }
     column.line(replayWhere(*turn) + ", " + filled(words.laid, turn->laid), PanelInk::Plain, false, 8);
@@ -80,6 +85,7 @@ void addTurn(PanelColumn& column, const ReplaySession& session) {
     column.line(formatted(panelWords().points, turn->points) + ", " + formatted(panelWords().total, turn->total),
                 PanelInk::Good, false, 8);
     column.line(filled(words.rackBefore, turn->rack), PanelInk::Dim, false, 8);
+    addTurnReview(column, session.review, session.step - 1, 8);
 }
 
 // The replay's keys, as the keyboard or the controller names them.

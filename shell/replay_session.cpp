@@ -63,6 +63,8 @@ void refuse(const std::string& path, const std::string& problem, bool fileThere)
 std::size_t lastStep() { return session.steps.empty() ? 0 : session.steps.size() - 1; }
 
 void leaveReplay() {
+    // The review reads nothing of the language, but it is no longer shown.
+    stopReviewRun(session.review);
     // The title in the player's own language, as a plain start shows it.
     if (currentGame.language != session.languageBefore) switchLanguage(session.languageBefore);
     screens.screenState = ScreenReset;
@@ -106,12 +108,14 @@ bool openReplay(const std::string& path) {
                                "the same, from the moves it holds";
         say(session.checksumNote);
     }
+    startReviewRun(session.review, session.record, session.steps);
     screens.screenState = ScreenReplay;
     return true;
 }
 
 // The keys first, so the screen and the panel of a frame show the same step.
 void runReplayScreen(const kit::KeyState& keys) {
+    stepReviewRun(session.review);
     if ((keys.pressed & (kit::BtnCircle | kit::BtnStart)) != 0) {
         leaveReplay();
         return;

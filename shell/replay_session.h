@@ -11,6 +11,7 @@
 #include "game/game_record.h"
 #include "game/record_replay.h"
 #include "platform/kit.h"
+#include "shell/review_run.h"
 
 struct ReplaySession {
     std::string path;  // the record's file, as opened
@@ -22,6 +23,8 @@ struct ReplaySession {
     std::string problem;            // why the latest record was refused, as said; "" if none
     std::string panelProblem;       // the same with the files by their names, for the title's panel
     std::int16_t languageBefore = 0;
+    // Every turn set against the best move, worked out beside the frames.
+    ReviewRun review;
 };
 
 const ReplaySession& replaySession();
@@ -33,8 +36,9 @@ const ReplaySession& replaySession();
 // whether the replay screen is up.
 bool openReplay(const std::string& path);
 
-// The replay screen's frame: the step drawn, then LEFT and RIGHT step
-// through the turns, CIRCLE or START leave for the title.
+// The replay screen's frame: the review's part of the frame, the step
+// drawn, then LEFT and RIGHT step through the turns, CIRCLE or START leave
+// for the title.
 void runReplayScreen(const kit::KeyState& keys);
 
 // The turn that led to the step shown; null at the deal.

@@ -1,0 +1,177 @@
+// The review in the replay: headless it is worked out a slice a frame and
+// shows the same at the same frame on every run; each step's panel then
+// names the best move for the turn's rack and the points given up, the
+// deal's the summary per seat; on a thread of its own it comes to the same
+// review; leaving the replay while it runs calls it off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/program_state.h"
+#include "core/state.h"
+#include "game/kept_game_file.h"
+#include "opponent/computer_seat.h"
+#include "platform/kit.h"
+#include "shell/game_keeping.h"
+#include "shell/panel_content.h"
+#include "shell/replay_session.h"
+#include "shell/review_run.h"
+#include "tests/support/shell_kit_driver.h"
+#include "tests/support/soak_game_folder.h"
+#include "tests/support/test_support.h"
+
+using shell_testing::frameWith;
+using shell_testing::tap;
+using testing_support::readFile;
+using testing_support::ScratchDir;
+using testing_support::writeFile;
+
+namespace {
+
+std::string panelText() {
+    std::string text;
+    for (const PanelText& line : buildPanelView(PanelInputs{}).texts) text += line.text + "\n";
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+class ReplayReviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        soak_testing::writeSoakGameFolder(soak_testing::SmallQuota);
+        // Two computer seats play a while in English; the program then ends,
+        // which files the game's record.
+        writeFile("sys/lang.cfg", "1");
+        start();
+        {
+            testing_support::QuietStdout quiet;
+            currentGame.seatKinds[0] = SeatComputer;
+            currentGame.seatKinds[1] = SeatComputer;
+            frameWith(0);
+            tap(kit::BtnCross);  // main menu: new game
+            tap(kit::BtnCross);  // mode menu: mode 0
+            for (int frame = 0; frame < 1500; ++frame) frameWith(0);
+            keepingAtExit();
+        }
+        KeptGame kept;
+        ASSERT_TRUE(readKeptGame(readFile(keptGamePath()), kept).ok());
+        recordPath_ = recordsFolder() + "/" + kept.recordName;
+        turns_ = kept.record.turns.size();
+        ASSERT_GE(turns_, 4u);
+    }
+    void TearDown() override {
+        resetKeeping();
+        resetProgramState();
+    }
+    void start() {
+        resetKeeping();
+        testing_support::QuietStdout quiet;
+        shell_testing::startHeadlessKit(-1);
+        installComputerOpponent();
+        setKeepingFolder(scratch_.path() + "/state");
+    }
+    // A fresh program replaying the record: the frames until its review is
+    // done, and the panel at every frame on the way.
+    std::vector<std::string> replayUntilReviewed() {
+        start();
+        {
+            testing_support::QuietStdout quiet;
+            EXPECT_TRUE(openReplay(recordPath_));
+        }
+        std::vector<std::string> panels;
+        for (int frame = 0; frame < 20000 && reviewedTurns(replaySession().review) < turns_; ++frame) {
+            frameWith(0);
+            panels.push_back(panelText());
+        }
+        return panels;
+    }
+
+    ScratchDir scratch_;
+    std::string recordPath_;
+    std::size_t turns_ = 0;
+};
+
+TEST_F(ReplayReviewTest, EveryStepShowsItsBestMoveAndTheDealTheSummary) {
+    const std::vector<std::string> first = replayUntilReviewed();
+    ASSERT_EQ(reviewedTurns(replaySession().review), turns_);
+    // Beside the frames: more than one frame, the panel saying how far it is.
+    ASSERT_GT(first.size(), turns_);
+    EXPECT_NE(first.front().find("reviewing turn 1 of " + std::to_string(turns_)), std::string::npos) << first.front();
+
+    // The deal: every seat's points given up, as the turns add them up.
+    const ReviewRun& run = replaySession().review;
+    const std::vector<TurnReview>& turns = reviewTurns(run);
+    std::string panel = panelText();
+    EXPECT_NE(panel.find("Review "), std::string::npos) << panel;
+    for (const SeatReview& seat : reviewSummary(run)) {
+        long givenUp = 0;
+        int count = 0;
+        for (const TurnReview& turn : turns)
+            if (turn.seat == seat.seat) givenUp += turn.givenUp, ++count;
+        EXPECT_EQ(seat.givenUp, givenUp);
+        const std::string line = "Player " + std::to_string(seat.seat + 1) + ": " + std::to_string(givenUp) +
+                                 " points given up in " + std::to_string(count) + " turns";
+        EXPECT_NE(panel.find(line), std::string::npos) << line << "\n" << panel;
+    }
+
+    // Each turn: the best move for its rack, and what the turn gave up.
+    for (std::size_t k = 0; k < turns_; ++k) {
+        tap(kit::BtnRight);
+        ASSERT_EQ(replaySession().step, k + 1);
+        panel = panelText();
+        const TurnReview& turn = turns[k];
+        const std::string best = turn.best.exchange ? "best: exchange" : "best: " + turn.bestWord;
+        EXPECT_NE(panel.find(best), std::string::npos) << best << "\n" << panel;
+        const std::string given =
+            turn.givenUp == 0 ? "the best move" : std::to_string(turn.givenUp) + " points given up";
+        EXPECT_NE(panel.find(given), std::string::npos) << given << "\n" << panel;
+    }
+
+    // Another run of the same frames shows the same panels frame by frame.
+    const std::vector<std::string> second = replayUntilReviewed();
+    EXPECT_EQ(second, first);
+}
+
+TEST_F(ReplayReviewTest, OnAThreadItComesToTheSameReview) {
+    replayUntilReviewed();
+    const std::vector<TurnReview> sliced = reviewTurns(replaySession().review);
+    ReviewRun threaded;
+    threaded.alwaysOnThread = true;
+    startReviewRun(threaded, replaySession().record, replaySession().steps);
+    stepReviewRun(threaded);
+    waitForReview(threaded);
+    ASSERT_EQ(reviewedTurns(threaded), turns_);
+    for (std::size_t k = 0; k < turns_; ++k) {
+        EXPECT_EQ(reviewTurns(threaded)[k].bestWord, sliced[k].bestWord) << k;
+        EXPECT_EQ(reviewTurns(threaded)[k].givenUp, sliced[k].givenUp) << k;
+    }
+    // Called off under way: dropped at once, nothing left running.
+    ReviewRun dropped;
+    dropped.alwaysOnThread = true;
+    startReviewRun(dropped, replaySession().record, replaySession().steps);
+    stepReviewRun(dropped);
+    stopReviewRun(dropped);
+    EXPECT_EQ(reviewedTurns(dropped), 0u);
+    EXPECT_EQ(turnsToReview(dropped), 0u);
+}
+
+TEST_F(ReplayReviewTest, LeavingTheReplayCallsTheReviewOff) {
+    start();
+    {
+        testing_support::QuietStdout quiet;
+        ASSERT_TRUE(openReplay(recordPath_));
+    }
+    frameWith(0);
+    EXPECT_EQ(turnsToReview(replaySession().review), turns_);
+    {
+        testing_support::QuietStdout quiet;
+        tap(kit::BtnCircle);
+    }
+    frameWith(0);
+    EXPECT_EQ(screens.screenState, ScreenTitle);
+    EXPECT_EQ(turnsToReview(replaySession().review), 0u);
+}
+
+}  // namespace
