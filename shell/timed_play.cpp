@@ -147,9 +147,12 @@ void runTimedGameFrame(TimedGame& timed, Game& game, Screens& screens, const kit
         // takes no button.
         runGameScreen(kit::KeyState{});
         drawQuestion();
-        if (keys.pressed & kit::BtnCross) {
+        // Only the buttons themselves answer: never the CROSS that a line's
+        // Enter or a press on the board adds to the frame's.
+        const std::uint32_t answer = kit::keys().pressed;
+        if (answer & kit::BtnCross) {
             resignSeat(timed, seat);
-        } else if (keys.pressed & kit::BtnCircle) {
+        } else if (answer & kit::BtnCircle) {
             timed.resignAsked = false;
         }
     } else {
