@@ -68,6 +68,8 @@ void noteTimedMove(TimedGame& timed, const Game& after, std::int16_t seat, const
         const FormedWord& line = move.words[0];
         std::string word(line.letters);
         if (!line.forwards) std::reverse(word.begin(), word.end());
+        // The whole record anew: a shorter word leaves nothing of the longer one behind.
+        best = BestMove{};
         best.points = move.total;
         std::snprintf(best.word, sizeof best.word, "%s", word.c_str());
     }

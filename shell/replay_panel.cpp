@@ -13,6 +13,7 @@
 #include "shell/replay_words.h"
 #include "shell/review_panel.h"
 #include "shell/review_words.h"
+#include "shell/timed_play.h"
 
 namespace {
 
@@ -130,6 +131,13 @@ PanelView buildReplayPanel(const PanelInputs& inputs) {
     PanelColumn column{view, Margin, Width, Margin, keysTop - 2};
     addHeader(column, session);
     column.gap(6);
+    // A timed game's end and standing at its last step, before the turn
+    // that led there, so that they fit.
+    if (session.step + 1 == session.steps.size()) {
+        const std::vector<std::string> end = timedEndLines(session.record);
+        for (std::size_t k = 0; k < end.size(); ++k) column.line(end[k], k == 0 ? PanelInk::Heading : PanelInk::Plain);
+        if (!end.empty()) column.gap(6);
+    }
     addTurn(column, session);
     PanelColumn foot{view, Margin, Width, keysTop, kit::PanelHeight - 2};
     for (std::size_t k = 0; k < keys.size(); ++k) foot.line(keys[k], k == 0 ? PanelInk::Heading : PanelInk::Plain);

@@ -74,6 +74,20 @@ void endTheGame(TimedGame& timed, Game& game, Screens& screens) {
     screens.paused = 0;
 }
 
+// "Game over: Player 2 went out".
+std::string endTitle(const TimedGame& timed) {
+    const TimedWords& words = timedWords();
+    std::string title = words.gameOver;
+    if (timed.end == GameEnd::WentOut) title += ": " + formatted(words.wentOut, seatName(timed.endSeat));
+    if (timed.end == GameEnd::Scoreless) title += std::string(": ") + words.scoreless;
+    if (timed.end == GameEnd::Resigned) title += ": " + formatted(words.resigned, seatName(timed.endSeat));
+    return title;
+}
+
+std::string signedText(std::int32_t value) {
+    return (value >= 0 ? "+" : "") + std::to_string(static_cast<long>(value));
+}
+
 void noteTurn(const Game& game, const TurnReport& report) {
     if (report.kind == TurnReport::Kind::Move) noteTimedMove(currentTimedGame, game, report.seat, report.move);
     if (report.kind == TurnReport::Kind::Exchange) noteTimedExchange(currentTimedGame, report.seat);
@@ -176,11 +190,7 @@ void runTimedGameFrame(TimedGame& timed, Game& game, Screens& screens, const kit
 void runGameOver(const TimedGame& timed, const Game& game, Screens& screens, const kit::KeyState& keys) {
     const TimedWords& words = timedWords();
     kit::setCurrentFont(largeFont);
-    std::string title = words.gameOver;
-    if (timed.end == GameEnd::WentOut) title += ": " + formatted(words.wentOut, seatName(timed.endSeat));
-    if (timed.end == GameEnd::Scoreless) title += std::string(": ") + words.scoreless;
-    if (timed.end == GameEnd::Resigned) title += ": " + formatted(words.resigned, seatName(timed.endSeat));
-    kit::drawText(20, 10, title.c_str());
+    kit::drawText(20, 10, endTitle(timed).c_str());
 
     constexpr int Columns[4] = {190, 260, 330, 400};
     for (int c = 0; c < 4; ++c) kit::drawText(Columns[c], 38, words.columns[c]);
@@ -218,6 +228,25 @@ void runGameOver(const TimedGame& timed, const Game& game, Screens& screens, con
         kit::finishFileWrites();
         openReplay(record);
     }
+}
+
+std::vector<std::string> timedEndLines(const GameRecord& record) {
+    const TimedGame& timed = record.timed.game;
+    std::vector<std::string> lines;
+    if (!timed.active || timed.end == GameEnd::None) return lines;
+    const TimedWords& words = timedWords();
+    lines.push_back(endTitle(timed));
+    std::string winners;
+    int winnerCount = 0;
+    for (int seat = 0; seat < record.header.playerCount && seat < SeatCount; ++seat) {
+        const SeatStanding& line = timed.standing[seat];
+        lines.push_back(seatName(seat) + ": " + std::to_string(static_cast<long>(line.before)) + " " +
+                        signedText(line.racks) + " " + signedText(line.time) + " = " +
+                        std::to_string(static_cast<long>(line.final)));
+        if ((timed.winnerMask & 1 << seat) != 0) winners += (winnerCount++ == 0 ? "" : ", ") + seatName(seat);
+    }
+    lines.push_back(formatted(winnerCount > 1 ? words.tie : words.winner, winners));
+    return lines;
 }
 
 void followTimedTurns() { addTurnFollower(noteTurn); }

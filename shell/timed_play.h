@@ -6,9 +6,13 @@
 // the standing on a screen of its own and offers the game's replay.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/game.h"
 #include "core/screens.h"
 #include "core/timed_game.h"
+#include "game/game_record.h"
 #include "platform/kit.h"
 
 // The frame in ScreenStarting with mode 1: the clock screen comes up.
@@ -32,6 +36,11 @@ void followTimedTurns();
 
 // The screen a timed game shows, given how it stands: the game, or its end.
 std::int16_t timedGameScreen(const TimedGame& timed);
+
+// The end of a timed game's record, for its replay's last step: how it
+// ended, each seat's standing and the winner; none while it goes on, or for
+// a classic game.
+std::vector<std::string> timedEndLines(const GameRecord& record);
 
 // The panel's line of clocks for a timed game: each seat's time left, the
 // running one marked, after the line's name when `named`; "" for a classic

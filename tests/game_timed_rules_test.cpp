@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct EndingCase {
     GameEnd end;
     std::vector<SeatStanding> standing;
     std::int16_t winnerMask;
+    friend void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 constexpr std::int64_t Second = 1'000'000;

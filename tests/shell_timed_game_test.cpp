@@ -18,6 +18,7 @@
 #include "shell/companion_panel.h"
 #include "shell/frame_loop.h"
 #include "shell/panel_view.h"
+#include "shell/timed_play.h"
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
@@ -179,6 +180,26 @@ TEST_F(TimedGameRun, ThePanelShowsTheClocksAndTheResignationKey) {
     EXPECT_NE(all.find("Orologi  >9:59   10:00   10:00\n"), std::string::npos) << all;
     EXPECT_NE(all.find("abbandona"), std::string::npos) << all;
     resetCompanionPanel();
+}
+
+// The replay's last step of a timed game's record says how it ended and
+// the standing; a game that goes on and a classic one say nothing.
+TEST_F(TimedGameRun, TheReplaysLastStepHasTheEndAndTheStanding) {
+    GameRecord record;
+    record.header.playerCount = 3;
+    EXPECT_TRUE(timedEndLines(record).empty());
+    ::startTimedGame(record.timed.game, 10);
+    EXPECT_TRUE(timedEndLines(record).empty());
+    record.timed.game.end = GameEnd::WentOut;
+    record.timed.game.endSeat = 1;
+    record.timed.game.standing[0] = {50, -9, 0, 41};
+    record.timed.game.standing[1] = {60, 13, -10, 63};
+    record.timed.game.standing[2] = {70, -4, 0, 66};
+    record.timed.game.winnerMask = 0b100;
+    const std::vector<std::string> expected = {"Partita finita: Giocatore 2 ha chiuso", "Giocatore 1: 50 -9 +0 = 41",
+                                               "Giocatore 2: 60 +13 -10 = 63", "Giocatore 3: 70 -4 +0 = 66",
+                                               "Vince: Giocatore 3"};
+    EXPECT_EQ(timedEndLines(record), expected);
 }
 
 // A computer seat's turn takes no resignation: the key waits for a person's turn.
