@@ -63,17 +63,7 @@ TableTurn tablePlay(Game& game, std::int16_t seat, const PlayMessage& play, Trac
     }
     game = tried;
     game.currentSeat = seatToMove(game);
-    MovedMessage moved;
-    moved.turn = play.turn;
-    moved.seat = seat;
-    moved.row = play.row;
-    moved.col = play.col;
-    moved.direction = play.direction;
-    moved.laid = laidText(turn.move);
-    moved.points = turn.move.total;
-    moved.score = game.seats[seat].score;
-    moved.bagCount = game.bag.count;
-    turn.outcome = moved;
+    turn.outcome = tableMovedLine(game, seat, play.turn, moveSetUpBy(arranged, play.row, play.col), turn.move);
     turn.rack = tableRackLine(game, seat);
     return turn;
 }
@@ -87,6 +77,21 @@ TableTurn tableExchange(Game& game, std::int16_t seat, const ExchangeMessage& ex
     turn.outcome = ExchangedMessage{exchange.turn, seat, game.bag.count};
     turn.rack = tableRackLine(game, seat);
     return turn;
+}
+
+MovedMessage tableMovedLine(const Game& after, std::int16_t seat, std::int16_t turn, const MoveAt& setUp,
+                            const MoveOutcome& outcome) {
+    MovedMessage moved;
+    moved.turn = turn;
+    moved.seat = seat;
+    moved.row = setUp.row;
+    moved.col = setUp.col;
+    moved.direction = setUp.direction;
+    moved.laid = laidText(outcome);
+    moved.points = outcome.total;
+    moved.score = after.seats[seat].score;
+    moved.bagCount = after.bag.count;
+    return moved;
 }
 
 GameMessage tableGameLine(const Game& game) {

@@ -41,6 +41,11 @@ TableTurn tablePlay(Game& game, std::int16_t seat, const PlayMessage& play, Trac
 // The exchange of `seat`'s rack, when it is that seat's turn.
 TableTurn tableExchange(Game& game, std::int16_t seat, const ExchangeMessage& exchange);
 
+// The public line of an accepted move `setUp` of `seat` at turn `turn`,
+// with `after` the game it left.
+MovedMessage tableMovedLine(const Game& after, std::int16_t seat, std::int16_t turn, const MoveAt& setUp,
+                            const MoveOutcome& outcome);
+
 // The public line of a game as it stands, and a seat's rack line.
 GameMessage tableGameLine(const Game& game);
 RackMessage tableRackLine(const Game& game, std::int16_t seat);

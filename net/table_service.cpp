@@ -68,6 +68,9 @@ void catchUp(const TableService& table, const std::string& id, std::vector<Table
     for (const std::string& text : table.publicLines) out.push_back(TableLine{id, text});
 }
 
+void announce(TableService& table, std::int16_t seat, const TableTurn& turn, std::int32_t scoreBefore,
+              std::vector<TableLine>& out);
+
 std::vector<TableLine> takeTurn(TableService& table, std::int16_t seat, const Message& message,
                                 const std::string& from) {
     std::vector<TableLine> out;
@@ -87,6 +90,16 @@ std::vector<TableLine> takeTurn(TableService& table, std::int16_t seat, const Me
         if (!from.empty()) out.push_back(line(from, *turn.refused));
         return out;
     }
+    table.taken.push_back(
+        TakenTurn{seat, turn.move, turn.exchange, std::holds_alternative<ExchangedMessage>(*turn.outcome)});
+    announce(table, seat, turn, scoreBefore, out);
+    return out;
+}
+
+// What a turn played came to: its record line, the public line, the
+// mover's sealed rack, the kept game, and the end when it is over.
+void announce(TableService& table, std::int16_t seat, const TableTurn& turn, std::int32_t scoreBefore,
+              std::vector<TableLine>& out) {
     // The record's line of the turn the game committed, as at the keyboard.
     RecordTurn recorded = std::holds_alternative<MovedMessage>(*turn.outcome)
                               ? turnOfMove(table.game, seat, turn.move, scoreBefore)
@@ -107,7 +120,6 @@ std::vector<TableLine> takeTurn(TableService& table, std::int16_t seat, const Me
         out.push_back(line("", RecordMessage{formatRecord(table.record)}));
         out.push_back(line("", KeptMessage{formatKeptGame(table.kept)}));
     }
-    return out;
 }
 
 std::vector<TableLine> hearHello(TableService& table, TableClient& client, const HelloMessage& hello) {
@@ -253,6 +265,27 @@ std::vector<TableLine> tableLocalTurn(TableService& table, std::int16_t seat, co
 }
 
 // behaviour choice 190
+std::vector<TableLine> tableLocalCommitted(TableService& table, const Game& before, const Game& after,
+                                           std::int16_t seat, const MoveOutcome* move,
+                                           const ExchangeOutcome* exchange) {
+    std::vector<TableLine> out;
+    if (!table.dealt || table.over) return out;
+    TableTurn turn;
+    if (move != nullptr) {
+        turn.move = *move;
+        const Player& mover = before.seats[seat];
+        const MoveAt setUp = moveSetUpBy(mover, move->laidCount > 0 ? move->laid[0].row : 0,
+                                         move->laidCount > 0 ? move->laid[0].col : 0);
+        turn.outcome = tableMovedLine(after, seat, before.turnCount, setUp, *move);
+    } else {
+        turn.exchange = *exchange;
+        turn.outcome = ExchangedMessage{before.turnCount, seat, after.bag.count};
+    }
+    table.game = after;
+    announce(table, seat, turn, before.seats[seat].score, out);
+    return out;
+}
+
 bool tableGameOver(const TableService& table) {
     return table.dealt && table.game.bag.count == 0 && table.exchangesInARow >= table.game.playerCount;
 }

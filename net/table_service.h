@@ -51,6 +51,15 @@ struct TableSeat {
     std::string publicKey;
 };
 
+// A turn the table played for a seat from afar, for whoever follows the
+// game where the table runs (the panel's history, the screen).
+struct TakenTurn {
+    std::int16_t seat = 0;
+    MoveOutcome move;
+    ExchangeOutcome exchange;
+    bool exchanged = false;
+};
+
 struct TableService {
     std::string code;
     std::uint32_t wordsCrc = 0;    // of the table's word list: a joiner's must be the same
@@ -63,8 +72,9 @@ struct TableService {
     int exchangesInARow = 0;               // with the bag empty
     std::vector<std::string> publicLines;  // since the deal, for whoever comes in later
     GameRecord record;
-    KeptGame kept;         // the game as it stands, rewritten after every turn
-    std::int64_t now = 0;  // seconds since 1970, the caller's clock, for the record's dates
+    KeptGame kept;                 // the game as it stands, rewritten after every turn
+    std::int64_t now = 0;          // seconds since 1970, the caller's clock, for the record's dates
+    std::vector<TakenTurn> taken;  // played for seats from afar since the caller last looked
 };
 
 struct TableLine {
@@ -81,6 +91,13 @@ bool tableFull(const TableService& table);
 std::vector<TableLine> tableDeal(TableService& table);
 // A turn of a seat played on the table's own machine.
 std::vector<TableLine> tableLocalTurn(TableService& table, std::int16_t seat, const Message& turn);
+
+// A turn a seat of the table's own machine committed on the game there
+// (the game screen's CROSS, the computer's presses): `before` and `after`
+// the game around it, and its outcome (a move or an exchange). Tells
+// everyone and keeps the record as for a turn from afar.
+std::vector<TableLine> tableLocalCommitted(TableService& table, const Game& before, const Game& after,
+                                           std::int16_t seat, const MoveOutcome* move, const ExchangeOutcome* exchange);
 
 // The game ends once the bag is empty and every seat in turn has exchanged:
 // nobody can or will move. (behaviour choice 190)

@@ -149,8 +149,14 @@ std::string applyReplay(Reading& reading, const std::string& value) {
     return absolutePath("--replay", value, reading.line.replayPath);
 }
 
+std::string applyHost(Reading& reading, const std::string&) {
+    if (reading.line.netRole != CommandLine::NetRole::None) return "--host, --join and --watch cannot go together";
+    reading.line.netRole = CommandLine::NetRole::Host;
+    return "";
+}
+
 std::string applyCode(Reading& reading, const std::string& value, CommandLine::NetRole role, const char* option) {
-    if (reading.line.netRole != CommandLine::NetRole::None) return "--join and --watch cannot go together";
+    if (reading.line.netRole != CommandLine::NetRole::None) return "--host, --join and --watch cannot go together";
     reading.line.netCode = readGameCode(value);
     if (reading.line.netCode.empty())
         return std::string(option) +
@@ -203,6 +209,7 @@ constexpr Option Options[] = {
      applyStateDir},
     {"--continue", nullptr, "continue the kept game instead of showing the title", false, applyContinue},
     {"--replay", "FILE", "step through a game record (Left/Right) instead of showing the title", false, applyReplay},
+    {"--host", nullptr, "host a game for players on other machines: its code is shown", false, applyHost},
     {"--join", "CODE", "take a seat in the game with this code", false, applyJoin},
     {"--watch", "CODE", "follow the game with this code without a seat", false, applyWatch},
     {"--server", "HOST:PORT", "the messaging server's WebSocket (default 127.0.0.1:4223)", false, applyServer},

@@ -18,9 +18,8 @@ struct CommandLine {
     std::string stateDir;
     bool continueGame = false;  // --continue: the kept game, not the title
     std::string replayPath;     // --replay: a game record to step through, made absolute
-    // Play from other machines: join a game or watch one by its code,
-    // through the messaging server at netHost:netPort. (Hosting in the game
-    // is not built yet: a table runs beside the server.)
+    // Play from other machines: host a game, join one or watch one by its
+    // code, through the messaging server at netHost:netPort.
     enum class NetRole { None, Host, Join, Watch };
     NetRole netRole = NetRole::None;
     std::string netCode;                // --join, --watch: the game's code, without its dash

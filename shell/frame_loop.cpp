@@ -36,6 +36,8 @@ void resetMoveEntry() { moveEntry = MoveEntry{}; }
 // A game played from other machines, when the command line asks for one.
 NetSession netSession;
 
+void noteTurnForNet(const Game& game, const TurnReport& report) { netNoteTurn(netSession, game, report); }
+
 // The table's word while another seat is to move, at the foot of the board.
 void drawNetWaiting() {
     if (screens.screenState != ScreenGame) return;
@@ -147,6 +149,7 @@ void runFrame() {
     if ((keys.desk & kit::DeskWholeHistory) != 0) moveEntry.wholeHistory = !moveEntry.wholeHistory;
     netBeforeScreen(netSession, currentGame, screens, keys);
     dispatchScreen(keys);
+    netAfterScreen(netSession, currentGame);
     drawNetWaiting();
     keepingAfterFrame();
     followRefusal(moveEntry, gameHistory().refused, gameHistory().refusals,
@@ -171,7 +174,10 @@ void runFrameLoop() {
     kit::shutdownGraphics();
 }
 
-void startNetPlay(const CommandLine& line) { startNetSession(netSession, line); }
+void startNetPlay(const CommandLine& line) {
+    startNetSession(netSession, line);
+    if (netSessionActive(netSession)) addTurnFollower(noteTurnForNet);
+}
 
 void tickPlayClock() {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());

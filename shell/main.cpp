@@ -106,11 +106,10 @@ int runProgram(int argc, char** argv) {
     readDeskSettings();
 
     // A headless run keeps a game only where it is told to (behaviour choice 102).
-    // A seat or a watcher of a game played from other machines keeps the
-    // table's kept game and record when the game ends, not its own view
+    // A game played from other machines keeps the table's kept game and
+    // record, the same on every machine, not this machine's own
     // (behaviour choice 195).
-    const bool followsATable =
-        parsed.line.netRole == CommandLine::NetRole::Join || parsed.line.netRole == CommandLine::NetRole::Watch;
+    const bool followsATable = parsed.line.netRole != CommandLine::NetRole::None;
     if (!followsATable && !parsed.line.stateDir.empty()) {
         setKeepingFolder(parsed.line.stateDir);
     } else if (!followsATable && !kitOptions.headless && !locations.stateFolder.empty()) {

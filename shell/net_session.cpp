@@ -111,15 +111,131 @@ void followTheTable(NetSession& session, Game& game, Screens& screens) {
     }
 }
 
+void publish(NetSession& session, const std::vector<TableLine>& lines) {
+    const std::string& code = session.table.code;
+    for (const TableLine& line : lines)
+        natsPublish(*session.link, line.to.empty() ? everyoneSubject(code) : clientSubject(code, line.to), line.text);
+}
+
+bool hosting(const NetSession& session) { return session.role == CommandLine::NetRole::Host; }
+
+bool remoteToMove(const NetSession& session, const Game& game) {
+    return session.table.dealt && !session.table.over && game.seatKinds[seatToMove(game)] == SeatRemote;
+}
+
+// The table's kept game after every turn, and its record at the end, in
+// the state folder: the same files as every seat's (behaviour choice 195).
+void keepTheTable(NetSession& session) {
+    if (session.stateDir.empty() || !session.table.dealt) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(session.stateDir + "/records", ignored);
+    std::string why = kit::writeFileAtomically(session.stateDir + "/kept-game.txt", formatKeptGame(session.table.kept),
+                                               kit::FileAccess::Private);
+    if (why.empty() && session.table.over)
+        why = kit::writeFileAtomically(session.stateDir + "/records/" + session.table.kept.recordName,
+                                       formatRecord(session.table.record), kit::FileAccess::Private);
+    if (!why.empty()) std::fprintf(stderr, "lexitura: the game could not be kept: %s\n", why.c_str());
+}
+
+void sayTheEnd(NetSession& session) {
+    if (!session.table.over || session.endSaid) return;
+    session.endSaid = true;
+    std::fputs("lexitura: the game is over; every machine keeps its record\n", stderr);
+    if (session.headless) {
+        // What was told goes out before the program ends.
+        natsAskSettled(*session.link);
+        std::vector<NatsDelivery> ignored;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!natsSettled(*session.link) && std::chrono::steady_clock::now() < until &&
+               natsPoll(*session.link, ignored, 5)) {
+        }
+        kit::exitProgram(0);
+    }
+}
+
+// The table's frame: what the joiners sent, the deal once every seat is
+// taken, and their turns played on the game.
+void runTheTable(NetSession& session, Game& game, Screens& screens) {
+    TableService& table = session.table;
+    if (!table.dealt) {
+        table.game = game;
+        for (int s = 1; s < game.playerCount; ++s) table.game.seatKinds[s] = SeatRemote;
+        table.wordsCrc = dictionaryChecksum(game.language);
+        table.lettersCrc = checksumOf(letterSet);
+    } else {
+        table.game = game;  // this machine's seat arranges its rack on the screen's game
+    }
+    std::vector<NatsDelivery> heard;
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(session.headless ? HeadlessWaitMs : 0);
+    bool open = true;
+    do {
+        const bool due = !table.dealt || remoteToMove(session, table.game);
+        open = natsPoll(*session.link, heard, heard.empty() && session.headless && due ? 5 : 0);
+        for (const NatsDelivery& delivery : heard) {
+            const std::string id = senderOf(table.code, delivery.subject);
+            if (!id.empty()) publish(session, tableHear(table, id, delivery.payload, delivery.tooLong));
+        }
+        if (!heard.empty()) {
+            heard.clear();
+            until = std::chrono::steady_clock::now();
+        }
+        if (!table.dealt && tableFull(table)) {
+            table.now = kit::calendarTime();
+            publish(session, tableDeal(table));
+            game = table.game;
+            screens.modeMenuCursor = 0;
+            screens.screenState = ScreenGame;
+            keepTheTable(session);
+            until = std::chrono::steady_clock::now();
+        }
+    } while (open && session.headless && (!table.dealt || remoteToMove(session, table.game)) &&
+             std::chrono::steady_clock::now() < until);
+    if (!open && !session.linkLostSaid) {
+        session.linkLostSaid = true;
+        std::fprintf(stderr, "lexitura: the link to the server is lost: %s\n", natsLinkProblem(*session.link).c_str());
+    }
+    if (!table.taken.empty()) {
+        const PlayClock clock = game.playClock;
+        game = table.game;
+        game.playClock = clock;
+        // The panel's history follows the turns from afar as any other.
+        for (const TakenTurn& turn : table.taken) {
+            if (turn.exchanged)
+                reportExchange(game, turn.seat, turn.exchange);
+            else
+                reportMove(game, turn.seat, turn.move);
+        }
+        table.taken.clear();
+        keepTheTable(session);
+    }
+    session.before = game;
+    session.committed = false;
+    sayTheEnd(session);
+}
+
 }  // namespace
 
 void startNetSession(NetSession& session, const CommandLine& line) {
     session.role = line.netRole;
-    if (!joining(session)) return;
     session.host = line.netHost;
     session.port = line.netPort;
     session.headless = line.kit.headless;
     session.stateDir = line.stateDir;
+    if (hosting(session)) {
+        TableService& table = session.table;
+        table.code = newGameCode();
+        for (int s = 0; s < SeatCount; ++s) table.seats[static_cast<std::size_t>(s)].local = s == 0;
+        session.link = std::make_unique<NatsLink>(
+            openNatsLink(openWebSocketTransport(session.host, session.port), "lexitura-table"));
+        natsSubscribe(*session.link, tableSubject(table.code));
+        std::fprintf(stderr,
+                     "lexitura: hosting the game %s at ws://%s:%d/; this machine deals. The others join with\n"
+                     "  lexitura --join %s --server %s:%d\n",
+                     showGameCode(table.code).c_str(), session.host.c_str(), session.port,
+                     showGameCode(table.code).c_str(), session.host.c_str(), session.port);
+        return;
+    }
+    if (!joining(session)) return;
     session.seat.code = line.netCode;
     session.seat.id = newClientId();
     session.seat.keys = newSealKeys();
@@ -136,13 +252,25 @@ bool netSessionActive(const NetSession& session) { return session.link != nullpt
 
 void netBeforeFrame(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys) {
     if (!netSessionActive(session)) return;
+    if (hosting(session)) {
+        if (!session.table.dealt || remoteToMove(session, game)) keys.desk &= ~(kit::DeskHint | kit::DeskWordLine);
+        return;
+    }
     followTheTable(session, game, screens);
     // The hint and the word line set a move up only for the seat's own turn.
     if (!seatMoves(session.seat)) keys.desk &= ~(kit::DeskHint | kit::DeskWordLine);
 }
 
-void netBeforeScreen(NetSession& session, const Game& game, const Screens& screens, kit::KeyState& keys) {
+void netBeforeScreen(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys) {
     if (!netSessionActive(session)) return;
+    if (hosting(session)) {
+        runTheTable(session, game, screens);
+        // Until the deal the title waits with the player; a joiner's turn
+        // is the joiner's. (behaviour choice 194)
+        if (!session.table.dealt) keys.pressed = 0;
+        if (session.table.over || remoteToMove(session, game)) keys.pressed &= kit::BtnStart;
+        return;
+    }
     SeatClient& seat = session.seat;
     // Until the deal the title waits with the player: no game of this
     // machine's own starts meanwhile. (behaviour choice 194)
@@ -164,7 +292,33 @@ void netBeforeScreen(NetSession& session, const Game& game, const Screens& scree
     }
 }
 
+void netNoteTurn(NetSession& session, const Game& /*game*/, const TurnReport& report) {
+    if (!hosting(session) || !session.table.dealt || report.kind == TurnReport::Kind::NewGame) return;
+    if (report.seat < 0 || report.seat >= SeatCount || session.before.seatKinds[report.seat] == SeatRemote) return;
+    if (report.kind == TurnReport::Kind::Move && !report.move.accepted) return;
+    session.committed = true;
+    session.localTurn = report;
+}
+
+void netAfterScreen(NetSession& session, const Game& game) {
+    if (!hosting(session) || !session.committed) return;
+    session.committed = false;
+    const TurnReport& turn = session.localTurn;
+    const bool moved = turn.kind == TurnReport::Kind::Move;
+    publish(session, tableLocalCommitted(session.table, session.before, game, turn.seat, moved ? &turn.move : nullptr,
+                                         moved ? nullptr : &turn.exchange));
+    keepTheTable(session);
+    session.before = game;
+    sayTheEnd(session);
+}
+
 std::string netWaitingLine(const NetSession& session, const Game& game) {
+    if (hosting(session)) {
+        if (!remoteToMove(session, game)) return "";
+        const bool italian = game.language == 0;
+        return std::string(italian ? "in attesa di " : "waiting for ") + menuText(5) + " " +
+               std::to_string(seatToMove(game) + 1);
+    }
     if (!netSessionActive(session) || !session.seat.dealt || session.seat.over) return "";
     const std::int16_t toMove = seatToMove(game);
     if (toMove == session.seat.seat && !session.seat.awaiting) return "";

@@ -8,6 +8,11 @@
 // button acts while another seat is to move. A headless run waits in the
 // frame for the table's next line while one is due, so that a script plays
 // the same whatever the network's pace.
+// Hosting (--host), the table runs in this game (net/table_service.h): the
+// game on the screen is the table's, the first seat is this machine's and
+// the others are taken by joiners; their turns are played by the table
+// before the frame's screen, and this machine's turns are told to them
+// after it.
 #pragma once
 
 #include <chrono>
@@ -17,8 +22,10 @@
 
 #include "core/game.h"
 #include "core/screens.h"
+#include "game/turn_report.h"
 #include "net/nats_link.h"
 #include "net/seat_client.h"
+#include "net/table_service.h"
 #include "platform/kit.h"
 #include "shell/command_line.h"
 
@@ -33,6 +40,12 @@ struct NetSession {
     std::size_t followedShown = 0;  // the table's lines already in the game on the screen
     bool rackShown = false;
     std::chrono::steady_clock::time_point nextOpening{};
+    // Hosting: the table, the game before this frame's screen, and the turn
+    // this machine committed in it.
+    TableService table;
+    Game before;
+    bool committed = false;
+    TurnReport localTurn;
     bool linkLostSaid = false, problemSaid = false, endSaid = false, refusalShown = false;
 };
 
@@ -45,6 +58,10 @@ bool netSessionActive(const NetSession& session);
 void netBeforeFrame(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys);
 // Just before the screen runs: the seat's commits go to the table, and no
 // button acts while another seat is to move.
-void netBeforeScreen(NetSession& session, const Game& game, const Screens& screens, kit::KeyState& keys);
+void netBeforeScreen(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys);
+// A turn the game reported (the frame loop's follower of turn reports).
+void netNoteTurn(NetSession& session, const Game& game, const TurnReport& report);
+// After the screen: a turn this machine committed goes to everyone.
+void netAfterScreen(NetSession& session, const Game& game);
 // "waiting for player 2" while another seat is to move; "" otherwise.
 std::string netWaitingLine(const NetSession& session, const Game& game);

@@ -128,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{{"--join", "ABCD-234"}, "--join wants a game's code"},
         BadLine{{"--join", "ABCD-2340"}, "--join wants a game's code"},  // 0 is no code letter
         BadLine{{"--watch", "ABCD 2345"}, "--watch wants a game's code"},
-        BadLine{{"--join", "ABCD-2345", "--watch", "ABCD-2345"}, "--join and --watch cannot go together"},
+        BadLine{{"--join", "ABCD-2345", "--watch", "ABCD-2345"}, "--host, --join and --watch cannot go together"},
+        BadLine{{"--host", "--join", "ABCD-2345"}, "--host, --join and --watch cannot go together"},
+        BadLine{{"--host", "--replay", "game.txt"}, "cannot go with --continue or --replay"},
         BadLine{{"--join", "ABCD-2345", "--continue"}, "cannot go with --continue or --replay"},
         BadLine{{"--server", "localhost"}, "--server wants HOST:PORT"},
         BadLine{{"--server", "localhost:70000"}, "--server wants HOST:PORT"},
@@ -141,6 +143,7 @@ TEST(CommandLine, AGameFromAfarTakesItsCodeAsTyped) {
     EXPECT_EQ(r.line.netCode, "ABCD2345");
     EXPECT_EQ(r.line.netHost, "example.org");
     EXPECT_EQ(r.line.netPort, 8443);
+    EXPECT_EQ(parseCommandLine({"--host"}).line.netRole, CommandLine::NetRole::Host);
     const CommandLineResult watch = parseCommandLine({"--watch", "ZZZZ9999"});
     ASSERT_TRUE(watch.ok) << watch.error;
     EXPECT_EQ(watch.line.netRole, CommandLine::NetRole::Watch);

@@ -81,6 +81,29 @@ TEST_F(NetJoinGameTest, TheGameKeepsTheTablesEndByteForByte) {
     EXPECT_NE(readFile("seat.err").find("the game is over"), std::string::npos);
 }
 
+// Two games, one hosting (--host: the table runs in it, seat 1 is its
+// own), one joining with the code the host shows; both players ask for the
+// hint and lay it. Both machines end with the same files.
+TEST_F(NetJoinGameTest, TwoGamesPlayAWholeGameHostAndJoiner) {
+    writeFile("play.txt", hintingScript());
+    const std::string program = std::string("'") + LEXITURA_GAME_DIR +
+                                "/lexitura' --headless --data game --script play.txt --server 127.0.0.1:" +
+                                std::to_string(server.webSocketPort());
+    const std::string script = program + " --host --state-dir host >/dev/null 2>host.err & h=$!; " +
+                               "for i in $(seq 200); do code=$(grep -o -- '--join [A-Z0-9]\\{4\\}-[A-Z0-9]\\{4\\}' "
+                               "host.err | cut -d' ' -f2); " +
+                               "[ -n \"$code\" ] && break; sleep 0.05; done; " + program +
+                               " --join \"$code\" --state-dir seat >/dev/null 2>seat.err; s=$?; wait $h; echo $? $s";
+    std::string out;
+    ASSERT_EQ(runCommand(script, &out), 0);
+    EXPECT_EQ(out, "0 0\n") << "host: " << readFile("host.err") << "seat: " << readFile("seat.err");
+    EXPECT_EQ(runCommand("cmp host/kept-game.txt seat/kept-game.txt"), 0);
+    EXPECT_EQ(runCommand("cmp host/records/*.txt seat/records/*.txt"), 0);
+    const std::string host = readFile("host.err");
+    EXPECT_NE(host.find("this machine deals"), std::string::npos) << host;
+    EXPECT_NE(host.find("the game is over"), std::string::npos) << host;
+}
+
 TEST_F(NetJoinGameTest, AGameOfAnotherLanguageIsRefusedAtTheHello) {
     const std::string statuses = play("eng");
     // The table is still waiting for a seat when it is stopped.
