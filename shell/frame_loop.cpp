@@ -15,6 +15,7 @@
 #include "shell/game_history.h"
 #include "shell/game_keeping.h"
 #include "shell/hint_key.h"
+#include "shell/left_game_review.h"
 #include "shell/menus.h"
 #include "shell/message_screen.h"
 #include "shell/net_session.h"
@@ -30,8 +31,14 @@ namespace {
 // What the person types and points with, the one the frame loop passes
 // down (behaviour choices 155 and 158).
 MoveEntry moveEntry;
+// The review of the game just left, which the title's panel shows; passed
+// down the same way.
+ReviewRun leftGameReview;
 
-void resetMoveEntry() { moveEntry = MoveEntry{}; }
+void resetMoveEntry() {
+    moveEntry = MoveEntry{};
+    leftGameReview = ReviewRun{};
+}
 
 // A game played from other machines, when the command line asks for one.
 NetSession netSession;
@@ -138,6 +145,7 @@ void runFrame() {
     kit::clearScreen(0xff00ff00);
     netBeforeFrame(netSession, currentGame, screens, keys);
     keepingBeforeFrame();
+    const std::int16_t screenBefore = screens.screenState;
     runHintKey(keys);
     registerProgramStateReset(resetMoveEntry);
     // A move typed or pointed at is set up before the screen draws it; Enter
@@ -152,6 +160,7 @@ void runFrame() {
     netAfterScreen(netSession, currentGame);
     drawNetWaiting();
     keepingAfterFrame();
+    followGameLeft(leftGameReview, screenBefore);
     followRefusal(moveEntry, gameHistory().refused, gameHistory().refusals,
                   moveSetUpBy(currentSeatRecord(currentGame), screens.cursorRow, screens.cursorCol));
     PanelChoices choices;
@@ -159,6 +168,7 @@ void runFrame() {
     choices.wholeBoard = moveEntry.wholeBoard;
     choices.wholeHistory = moveEntry.wholeHistory;
     choices.refusalStands = moveEntry.refusalStands;
+    choices.leftGame = &leftGameReview;
     runCompanionPanel(keys, choices);
     // With the panel hidden, the window's title says what it would.
     kit::setWindowNote(kit::panelShown() || screens.screenState != ScreenGame ? std::string()
@@ -178,6 +188,8 @@ void startNetPlay(const CommandLine& line) {
     startNetSession(netSession, line);
     if (netSessionActive(netSession)) addTurnFollower(noteTurnForNet);
 }
+
+const ReviewRun& gameLeftReview() { return leftGameReview; }
 
 void tickPlayClock() {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());

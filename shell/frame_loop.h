@@ -13,3 +13,6 @@ void tickPlayClock();
 // --watch: connects before the first frame.
 struct CommandLine;
 void startNetPlay(const CommandLine& line);
+// The review of the game just left, as the title's panel shows it (the tests' view).
+struct ReviewRun;
+const ReviewRun& gameLeftReview();

@@ -23,6 +23,8 @@
 #include "shell/panel_meaning.h"
 #include "shell/panel_words.h"
 #include "shell/replay_panel.h"
+#include "shell/review_panel.h"
+#include "shell/review_words.h"
 #include "shell/timed_play.h"
 #include "shell/typing_words.h"
 
@@ -524,6 +526,10 @@ PanelView buildPanelView(const PanelInputs& inputs) {
             column.wrapped(keepingNotice(), PanelInk::Bad);
         }
         addKeptGame(column);
+        if (inputs.choices.leftGame != nullptr) {
+            column.gap(6);
+            addReviewSummary(column, *inputs.choices.leftGame, reviewWords().afterGame);
+        }
         addKeys(view, inputs, keysTop);
         return view;
     }

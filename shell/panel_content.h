@@ -11,11 +11,14 @@
 #include "shell/word_line.h"
 
 // What the person typing and pointing asks of the panel.
+struct ReviewRun;
+
 struct PanelChoices {
-    WordLineText typing;         // the word line's lines; empty while it is closed
-    bool wholeBoard = false;     // the board large, the rack below it
-    bool wholeHistory = false;   // the whole history in place of the rest
-    bool refusalStands = false;  // the move set up is the one last refused
+    WordLineText typing;                  // the word line's lines; empty while it is closed
+    bool wholeBoard = false;              // the board large, the rack below it
+    bool wholeHistory = false;            // the whole history in place of the rest
+    bool refusalStands = false;           // the move set up is the one last refused
+    const ReviewRun* leftGame = nullptr;  // the review of the game just left, for the title
 };
 
 struct PanelInputs {

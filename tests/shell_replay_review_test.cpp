@@ -14,6 +14,7 @@
 #include "game/kept_game_file.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
+#include "shell/frame_loop.h"
 #include "shell/game_keeping.h"
 #include "shell/panel_content.h"
 #include "shell/replay_session.h"
@@ -31,8 +32,10 @@ using testing_support::writeFile;
 namespace {
 
 std::string panelText() {
+    PanelInputs inputs;
+    inputs.choices.leftGame = &gameLeftReview();
     std::string text;
-    for (const PanelText& line : buildPanelView(PanelInputs{}).texts) text += line.text + "\n";
+    for (const PanelText& line : buildPanelView(inputs).texts) text += line.text + "\n";
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
 }
@@ -172,6 +175,55 @@ TEST_F(ReplayReviewTest, LeavingTheReplayCallsTheReviewOff) {
     frameWith(0);
     EXPECT_EQ(screens.screenState, ScreenTitle);
     EXPECT_EQ(turnsToReview(replaySession().review), 0u);
+}
+
+// A game left for the title: the title's panel says how far the review
+// of it has come, then every seat's summary; a new game drops it.
+TEST_F(ReplayReviewTest, TheTitleReviewsTheGameJustLeft) {
+    writeFile("sys/lang.cfg", "1");
+    start();
+    {
+        testing_support::QuietStdout quiet;
+        currentGame.seatKinds[0] = SeatComputer;
+        currentGame.seatKinds[1] = SeatComputer;
+        frameWith(0);
+        tap(kit::BtnCross);  // main menu: new game
+        tap(kit::BtnCross);  // mode menu: mode 0
+        for (int frame = 0; frame < 1000; ++frame) frameWith(0);
+        tap(kit::BtnStart);   // the pause
+        tap(kit::BtnCircle);  // leave for the title
+        frameWith(0);
+    }
+    ASSERT_EQ(screens.screenState, ScreenTitle);
+    ASSERT_TRUE(keptGameWaiting());
+    const std::size_t turns = waitingKeptGame().record.turns.size();
+    ASSERT_GE(turns, 3u);
+    std::string panel = panelText();
+    EXPECT_NE(panel.find("Review of the game just left"), std::string::npos) << panel;
+    EXPECT_NE(panel.find("of " + std::to_string(turns)), std::string::npos) << panel;
+    int frames = 0;
+    for (; frames < 20000 && panelText().find(" points given up in ") == std::string::npos; ++frames) frameWith(0);
+    EXPECT_GT(frames, 1);
+    panel = panelText();
+    for (const char* seat : {"Player 1: ", "Player 2: "})
+        EXPECT_NE(panel.find(seat), std::string::npos) << seat << "\n" << panel;
+    // A new game: the review is dropped, the title shows none afterwards.
+    {
+        testing_support::QuietStdout quiet;
+        tap(kit::BtnCross);
+        tap(kit::BtnCross);
+        frameWith(0);
+    }
+    ASSERT_EQ(screens.screenState, ScreenGame);
+    {
+        testing_support::QuietStdout quiet;
+        tap(kit::BtnStart);
+        tap(kit::BtnCircle);
+        frameWith(0);
+    }
+    ASSERT_EQ(screens.screenState, ScreenTitle);
+    // Left before its first turn: no record of turns, no review.
+    EXPECT_EQ(panelText().find("Review of the game just left"), std::string::npos) << panelText();
 }
 
 }  // namespace
