@@ -88,6 +88,8 @@ std::string signedText(std::int32_t value) {
     return (value >= 0 ? "+" : "") + std::to_string(static_cast<long>(value));
 }
 
+// The turn listener holds nothing of its own: it tells the timed game in
+// progress, the program's (core/state.h), the one place that names it.
 void noteTurn(const Game& game, const TurnReport& report) {
     if (report.kind == TurnReport::Kind::Move) noteTimedMove(currentTimedGame, game, report.seat, report.move);
     if (report.kind == TurnReport::Kind::Exchange) noteTimedExchange(currentTimedGame, report.seat);
