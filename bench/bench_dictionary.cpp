@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "core/state.h"
 #include "lang/dictionary.h"
+#include "tests/support/test_state.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ bool captureLoadTrace() {
     if (capture == nullptr) return false;
     {
         bench_support::TraceToNull trace(fileno(capture));
-        loadDictionary();
+        loadDictionary(currentGame.language);
     }
     std::string whole = readWhole(capture);
     std::fclose(capture);
@@ -101,7 +101,7 @@ void DictionaryLoadOverTraceFloor(benchmark::State& state) {
     {
         bench_support::TraceToNull trace;
         total = bench_support::timeInTurn(
-            state, [] { loadDictionary(); }, [] { writeLoadTraceOnly(); });
+            state, [] { loadDictionary(currentGame.language); }, [] { writeLoadTraceOnly(); });
     }
     bench_support::setInTurnCounters(state, total, "load_ms", "floor_ms");
     state.counters["ratio"] = total.first / total.second;
@@ -110,7 +110,7 @@ void DictionaryLoadOverTraceFloor(benchmark::State& state) {
 
 void DictionaryLoadAlone(benchmark::State& state) {
     bench_support::TraceToNull trace;
-    for (auto _ : state) loadDictionary();
+    for (auto _ : state) loadDictionary(currentGame.language);
 }
 
 void TraceFloorAlone(benchmark::State& state) {
@@ -210,10 +210,10 @@ struct MemoryFigures {
 // The dictionary emptied, then one load into it: what the heap keeps after.
 MemoryFigures measureMemory() {
     bench_support::TraceToNull trace;
-    loadDictionary();  // the trace's buffer and the language state, once
+    loadDictionary(currentGame.language);  // the trace's buffer and the language state, once
     dictionary = Dictionary{};
     const std::size_t before = heapInUse();
-    loadDictionary();
+    loadDictionary(currentGame.language);
     const std::size_t after = heapInUse();
     MemoryFigures figures;
     figures.listBytes = bytesHeldByLists(dictionary);

@@ -8,13 +8,13 @@
 #include "bench/bench_support.h"
 #include "core/program_state.h"
 #include "core/resources.h"
-#include "core/state.h"
 #include "game/game_screen.h"
 #include "lang/language_resources.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/test_state.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void prepareScreen() {
     {
         bench_support::TraceToNull trace;
         currentGame.language = 0;
-        loadLanguageResources();  // the real menu texts
+        loadLanguageResources(currentGame.language);  // the real menu texts
     }
 
     const Player seats[SeatCount] = {seatWithRack("MW0QZ1AE"), seatWithRack("IOLESTRN"), seatWithRack("UCDPVGHB"),

@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/language.h"
 #include "opponent/lexicon.h"
@@ -37,6 +36,7 @@
 #include "opponent/play_level.h"
 #include "opponent/rack_leave.h"
 #include "tests/support/opponent_games.h"
+#include "tests/support/test_state.h"
 
 namespace {
 
@@ -87,13 +87,13 @@ const LanguageSetUp& languageSetUp(int language) {
     currentGame.language = static_cast<std::int16_t>(language);
     {
         bench_support::TraceToNull trace;
-        loadDictionary();
+        loadDictionary(currentGame.language);
     }
     setUp.graph = buildLexiconFromDictionary();
-    rebuildLexicon();
+    rebuildLexicon(currentGame.language);
     setUp.vocabulary = currentVocabulary();
-    setUp.leave = loadRackLeave((std::string("sys/lang/lve.") + currentLanguageCode()).c_str());
-    const std::string letters = readAll(std::string("sys/lang/let.") + currentLanguageCode());
+    setUp.leave = loadRackLeave((std::string("sys/lang/lve.") + languageCode(currentGame.language)).c_str());
+    const std::string letters = readAll(std::string("sys/lang/let.") + languageCode(currentGame.language));
     const PremiumGrid premiums = opponent_games::premiumTable(readAll("sys/table.txt"));
     for (int game = 0; game < GamesPerLanguage; ++game) {
         const std::vector<OpponentPosition> faced = opponent_games::selfPlayPositions(
@@ -114,7 +114,7 @@ void IndexBuildBesideLoad(benchmark::State& state) {
     {
         bench_support::TraceToNull trace;
         total = bench_support::timeInTurn(
-            state, [] { loadDictionary(); }, [&graph] { graph = buildLexiconFromDictionary(); });
+            state, [] { loadDictionary(currentGame.language); }, [&graph] { graph = buildLexiconFromDictionary(); });
     }
     bench_support::setInTurnCounters(state, total, "load_ms", "build_ms");
     state.counters["ratio"] = total.second / total.first;
@@ -131,7 +131,7 @@ void VocabularyIndexBuild(benchmark::State& state) {
     languageSetUp(static_cast<int>(state.range(0)));
     double worstMs = 0;
     for (auto _ : state) {
-        rebuildLexicon();  // drops the vocabulary's index
+        rebuildLexicon(currentGame.language);  // drops the vocabulary's index
         const double begins = bench_support::threadSeconds();
         benchmark::DoNotOptimize(currentVocabulary().root);
         const double ms = (bench_support::threadSeconds() - begins) * 1e3;

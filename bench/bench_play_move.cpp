@@ -16,11 +16,11 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "core/state.h"
 #include "game/move.h"
 #include "lang/dictionary.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
+#include "tests/support/test_state.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void prepareGame() {
     if (!loaded) {
         bench_support::TraceToNull trace;
         currentGame.language = 0;
-        loadDictionary();
+        loadDictionary(currentGame.language);
         loadPremiumGrid(currentGame.premiums);
         loaded = true;
     }

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "core/state.h"
 #include "lang/dictionary.h"
+#include "tests/support/test_state.h"
 
 extern char** environ;
 
@@ -67,7 +67,7 @@ void StartupToFirstTitleFrame(benchmark::State& state) {
 void DictionaryLoadAlone(benchmark::State& state) {
     currentGame.language = 0;  // the Italian list, the one a first start loads
     bench_support::TraceToNull trace;
-    for (auto _ : state) loadDictionary();
+    for (auto _ : state) loadDictionary(currentGame.language);
 }
 
 // The two in turn, a start-up and then a dictionary load, so both meet the
@@ -85,7 +85,7 @@ void StartupOverDictionaryLoad(benchmark::State& state) {
                 state.SkipWithError("the game did not run to its first title frame");
                 return false;
             },
-            [] { loadDictionary(); });
+            [] { loadDictionary(currentGame.language); });
     }
     if (state.error_occurred()) return;
     bench_support::setInTurnCounters(state, total, "startup_ms", "dictionary_ms");

@@ -5,10 +5,10 @@
 
 #include "bench/bench_support.h"
 #include "core/program_state.h"
-#include "core/state.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
+#include "tests/support/test_state.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ bool startOnTitleScreen() {
     kit::configure(options);
     bench_support::TraceToNull trace;
     initPlatform();
-    runStartupSequence();
-    runFrame();
+    runStartupSequence(testSession);
+    runFrame(testSession);
     onTitle = screens.screenState == ScreenTitle;
     return onTitle;
 }
@@ -44,7 +44,7 @@ void TitleScreenFrames(benchmark::State& state) {
     {
         bench_support::TraceToNull trace;
         for (auto _ : state) {
-            for (int frame = 0; frame < FramesPerRun; ++frame) runFrame();
+            for (int frame = 0; frame < FramesPerRun; ++frame) runFrame(testSession);
             benchmark::DoNotOptimize(kit::canvasPixels()[0]);
         }
     }

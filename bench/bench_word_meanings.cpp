@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "core/program_state.h"
 #include "lang/word_meanings.h"
+#include "tests/support/test_state.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "core/language_data.h"
 #include "core/resources.h"
-#include "core/state.h"
 
 namespace {
 
@@ -18,10 +17,7 @@ void registerProgramStateReset(void (*reset)()) {
     if (resetHookCount < MaxResetHooks) resetHooks[resetHookCount++] = reset;
 }
 
-void resetProgramState() {
-    currentGame = Game{};
-    screens = Screens{};
-    currentTimedGame = TimedGame{};
+void resetProcessWideState() {
     dictionary = Dictionary{};
     letterSet = std::string{};
     menuStrings = std::vector<std::string>{};

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     resetProgramState();
     fuzz::writeInput("sys/lang/dic.ita", data, size);
     try {
-        loadDictionary();
+        loadDictionary(currentGame.language);
     } catch (const fuzz::LoadRefused&) {
         fuzz::check(false, "an existing dictionary file was refused");
     }

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::writeInput("sys/lang/let.ita", data, size);
     try {
-        loadLetterSet();
+        loadLetterSet(currentGame.language);
     } catch (const fuzz::LoadRefused&) {
         fuzz::check(letterSet.empty(), "a refused letter set was kept");
         return 0;

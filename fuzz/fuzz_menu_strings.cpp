@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::writeInput("sys/lang/mnu.ita", data, size);
     try {
-        loadMenuStrings();
+        loadMenuStrings(currentGame.language);
     } catch (const fuzz::LoadRefused&) {
         fuzz::check(menuStrings == previous, "a refused menu file changed the texts");
         return 0;

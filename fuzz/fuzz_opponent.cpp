@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     resetProgramState();
     fuzz::writeText("sys/lang/dic.ita", opponent_fuzz::dictionaryText());
     currentGame.language = 0;
-    loadDictionary();
+    loadDictionary(currentGame.language);
     graph = buildLexiconFromDictionary();
     return 0;
 }

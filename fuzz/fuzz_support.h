@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/test_state.h"
 
 namespace fuzz {
 

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
 #include "game/move.h"
 #include "opponent/lexicon.h"
 #include "opponent/move_generator.h"
 #include "opponent/move_search.h"
 #include "opponent/rack_leave.h"
 #include "tests/support/move_oracle.h"
+#include "tests/support/test_state.h"
 
 namespace opponent_fuzz {
 

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "core/resources.h"
-#include "core/state.h"
-#include "game/seat_input.h"
 #include "game/turn_input.h"
 #include "lang/menu_strings.h"
 #include "platform/kit.h"
@@ -25,8 +23,9 @@ constexpr std::uint32_t MarkerColour = 0xff0000ff;
 constexpr std::uint32_t PauseColour = 0xe00000ff;
 constexpr std::uint32_t TileBackColour = 0xff5a96c8;  // a tile's back: opaque light brown
 
-// Every text is formatted here first; snprintf keeps it inside.
-char scratch[256];  // behaviour choice 10
+// Every text is formatted into a buffer of this size first; snprintf keeps
+// it inside (behaviour choice 10).
+constexpr std::size_t ScratchSize = 256;
 
 void drawImageAt(kit::Image* image, int x, int y) {
     if (image == nullptr) return;
@@ -35,12 +34,14 @@ void drawImageAt(kit::Image* image, int x, int y) {
     kit::drawImage(*image);
 }
 
-void drawBoardWindow() {
+}  // namespace
+
+void drawBoardWindow(const Game& game, const Screens& screens) {
     drawImageAt(tableImage, SquarePixels * screens.viewCol, SquarePixels * screens.viewRow);
     kit::setCurrentFont(largeFont);
     for (int v = 0; v < ScreenRows; ++v) {
         for (int u = 0; u < ScreenColumns; ++u) {
-            std::uint8_t tile = currentGame.board.square[(v - screens.viewRow) * BoardSize + (u - screens.viewCol)];
+            std::uint8_t tile = game.board.square[(v - screens.viewRow) * BoardSize + (u - screens.viewCol)];
             if (tile == 0) continue;
             int x = SquarePixels * u, y = SquarePixels * v;
             kit::fillRect(x, y, x + SquarePixels, y + SquarePixels, TileColour);
@@ -48,6 +49,8 @@ void drawBoardWindow() {
         }
     }
 }
+
+namespace {
 
 void drawPauseOverlay() {
     kit::setCurrentFont(smallFont);
@@ -58,16 +61,16 @@ void drawPauseOverlay() {
 }
 
 // The seat to move, the turn, the play time and every score, in the panel's colour.
-void drawStatusBlock(std::uint32_t colour) {
+void drawStatusBlock(const Game& game, std::uint32_t colour) {
+    char scratch[ScratchSize];
     kit::fillRect(0, 0, 120, 50, colour);
-    std::snprintf(scratch, sizeof scratch, "Player %i\nturn: %i", currentGame.currentSeat + 1,
-                  currentGame.turnCount + 1);
+    std::snprintf(scratch, sizeof scratch, "Player %i\nturn: %i", game.currentSeat + 1, game.turnCount + 1);
     kit::drawText(10, 10, scratch);
-    kit::fillRect(310, 0, 480, 25 * currentGame.playerCount + 40, colour);
-    kit::drawText(330, 10, formatPlayTime(scratch, sizeof scratch, currentGame.playClock.playSeconds));
-    for (int seat = 0; seat < currentGame.playerCount; ++seat) {
+    kit::fillRect(310, 0, 480, 25 * game.playerCount + 40, colour);
+    kit::drawText(330, 10, formatPlayTime(scratch, sizeof scratch, game.playClock.playSeconds));
+    for (int seat = 0; seat < game.playerCount; ++seat) {
         std::snprintf(scratch, sizeof scratch, "%s %i: %i", menuText(5), seat + 1,
-                      static_cast<int>(currentGame.seats[seat].score));
+                      static_cast<int>(game.seats[seat].score));
         kit::drawText(320, 30 + 25 * seat, scratch);
     }
     kit::fillRect(0, 166, 480, 272, colour);
@@ -77,8 +80,7 @@ void drawRackMarker(int position) { kit::fillRect(54 + 30 * position, 190, 57 + 
 
 // The computer's rack stays face down while a person watches the game
 // (behaviour choice 92): every tile is a plain back, in the tiles' places.
-bool rackFaceDown() {
-    const Game& game = currentGame;
+bool rackFaceDown(const Game& game) {
     // A player on another machine keeps their rack to themselves.
     if (game.seatKinds[game.currentSeat] == SeatRemote) return true;
     if (game.seatKinds[game.currentSeat] != SeatComputer) return false;
@@ -92,9 +94,10 @@ void drawTileBacks(const Player& player) {
         if (player.rack[i] != 0) kit::fillRect(30 + 30 * i - 2, 198, 30 + 30 * i + 18, 218, TileBackColour);
 }
 
-void drawRackPanel() {
-    const Player& player = currentSeatRecord(currentGame);
-    const bool faceDown = rackFaceDown();
+void drawRackPanel(const Game& game, const Screens& screens) {
+    char scratch[ScratchSize];
+    const Player& player = currentSeatRecord(game);
+    const bool faceDown = rackFaceDown(game);
     if (faceDown) drawTileBacks(player);
     for (int i = 0; i < player.rackCount && !faceDown; ++i) {
         char tile = static_cast<char>(player.rack[i]);
@@ -117,8 +120,9 @@ void drawRackPanel() {
     if (screens.rackMode == RackSwap) drawImageAt(cursorImage, 25 + 30 * screens.swapFrom, 190);
 }
 
-void drawJokerPanel() {
-    const Player& player = currentSeatRecord(currentGame);
+void drawJokerPanel(const Game& game, const Screens& screens) {
+    char scratch[ScratchSize];
+    const Player& player = currentSeatRecord(game);
     std::snprintf(scratch, sizeof scratch, "%s 1:  %c", menuText(15), static_cast<char>(player.jokerLetters[0]));
     kit::drawText(40, 200, scratch);
     std::snprintf(scratch, sizeof scratch, "%s 2:  %c", menuText(15), static_cast<char>(player.jokerLetters[1]));
@@ -128,8 +132,8 @@ void drawJokerPanel() {
 
 // The squares the move would cover, drawn wherever they fall, on or off the
 // board; the rules test the move, not the preview.
-void drawCursorAndPreview() {
-    const Player& player = currentSeatRecord(currentGame);
+void drawCursorAndPreview(const Game& game, const Screens& screens) {
+    const Player& player = currentSeatRecord(game);
     Step step = DirectionSteps[player.direction];
     int col = screens.cursorCol + screens.viewCol, row = screens.cursorRow + screens.viewRow;
     drawImageAt(cursorImage, SquarePixels * col, SquarePixels * row);
@@ -145,29 +149,31 @@ char* formatPlayTime(char* buffer, std::size_t size, std::int32_t playSeconds) {
     return buffer;
 }
 
-void runGameScreen(const kit::KeyState& keys) {
-    currentGame.currentSeat = seatToMove(currentGame);
-
-    drawBoardWindow();
-
+void drawGameLayer(const Game& game, const Screens& screens, std::uint32_t held) {
     if (screens.paused == 1) {
         drawPauseOverlay();
-        handlePauseButtons(keys.pressed);
         return;
     }
-    // A seat the computer plays gets its buttons from the installed source.
-    const SeatButtons buttons = buttonsForSeat(currentGame.currentSeat, SeatButtons{keys.held, keys.pressed});
     kit::setCurrentFont(largeFont);
-    if (buttons.held & kit::BtnR) {
-        drawStatusBlock(RackPanelColour);
-        drawRackPanel();
-        handleRackButtons(buttons.pressed);
-    } else if (buttons.held & kit::BtnL) {
-        drawStatusBlock(JokerPanelColour);
-        drawJokerPanel();
-        handleJokerButtons(buttons.pressed);
+    if (held & kit::BtnR) {
+        drawStatusBlock(game, RackPanelColour);
+        drawRackPanel(game, screens);
+    } else if (held & kit::BtnL) {
+        drawStatusBlock(game, JokerPanelColour);
+        drawJokerPanel(game, screens);
     } else {
-        drawCursorAndPreview();
-        handleBoardButtons(buttons.pressed);
+        drawCursorAndPreview(game, screens);
+    }
+}
+
+void handleGameButtons(Game& game, Screens& screens, SeatButtons buttons) {
+    if (screens.paused == 1) {
+        handlePauseButtons(screens, buttons.pressed);
+    } else if (buttons.held & kit::BtnR) {
+        handleRackButtons(game, screens, buttons.pressed);
+    } else if (buttons.held & kit::BtnL) {
+        handleJokerButtons(game, screens, buttons.pressed);
+    } else {
+        handleBoardButtons(game, screens, buttons.pressed);
     }
 }

@@ -3,13 +3,22 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/game.h"
+#include "core/screens.h"
+#include "game/seat_buttons.h"
 #include "platform/kit.h"
 
-// The game screen's per-frame operation: draws the board window and one layer
-// (pause overlay, rack panel, joker panel or cursor), then handles the
-// buttons of the frame's read (the frame loop passes them; a computer seat's
-// come from its seat input instead).
-void runGameScreen(const kit::KeyState& keys);
+// The game screen's frame is four steps, in this order: the board window is
+// drawn; the seat to move gets its buttons (the computer's turn may act on
+// the screens then, as its quicker paces do); the layer on top is drawn
+// (the pause overlay, or by the seat's held buttons the rack panel, the
+// joker panel or the cursor with the move's preview); the layer's buttons
+// are handled. The frame loop makes these calls.
+void drawBoardWindow(const Game& game, const Screens& screens);
+void drawGameLayer(const Game& game, const Screens& screens, std::uint32_t held);
+// While paused the pause overlay's buttons (the real ones), else the layer
+// the held buttons choose.
+void handleGameButtons(Game& game, Screens& screens, SeatButtons buttons);
 
 // The play time as the status block shows it, "%i:%i:%i": hours modulo 24,
 // minutes, seconds, no leading zeros. Bounded by size; returns the buffer.

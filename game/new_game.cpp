@@ -6,7 +6,6 @@
 
 #include "core/language_data.h"
 #include "core/trace.h"
-#include "game/seat_input.h"
 #include "game/turn_report.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
@@ -20,7 +19,7 @@ void writeBag(const TileBag& bag) {
 
 }  // namespace
 
-void startNewGame(Game& game) {
+void dealNewGame(Game& game) {
     loadPremiumGrid(game.premiums);
 
     // The previous game's records are done with: every game gets its own.
@@ -48,8 +47,9 @@ void startNewGame(Game& game) {
     // The opening seat is to move from here on: a seat of an earlier game
     // with more players must not stay current until the first game frame.
     game.currentSeat = seatToMove(game);  // behaviour choice 47
+}
 
-    // A computer turn of the last game, left half-done, ends here.
-    seatInputNewGame();
+void startNewGame(Game& game) {
+    dealNewGame(game);
     reportNewGame(game);
 }

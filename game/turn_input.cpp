@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "core/state.h"
 #include "game/move.h"
 #include "game/turn_report.h"
 #include "platform/kit.h"
@@ -21,18 +20,18 @@ std::int16_t minusOne(std::int16_t value) { return static_cast<std::int16_t>(val
 
 // The rack cursor wraps around the positions in use. A rack with no position
 // in use keeps the cursor on position 0 instead of letting it run away.
-void rackCursorLeft(const Player& player) {
+void rackCursorLeft(Screens& screens, const Player& player) {
     screens.rackCursor = minusOne(screens.rackCursor);
     if (screens.rackCursor < 0)
         screens.rackCursor = player.rackCount > 0 ? minusOne(player.rackCount) : 0;  // behaviour choice 47
 }
 
-void rackCursorRight(const Player& player) {
+void rackCursorRight(Screens& screens, const Player& player) {
     screens.rackCursor = plusOne(screens.rackCursor);
     if (screens.rackCursor >= player.rackCount) screens.rackCursor = 0;
 }
 
-void handleRackBrowse(std::uint32_t pressed, Player& player) {
+void handleRackBrowse(Game& game, Screens& screens, std::uint32_t pressed, Player& player) {
     if (has(pressed, kit::BtnCross)) {
         screens.swapFrom = screens.rackCursor;
         screens.rackMode = RackSwap;
@@ -41,28 +40,28 @@ void handleRackBrowse(std::uint32_t pressed, Player& player) {
     } else if (has(pressed, kit::BtnCircle)) {
         screens.rackMode = RackDirection;
     } else if (has(pressed, kit::BtnTriangle)) {
-        const std::int16_t seat = currentGame.currentSeat;
-        reportExchange(currentGame, seat, exchangeRack(currentGame));  // passes the turn
+        const std::int16_t seat = game.currentSeat;
+        reportExchange(game, seat, exchangeRack(game));  // passes the turn
     } else if (has(pressed, kit::BtnLeft)) {
-        rackCursorLeft(player);
+        rackCursorLeft(screens, player);
     } else if (has(pressed, kit::BtnRight)) {
-        rackCursorRight(player);
+        rackCursorRight(screens, player);
     }
 }
 
-void handleRackSwap(std::uint32_t pressed, Player& player) {
+void handleRackSwap(Screens& screens, std::uint32_t pressed, Player& player) {
     if (has(pressed, kit::BtnCross)) {
         std::swap(player.rack[screens.swapFrom], player.rack[screens.rackCursor]);
         screens.rackMode = RackBrowse;
     } else if (has(pressed, kit::BtnLeft)) {
-        rackCursorLeft(player);
+        rackCursorLeft(screens, player);
     } else if (has(pressed, kit::BtnRight)) {
-        rackCursorRight(player);
+        rackCursorRight(screens, player);
     }
 }
 
 // The mode stays after a direction is set: only CIRCLE goes back to browsing.
-void handleRackDirection(std::uint32_t pressed, Player& player) {
+void handleRackDirection(Screens& screens, std::uint32_t pressed, Player& player) {
     if (has(pressed, kit::BtnUp)) {
         player.direction = DirUp;
     } else if (has(pressed, kit::BtnDown)) {
@@ -78,7 +77,7 @@ void handleRackDirection(std::uint32_t pressed, Player& player) {
 
 }  // namespace
 
-void handlePauseButtons(std::uint32_t pressed) {
+void handlePauseButtons(Screens& screens, std::uint32_t pressed) {
     if (has(pressed, kit::BtnStart)) {
         screens.paused = 0;
     } else if (has(pressed, kit::BtnCircle)) {
@@ -91,7 +90,7 @@ void handlePauseButtons(std::uint32_t pressed) {
 // Rows scroll one at a time when the cursor would leave the nine rows shown;
 // columns show 0..15 until the cursor reaches 16, then 1..16 until it is back
 // on 0.
-void handleBoardButtons(std::uint32_t pressed) {
+void handleBoardButtons(Game& game, Screens& screens, std::uint32_t pressed) {
     if (has(pressed, kit::BtnDown)) {
         if (screens.cursorRow < LastSquare) screens.cursorRow = plusOne(screens.cursorRow);
         if (screens.cursorRow + screens.viewRow >= VisibleRows) screens.viewRow = minusOne(screens.viewRow);
@@ -109,32 +108,31 @@ void handleBoardButtons(std::uint32_t pressed) {
     } else if (has(pressed, kit::BtnCross)) {
         // An accepted move passes the turn; a refused one leaves all as it was.
         TraceSink trace = TraceSink::standardOutput();
-        const std::int16_t seat = currentGame.currentSeat;
-        reportMove(currentGame, seat,
-                   playMove(currentGame,
-                            moveSetUpBy(currentSeatRecord(currentGame), screens.cursorRow, screens.cursorCol), trace));
+        const std::int16_t seat = game.currentSeat;
+        reportMove(game, seat,
+                   playMove(game, moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol), trace));
     }
 }
 
-void handleRackButtons(std::uint32_t pressed) {
-    Player& player = currentSeatRecord(currentGame);
+void handleRackButtons(Game& game, Screens& screens, std::uint32_t pressed) {
+    Player& player = currentSeatRecord(game);
     switch (screens.rackMode) {
         case RackBrowse:
-            handleRackBrowse(pressed, player);
+            handleRackBrowse(game, screens, pressed, player);
             break;
         case RackSwap:
-            handleRackSwap(pressed, player);
+            handleRackSwap(screens, pressed, player);
             break;
         case RackDirection:
-            handleRackDirection(pressed, player);
+            handleRackDirection(screens, pressed, player);
             break;
         default:
             break;
     }
 }
 
-void handleJokerButtons(std::uint32_t pressed) {
-    Player& player = currentSeatRecord(currentGame);
+void handleJokerButtons(Game& game, Screens& screens, std::uint32_t pressed) {
+    Player& player = currentSeatRecord(game);
     if (has(pressed, kit::BtnUp)) {
         screens.jokerCursor = minusOne(screens.jokerCursor);
         if (screens.jokerCursor < 0) screens.jokerCursor = 1;

@@ -4,12 +4,15 @@
 
 #include <cstdint>
 
+#include "core/game.h"
+#include "core/screens.h"
+
 // The pause overlay: START resumes, CIRCLE leaves for the title menus.
-void handlePauseButtons(std::uint32_t pressed);
+void handlePauseButtons(Screens& screens, std::uint32_t pressed);
 // The board: the direction pad moves the cursor (the view follows), START
 // pauses, CROSS commits the current player's move.
-void handleBoardButtons(std::uint32_t pressed);
+void handleBoardButtons(Game& game, Screens& screens, std::uint32_t pressed);
 // The rack panel (R held), by rackMode: browse, swap, direction.
-void handleRackButtons(std::uint32_t pressed);
+void handleRackButtons(Game& game, Screens& screens, std::uint32_t pressed);
 // The joker panel (L held): which joker, and its letter.
-void handleJokerButtons(std::uint32_t pressed);
+void handleJokerButtons(Game& game, Screens& screens, std::uint32_t pressed);

@@ -55,8 +55,8 @@ void traceStoredWord(int r, int j, std::size_t k, const char* word, std::size_t 
 
 }  // namespace
 
-void loadDictionary() {
-    const std::string path = languageFilePath("dic");
+void loadDictionary(LanguageIndex language) {
+    const std::string path = languageFilePath("dic", language);
     std::unique_ptr<char[]> text = readRequiredTextFile(path.c_str(), MaxDictionaryBytes);
     // The file is in: the previous lists go now, so a reload never holds two
     // (behaviour choice 13).

@@ -8,10 +8,11 @@
 
 #include "core/language_data.h"
 #include "core/trace_sink.h"
+#include "lang/language.h"
 
 // Replaces the dictionary with the current language's file (with its trace).
 // A missing file ends the program through the load-failure box.
-void loadDictionary();
+void loadDictionary(LanguageIndex language);
 // Upper-cases word in place and returns 1 if it is in the dictionary, else 0.
 // Every comparison writes a trace line, to standard output or to trace.
 int lookupWord(char* word);

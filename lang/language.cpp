@@ -7,7 +7,6 @@
 #include <string>
 #include <system_error>
 
-#include "core/state.h"
 #include "platform/files.h"
 
 namespace {
@@ -32,11 +31,13 @@ void reportWriteFailure(const std::string& path, const char* why) {
 void setLanguageSettingFiles(const LanguageSettingFiles& files) { settingFiles = files; }
 const LanguageSettingFiles& languageSettingFiles() { return settingFiles; }
 
-const char* currentLanguageCode() { return LanguageCodes[currentGame.language]; }
+const char* languageCode(LanguageIndex language) { return LanguageCodes[language]; }
 
-std::string languageFilePath(const char* name) { return std::string("sys/lang/") + name + "." + currentLanguageCode(); }
+std::string languageFilePath(const char* name, LanguageIndex language) {
+    return std::string("sys/lang/") + name + "." + languageCode(language);
+}
 
-void readLanguageSetting() {
+LanguageIndex readLanguageSetting(LanguageIndex current) {
     // The player's own file wins over the one shipped in the game folder
     // (behaviour choice 25).
     const std::string& path = exists(settingFiles.userFile) ? settingFiles.userFile : settingFiles.folderFile;
@@ -47,18 +48,18 @@ void readLanguageSetting() {
     if (!problem.empty()) {
         if (!kit::isMissingFileReason(problem))
             std::fprintf(stderr, "lexitura: ignoring %s: %s\n", path.c_str(), problem.c_str());
-        return;
+        return current;
     }
     std::istringstream in(bytes);
     std::int16_t value = 0;
     // Nothing is taken from a non-number, an out-of-range number, nor a
     // number that names no language (it would index past the code table).
-    if (!(in >> value)) return;
-    if (value < 0 || value >= LanguageCount) return;  // behaviour choice 1
-    currentGame.language = value;
+    if (!(in >> value)) return current;
+    if (value < 0 || value >= LanguageCount) return current;  // behaviour choice 1
+    return value;
 }
 
-void writeLanguageSetting() {
+void writeLanguageSetting(LanguageIndex language) {
     const bool toUser = !settingFiles.userFile.empty();
     const std::string& path = toUser ? settingFiles.userFile : settingFiles.folderFile;
     if (!toUser && !settingFiles.folderWritable) {
@@ -74,6 +75,6 @@ void writeLanguageSetting() {
             return;
         }
     }
-    const std::string why = kit::writeFileAtomically(path, std::to_string(currentGame.language));
+    const std::string why = kit::writeFileAtomically(path, std::to_string(language));
     if (!why.empty()) reportWriteFailure(path, why.c_str());
 }

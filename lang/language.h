@@ -23,17 +23,17 @@ struct LanguageSettingFiles {
 void setLanguageSettingFiles(const LanguageSettingFiles& files);
 const LanguageSettingFiles& languageSettingFiles();
 
-// The code of currentGame.language: the suffix of the per-language files.
-const char* currentLanguageCode();
+// The code of a language: the suffix of its files.
+const char* languageCode(LanguageIndex language);
 // "sys/lang/<name>.<code>": the file `name` ("dic", "let", "mnu", "rul",
-// "lve") of the current language.
-std::string languageFilePath(const char* name);
+// "lve") of `language`.
+std::string languageFilePath(const char* name, LanguageIndex language);
 
-// Reads the setting file into currentGame.language; a missing file, one that is
-// not a small regular file, a non-number or a number that is not a language
-// leaves the setting as it is.
-void readLanguageSetting();
-// Writes currentGame.language as bare digits, creating the user's folder when
-// the file goes there. A failure is one line on standard error; the setting
-// in memory holds for the run either way.
-void writeLanguageSetting();
+// The language the setting file names; a missing file, one that is not a
+// small regular file, a non-number or a number that is not a language gives
+// `current` back.
+LanguageIndex readLanguageSetting(LanguageIndex current);
+// Writes `language` as bare digits, creating the user's folder when the
+// file goes there. A failure is one line on standard error; the setting in
+// memory holds for the run either way.
+void writeLanguageSetting(LanguageIndex language);

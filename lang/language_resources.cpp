@@ -1,7 +1,6 @@
 // Everything that belongs to one language, loaded in its fixed order.
 #include "lang/language_resources.h"
 
-#include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/language.h"
 #include "lang/menu_strings.h"
@@ -9,20 +8,21 @@
 
 namespace {
 
-void (*listener)() = nullptr;
+void (*listener)(LanguageIndex) = nullptr;
 
 }  // namespace
 
-void loadLanguageResources() {
-    loadLetterSet();
-    loadDictionary();
-    loadMenuStrings();
+void loadLanguageResources(LanguageIndex language) {
+    loadLetterSet(language);
+    loadDictionary(language);
+    loadMenuStrings(language);
 }
 
-void installLanguageListener(void (*languageLoaded)()) { listener = languageLoaded; }
+void installLanguageListener(void (*languageLoaded)(LanguageIndex)) { listener = languageLoaded; }
 
-void switchLanguage(std::int16_t index) {
-    if (index >= 0 && index < LanguageCount) currentGame.language = index;
-    loadLanguageResources();
-    if (listener != nullptr) listener();
+LanguageIndex switchLanguage(LanguageIndex current, std::int16_t index) {
+    const LanguageIndex language = index >= 0 && index < LanguageCount ? index : current;
+    loadLanguageResources(language);
+    if (listener != nullptr) listener(language);
+    return language;
 }

@@ -7,15 +7,17 @@
 
 #include <cstdint>
 
-// Loads the letter set, the dictionary and the menu texts of the current
-// game's language (currentGame.language).
-void loadLanguageResources();
+#include "lang/language.h"
 
-// Called after every switchLanguage, once the language is loaded; nullptr
+// Loads the letter set, the dictionary and the menu texts of `language`.
+void loadLanguageResources(LanguageIndex language);
+
+// Called after every switchLanguage with the language loaded; nullptr
 // removes it.
-void installLanguageListener(void (*languageLoaded)());
+void installLanguageListener(void (*languageLoaded)(LanguageIndex language));
 
-// Makes `index` the game's language (one that names no language leaves it
-// as it is), loads its resources and tells the listener. A file that cannot
-// be loaded ends in the load-failure box, as every load does.
-void switchLanguage(std::int16_t index);
+// Loads the resources of `index` and tells the listener; an index that
+// names no language loads `current` again. Gives the language loaded, which
+// the caller makes the game's. A file that cannot be loaded ends in the
+// load-failure box, as every load does.
+LanguageIndex switchLanguage(LanguageIndex current, std::int16_t index);

@@ -17,8 +17,8 @@ void writeProgressMark() { traceFlushed("1\n"); }
 
 }  // namespace
 
-void loadMenuStrings() {
-    const std::string path = languageFilePath("mnu");
+void loadMenuStrings(LanguageIndex language) {
+    const std::string path = languageFilePath("mnu", language);
 
     writeProgressMark();
     std::unique_ptr<char[]> text = readRequiredTextFile(path.c_str());

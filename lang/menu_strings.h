@@ -2,11 +2,12 @@
 #pragma once
 
 #include "core/language_data.h"
+#include "lang/language.h"
 
 // Rebuilds MenuStrings from the current language's menu file. A missing file
 // or one with fewer than 16 usable lines ends the program through the
 // load-failure box.
-void loadMenuStrings();
+void loadMenuStrings(LanguageIndex language);
 
 // Entry index of MenuStrings; an absent one reads as empty (the loader
 // guarantees entries 0..15).

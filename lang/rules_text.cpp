@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/state.h"
 #include "lang/language.h"
 #include "lang/text_file.h"
 
@@ -54,10 +53,10 @@ std::vector<RulesPage> parseRulesText(std::string_view text) {
     return pages;
 }
 
-void loadRulesPages() {
-    const std::string path = languageFilePath("rul");
+void loadRulesPages(LanguageIndex language) {
+    const std::string path = languageFilePath("rul", language);
     std::unique_ptr<char[]> text = readTextFile(path.c_str());
-    const int language = currentGame.language >= 0 && currentGame.language < LanguageCount ? currentGame.language : 0;
+    const int shown = language >= 0 && language < LanguageCount ? language : 0;
     char line[160];
     if (text) {
         rulesPages = parseRulesText(text.get());
@@ -68,11 +67,11 @@ void loadRulesPages() {
             std::snprintf(line, sizeof line, "%s: %zu pages, at most %zu", path.c_str(), rulesPages.size(),
                           MaxRulesPages);
             std::fprintf(stderr, "lexitura: %s\n", line);
-            rulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
+            rulesPages = {RulesPage{MissingRulesTexts[shown].title, {line}}};
             return;
         }
         if (!rulesPages.empty()) return;
     }
-    std::snprintf(line, sizeof line, MissingRulesTexts[language].line, path.c_str());
-    rulesPages = {RulesPage{MissingRulesTexts[language].title, {line}}};
+    std::snprintf(line, sizeof line, MissingRulesTexts[shown].line, path.c_str());
+    rulesPages = {RulesPage{MissingRulesTexts[shown].title, {line}}};
 }

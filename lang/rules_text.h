@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/language_data.h"
+#include "lang/language.h"
 
 // A line holding only this starts a new page.
 inline constexpr std::string_view RulesPageBreak = "---";
@@ -24,4 +25,4 @@ inline constexpr std::size_t MaxRulesPages = 32767;
 // not available; a file of more than MaxRulesPages pages gives one page that
 // says so, and the same line on standard error. Writes nothing on standard
 // output.
-void loadRulesPages();
+void loadRulesPages(LanguageIndex language);

@@ -43,8 +43,8 @@ void returnShuffleDraw(TileBag& bag, Player& player) {
 
 }  // namespace
 
-void loadLetterSet() {
-    const std::string path = languageFilePath("let");
+void loadLetterSet(LanguageIndex language) {
+    const std::string path = languageFilePath("let", language);
     std::unique_ptr<char[]> text = readRequiredTextFile(path.c_str());
 
     std::string letters(text.get());

@@ -6,9 +6,10 @@
 
 #include "core/game.h"
 #include "core/language_data.h"
+#include "lang/language.h"
 
 // Reads sys/lang/let.<code> into letterSet, refusing a set that cannot be played.
-void loadLetterSet();
+void loadLetterSet(LanguageIndex language);
 // The bag holds the whole letter set, shuffled three times.
 void fillTileBag(TileBag& bag);
 void shuffleTileBag(TileBag& bag);

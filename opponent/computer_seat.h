@@ -3,15 +3,23 @@
 
 #include <cstdint>
 
-#include "game/seat_input.h"
+#include "core/game.h"
+#include "core/screens.h"
+#include "game/seat_buttons.h"
 
 // A seat of kind 0 ("CPU") is played by the computer, a seat of kind 1
 // ("Human") with the buttons (behaviour choice 14).
-bool isComputerSeat(std::int16_t seat);
+bool isComputerSeat(const Game& game, std::int16_t seat);
 
-// The seat input of the game screen: the computer's buttons for its seats,
-// the real ones for everybody else.
-SeatButtons computerOrRealButtons(std::int16_t seat, SeatButtons real);
+// The buttons of the seat to move: the computer's for its seats, the real
+// ones for everybody else.
+SeatButtons computerOrRealButtons(Game& game, Screens& screens, std::int16_t seat, SeatButtons real);
 
-// Installs it, so that the game screen asks the computer for its seats.
+// A new game: a turn of the last one is dropped, and the word index of the
+// language is built now if a computer plays (in a window: begun, beside the
+// game), so that no frame of its turns waits for it (behaviour choices 48
+// and 69).
+void computerSeatsNewGame(const Game& game, Screens& screens);
+
+// The word index and leave table follow every language switch from now on.
 void installComputerOpponent();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/move.h"
 #include "game/turn_input.h"
 #include "game/turn_report.h"
@@ -38,46 +37,45 @@ ComputerChooser chooser = nullptr;
 // Back to program start: no turn under way. A chooser a test put in stays.
 void resetComputerTurn() { turn = ComputerTurn{}; }
 
-void begin(std::int16_t seat) {
+void begin(const Game& game, std::int16_t seat) {
     registerProgramStateReset(resetComputerTurn);
     turn.phase = ComputerTurnPhase::Searching;
     turn.seat = seat;
-    turn.turnCount = currentGame.turnCount;
+    turn.turnCount = game.turnCount;
     turn.frames = 0;
     turn.script.clear();
     turn.next = 0;
     turn.choice = OpponentChoice{};
-    const OpponentPosition position = seatPosition(currentGame, seat);
+    const OpponentPosition position = seatPosition(game, seat);
     if (chooser != nullptr) {
         turn.choice = chooser(position);
         turn.search.done = true;
     } else {
-        startLevelSearch(turn.search, currentGame.seatLevels[seat], position, currentLevelWords(),
-                         positionSeed(position));
+        startLevelSearch(turn.search, game.seatLevels[seat], position, currentLevelWords(), positionSeed(position));
     }
 }
 
 // Our own fault: the move the computer chose is not the one the rules take.
 // One line, then the exchange; never a second try (behaviour choice 35).
-void giveUpMove(const char* what) {
+void giveUpMove(const Game& game, const Screens& screens, const char* what) {
     std::fprintf(stderr, "lexitura: the computer's move for player %d %s (%s); it exchanges instead\n", turn.seat + 1,
                  what, describeMove(turn.choice.move).c_str());
     std::fflush(stderr);
     turn.phase = ComputerTurnPhase::Exchanging;
-    turn.script = scriptExchange(turnStartOf(currentGame.seats[turn.seat]), true);
+    turn.script = scriptExchange(turnStartFrom(game.seats[turn.seat], screens), true);
     turn.next = 0;
 }
 
-SeatButtons playScript() {
+SeatButtons playScript(Game& game, const Screens& screens) {
     if (turn.next >= turn.script.size()) {
         // Every frame has been played and the turn is still ours: the
         // last press was refused.
         if (turn.phase == ComputerTurnPhase::Playing && !turn.choice.exchange) {
-            giveUpMove("was refused by the rules");
+            giveUpMove(game, screens, "was refused by the rules");
         } else {
             // The exchange itself cannot be refused; should it ever not pass
             // the turn, the rack is exchanged directly rather than stalling.
-            reportExchange(currentGame, turn.seat, exchangeRack(currentGame));
+            reportExchange(game, turn.seat, exchangeRack(game));
             turn.phase = ComputerTurnPhase::Stuck;
             return SeatButtons{};
         }
@@ -85,9 +83,8 @@ SeatButtons playScript() {
     const SeatButtons buttons = turn.script[turn.next];
     const bool commit = turn.next + 1 == turn.script.size();
     if (commit && turn.phase == ComputerTurnPhase::Playing && !turn.choice.exchange &&
-        !holdsPlannedMove(moveSetUpBy(currentGame.seats[turn.seat], screens.cursorRow, screens.cursorCol),
-                          turn.choice.move)) {
-        giveUpMove("could not be set up with the buttons");
+        !holdsPlannedMove(moveSetUpBy(game.seats[turn.seat], screens.cursorRow, screens.cursorCol), turn.choice.move)) {
+        giveUpMove(game, screens, "could not be set up with the buttons");
         return SeatButtons{};
     }
     ++turn.next;
@@ -112,17 +109,17 @@ int thinkFramesOf(TurnPace pace) {
 // board), so the turn leaves the rack, the cursors and the view exactly
 // as the normal pace does. What stays is the commit, after `showFrames`
 // frames of the move on the board (or of the rack panel, for an exchange).
-void fastForward(std::vector<SeatButtons>& script, int showFrames) {
+void fastForward(Game& game, Screens& screens, std::vector<SeatButtons>& script, int showFrames) {
     if (script.empty()) return;
     for (std::size_t k = 0; k + 1 < script.size(); ++k) {
         const SeatButtons& press = script[k];
         if (press.pressed == 0) continue;
         if (press.held & kit::BtnR)
-            handleRackButtons(press.pressed);
+            handleRackButtons(game, screens, press.pressed);
         else if (press.held & kit::BtnL)
-            handleJokerButtons(press.pressed);
+            handleJokerButtons(game, screens, press.pressed);
         else
-            handleBoardButtons(press.pressed);
+            handleBoardButtons(game, screens, press.pressed);
     }
     const SeatButtons commit = script.back();
     script.assign(static_cast<std::size_t>(std::max(showFrames, 0)), SeatButtons{commit.held, 0});
@@ -131,15 +128,15 @@ void fastForward(std::vector<SeatButtons>& script, int showFrames) {
 
 }  // namespace
 
-SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
-    if (turn.phase != ComputerTurnPhase::Idle && (turn.seat != seat || turn.turnCount != currentGame.turnCount))
+SeatButtons stepComputerTurn(Game& game, Screens& screens, std::int16_t seat, SeatButtons real) {
+    if (turn.phase != ComputerTurnPhase::Idle && (turn.seat != seat || turn.turnCount != game.turnCount))
         turn.phase = ComputerTurnPhase::Idle;  // the last turn has passed
     if (seat < 0 || seat >= SeatCount) return SeatButtons{};
     if (turn.phase == ComputerTurnPhase::Idle) {
         // The word index of a large list may still be on its way: the turn
         // begins once it is there, START pausing meanwhile (behaviour choice 69).
         if (!lexiconReady()) return (real.pressed & kit::BtnStart) ? SeatButtons{0, kit::BtnStart} : SeatButtons{};
-        begin(seat);
+        begin(game, seat);
     }
 
     // START pauses as for a person; the turn waits.
@@ -152,21 +149,21 @@ SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
             if (!turn.search.done) continueLevelSearch(turn.search, MoveSearchWorkPerFrame);
             if (turn.search.done && turn.frames >= thinkFramesOf(turnPace())) {
                 if (chooser == nullptr) turn.choice = levelSearchResult(turn.search);
-                const TurnStart start = turnStartOf(currentGame.seats[seat]);
+                const TurnStart start = turnStartFrom(game.seats[seat], screens);
                 turn.script = turn.choice.exchange ? scriptExchange(start, false) : scriptMove(start, turn.choice.move);
                 turn.next = 0;
                 turn.phase = ComputerTurnPhase::Playing;
                 // A quicker pace (behaviour choice 86): the presses at once;
                 // an instant turn commits in this very frame.
                 if (turnPace() != TurnPace::Normal) {
-                    fastForward(turn.script, turnPace() == TurnPace::Quick ? QuickShowFrames : 0);
-                    if (turnPace() == TurnPace::Instant) buttons = playScript();
+                    fastForward(game, screens, turn.script, turnPace() == TurnPace::Quick ? QuickShowFrames : 0);
+                    if (turnPace() == TurnPace::Instant) buttons = playScript(game, screens);
                 }
             }
             break;
         case ComputerTurnPhase::Playing:
         case ComputerTurnPhase::Exchanging:
-            buttons = playScript();
+            buttons = playScript(game, screens);
             break;
         default:
             break;
@@ -174,11 +171,11 @@ SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real) {
     return buttons;
 }
 
-void dropComputerTurn() {
+void dropComputerTurn(const Game& game, Screens& screens) {
     // A turn's presses always end in browse mode; one cut short (left
     // through the pause overlay) is put there, as it would have finished
     // (behaviour choice 35).
-    const bool underWay = turn.phase != ComputerTurnPhase::Idle && turn.turnCount == currentGame.turnCount;
+    const bool underWay = turn.phase != ComputerTurnPhase::Idle && turn.turnCount == game.turnCount;
     if (underWay && screens.rackMode != RackBrowse) screens.rackMode = RackBrowse;
     turn.phase = ComputerTurnPhase::Idle;
     turn.script.clear();

@@ -21,7 +21,9 @@
 
 #include <cstdint>
 
-#include "game/seat_input.h"
+#include "core/game.h"
+#include "core/screens.h"
+#include "game/seat_buttons.h"
 #include "opponent/planned_move.h"
 #include "opponent/position.h"
 
@@ -29,10 +31,10 @@ enum class ComputerTurnPhase { Idle, Searching, Playing, Exchanging, Stuck };
 
 // One frame of the computer's turn for the seat to move: the buttons the
 // game screen is to act on.
-SeatButtons stepComputerTurn(std::int16_t seat, SeatButtons real);
+SeatButtons stepComputerTurn(Game& game, Screens& screens, std::int16_t seat, SeatButtons real);
 // Drops a turn under way (a new game, or a test starting over). A rack
 // panel mode the turn had entered is left again, so nothing stays half-done.
-void dropComputerTurn();
+void dropComputerTurn(const Game& game, Screens& screens);
 
 // What the machine is doing, frames stepped in the current turn, and what
 // the current (or last) turn chose.

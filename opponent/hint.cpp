@@ -17,7 +17,7 @@ OpponentChoice findHint(const Game& game, int seat) {
 bool setUpHint(Game& game, Screens& screens, const PlannedMove& move) {
     Player& player = currentSeatRecord(game);
     const Player before = player;
-    const MoveAt setUp = setUpPlannedMove(player, move);
+    const MoveAt setUp = setUpPlannedMove(player, screens, move);
     if (!holdsPlannedMove(setUp, move)) {
         player = before;
         return false;

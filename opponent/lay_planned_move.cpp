@@ -5,8 +5,8 @@
 
 #include "opponent/turn_script.h"
 
-MoveAt setUpPlannedMove(Player& player, const PlannedMove& move) {
-    const TurnStart end = stateBeforeCommit(turnStartOf(player), move);
+MoveAt setUpPlannedMove(Player& player, const Screens& screens, const PlannedMove& move) {
+    const TurnStart end = stateBeforeCommit(turnStartFrom(player, screens), move);
     std::copy(end.rack, end.rack + RackSize, player.rack);
     player.lastTile = end.lastTile;
     player.direction = end.direction;
@@ -28,8 +28,9 @@ bool holdsPlannedMove(const MoveAt& setUp, const PlannedMove& move) {
     return true;
 }
 
-std::optional<MoveOutcome> layPlannedMove(Game& game, const PlannedMove& move, TraceSink& trace) {
-    const MoveAt setUp = setUpPlannedMove(currentSeatRecord(game), move);
+std::optional<MoveOutcome> layPlannedMove(Game& game, const PlannedMove& move, TraceSink& trace,
+                                          const Screens& screens) {
+    const MoveAt setUp = setUpPlannedMove(currentSeatRecord(game), screens, move);
     if (!holdsPlannedMove(setUp, move)) return std::nullopt;
     return playMove(game, setUp, trace);
 }

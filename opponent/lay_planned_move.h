@@ -16,17 +16,19 @@
 // the jokers the move lays. Returns the move CROSS would then lay, with the
 // square the presses walk the cursor to. The screens are read (the presses
 // start from the rack panel's cursors), not changed.
-MoveAt setUpPlannedMove(Player& player, const PlannedMove& move);
+MoveAt setUpPlannedMove(Player& player, const Screens& screens, const PlannedMove& move);
 
 // The move set up is the planned one: its tiles at rack positions
 // 0..tileCount - 1 (with their joker letters), the last tile, the direction
 // and the square. The computer's turn checks this before its CROSS.
 bool holdsPlannedMove(const MoveAt& setUp, const PlannedMove& move);
 
-// Sets the move up in the record of game.currentSeat and, when the record
-// then holds it, lays it with playMove. No outcome when the presses could
-// not set it up (the rack lacks a tile).
-std::optional<MoveOutcome> layPlannedMove(Game& game, const PlannedMove& move, TraceSink& trace);
+// Sets the move up in the record of game.currentSeat, its presses starting
+// from `screens` (fresh ones: a game played without a screen) and, when the
+// record then holds it, lays it with playMove. No outcome when the presses
+// could not set it up (the rack lacks a tile).
+std::optional<MoveOutcome> layPlannedMove(Game& game, const PlannedMove& move, TraceSink& trace,
+                                          const Screens& screens = Screens{});
 
 // Sets the move up as the turn's presses leave it when CROSS comes, on the
 // record of game.currentSeat and on the screens: the rack arranged, the last

@@ -21,14 +21,15 @@
 
 namespace {
 
-bool lexiconBuilt = false;  // `lexicon` is the loaded language's
+bool lexiconBuilt = false;         // `lexicon` is the loaded language's
+LanguageIndex loadedLanguage = 0;  // the language the index is built for
 Lexicon vocabulary;
 bool vocabularyBuilt = false;
 
 // The words of the common vocabulary, sys/lang/voc.<code>, one a line;
 // none when the file is missing or unreadable.
 std::vector<std::string> vocabularyWords() {
-    const std::string path = languageFilePath("voc");
+    const std::string path = languageFilePath("voc", loadedLanguage);
     std::string problem;
     std::vector<std::string> words;
     if (const std::unique_ptr<char[]> text = readTextFile(path.c_str(), MaxDictionaryBytes, problem)) {
@@ -113,18 +114,20 @@ void resetOpponentLanguage() {
     vocabulary = Lexicon{};
     vocabularyBuilt = false;
     rackLeave = RackLeave{};
+    loadedLanguage = 0;
 }
 
 }  // namespace
 
-void rebuildLexicon() {
+void rebuildLexicon(LanguageIndex language) {
     registerProgramStateReset(resetOpponentLanguage);
+    loadedLanguage = language;
     building.reset();  // a build of the language before is called off
     lexicon = Lexicon{};
     lexiconBuilt = false;
     vocabulary = Lexicon{};
     vocabularyBuilt = false;
-    const std::string path = languageFilePath("lve");
+    const std::string path = languageFilePath("lve", language);
     rackLeave = loadRackLeave(path.c_str());
 }
 

@@ -7,12 +7,13 @@
 // (behaviour choices 48 and 69).
 #pragma once
 
+#include "lang/language.h"
 #include "opponent/lexicon.h"
 
 // Releases the index of the language loaded before (the next use builds the
-// one just loaded) and reloads `rackLeave` from sys/lang/lve.<code>. Writes
-// nothing on standard output.
-void rebuildLexicon();
+// one just loaded, `language`) and reloads `rackLeave` from
+// sys/lang/lve.<code>. Writes nothing on standard output.
+void rebuildLexicon(LanguageIndex language);
 // Installs rebuildLexicon as the listener of switchLanguage (lang/language_resources.h).
 void followLanguageSwitches();
 // The index of the loaded language, built now if it is not yet (waiting for

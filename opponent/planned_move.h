@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/state.h"
+#include "core/game.h"
 
 // Equity is kept in hundredths of a point, so that equal values compare
 // exactly and the choice never depends on rounding.

@@ -178,8 +178,6 @@ bool laysJoker(const PlannedMove& move) {
 
 }  // namespace
 
-TurnStart turnStartOf(const Player& player) { return turnStartFrom(player, screens); }
-
 TurnStart turnStartFrom(const Player& player, const Screens& screens) {
     TurnStart start;
     std::copy(player.rack, player.rack + RackSize, start.rack);

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/state.h"
-#include "game/seat_input.h"
+#include "core/game.h"
+#include "core/screens.h"
+#include "game/seat_buttons.h"
 #include "opponent/planned_move.h"
 
 // What the presses start from: the seat's record and the shared cursors
@@ -27,9 +28,7 @@ struct TurnStart {
     std::int16_t cursorCol = 0;
 };
 
-// The live state for the given record.
-TurnStart turnStartOf(const Player& player);
-// The same from the given screens.
+// The live state for the given record and the game screen's screens.
 TurnStart turnStartFrom(const Player& player, const Screens& screens);
 
 // The frames of a move, one entry a frame: the rack panel (the rack

@@ -73,7 +73,7 @@ std::string saveScreenshot(const std::string& folder, const std::uint32_t* pixel
 // shut down; returns the status to exit with. The host checks what it wrote
 // here (the trace, the pictures); standard output is left to it, and is
 // not flushed or written after it. Null clears it.
-using ExitCheck = int (*)(int status);
+using ExitCheck = std::function<int(int status)>;
 void setExitCheck(ExitCheck check);
 
 // ---- Test seams -------------------------------------------------------------
@@ -100,7 +100,7 @@ void setStuckQuitStatus(StuckQuitStatus status);
 // with ExitDisplayLost: the moment to save what must not be lost. It must
 // not draw, present or touch the window, and should not wait on anything.
 // Null clears it.
-using DisplayLostHook = void (*)();
+using DisplayLostHook = std::function<void()>;
 void setDisplayLostHook(DisplayLostHook hook);
 
 // ---- Load failures ----------------------------------------------------------

@@ -1,6 +1,7 @@
 // Choosing the backend, bringing the kit up and down, the quit request and
 // the program's exit.
 #include <unistd.h>
+#include <utility>
 
 #include <cstdio>
 #include <cstdlib>
@@ -92,9 +93,9 @@ void shutdownGraphics() {
 // A quit signal counts as the system's quit request in a window and headless alike.
 bool quitRequested() { return detail::quitSignalReceived() || detail::backend().quitRequested(frameCount()); }
 
-void setExitCheck(ExitCheck check) { exitCheck = check; }
+void setExitCheck(ExitCheck check) { exitCheck = std::move(check); }
 
-void setDisplayLostHook(DisplayLostHook hook) { displayLostHook = hook; }
+void setDisplayLostHook(DisplayLostHook hook) { displayLostHook = std::move(hook); }
 
 namespace detail {
 // The disk is not the lost display: the writes handed over may finish.

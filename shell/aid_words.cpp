@@ -1,7 +1,5 @@
 #include "shell/aid_words.h"
 
-#include "core/state.h"
-
 namespace {
 
 constexpr AidWords Italian = {
@@ -24,4 +22,4 @@ constexpr AidWords English = {
 
 }  // namespace
 
-const AidWords& aidWords() { return currentGame.language == 0 ? Italian : English; }
+const AidWords& aidWords(std::int16_t language) { return language == 0 ? Italian : English; }

@@ -2,6 +2,8 @@
 // the computer's turns, in the game's two languages (Latin-1).
 #pragma once
 
+#include <cstdint>
+
 #include "opponent/turn_pacing.h"
 
 struct AidWords {
@@ -14,4 +16,4 @@ struct AidWords {
 };
 
 // The words of the language in settings.language.
-const AidWords& aidWords();
+const AidWords& aidWords(std::int16_t language);

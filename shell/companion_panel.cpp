@@ -4,17 +4,13 @@
 #include "platform/kit.h"
 #include "shell/desk_settings.h"
 #include "shell/game_history.h"
-#include "shell/move_preview.h"
 #include "shell/panel_content.h"
 #include "shell/panel_view.h"
+#include "shell/session.h"
 
 namespace {
 
-bool keepChoices = false;
-PanelView drawnView;
-bool drawnOnce = false;
-
-void handleDeskKeys(std::uint32_t desk) {
+void handleDeskKeys(const CompanionPanel& panel, std::uint32_t desk) {
     bool changed = false;
     if (desk & kit::DeskPanel) {
         deskSettings.panelShown = !deskSettings.panelShown;
@@ -37,25 +33,27 @@ void handleDeskKeys(std::uint32_t desk) {
         deskSettings.pace = next;
         changed = true;
     }
-    if (changed && keepChoices) writeDeskSettings();
+    if (changed && panel.keepChoices) writeDeskSettings();
 }
 
 }  // namespace
 
-void startCompanionPanel(bool shown, bool keepSettings) {
+void startCompanionPanel(Session& session, bool shown, bool keepSettings) {
+    CompanionPanel& panel = session.panel;
     followGame();
-    keepChoices = keepSettings;
+    panel.keepChoices = keepSettings;
     deskSettings.panelShown = shown;
     kit::setPanelShown(shown);
     if (!keepSettings) deskSettings.pace = TurnPace::Normal;  // behaviour choice 86
     // The same for the timed game's clocks (behaviour choice 181).
     if (!keepSettings) deskSettings.clockMinutes = DefaultClockMinutes;
     setTurnPace(deskSettings.pace);
-    drawnOnce = false;
+    panel.drawnOnce = false;
 }
 
-void runCompanionPanel(const kit::KeyState& keys, const PanelChoices& choices) {
-    handleDeskKeys(keys.desk);
+void runCompanionPanel(Session& session, const kit::KeyState& keys, const PanelChoices& choices) {
+    CompanionPanel& panel = session.panel;
+    handleDeskKeys(panel, keys.desk);
     if (!kit::panelShown()) return;
     PanelInputs inputs;
     inputs.held = keys.held;
@@ -64,23 +62,11 @@ void runCompanionPanel(const kit::KeyState& keys, const PanelChoices& choices) {
     inputs.wordCheck = deskSettings.wordCheck;
     inputs.unseenShown = deskSettings.unseenShown;
     inputs.choices = choices;
-    PanelView view = buildPanelView(inputs);
-    if (drawnOnce && view == drawnView) return;
+    PanelView view = buildPanelView(session, inputs);
+    if (panel.drawnOnce && view == panel.drawnView) return;
     kit::beginPanelDrawing();
     drawPanelView(view);
     kit::endPanelDrawing();
-    drawnView = std::move(view);
-    drawnOnce = true;
-}
-
-const PanelView& lastPanelView() { return drawnView; }
-
-bool companionKeepsSettings() { return keepChoices; }
-
-void resetCompanionPanel() {
-    resetGameHistory();
-    resetMovePreview();
-    drawnView = PanelView{};
-    drawnOnce = false;
-    keepChoices = false;
+    panel.drawnView = std::move(view);
+    panel.drawnOnce = true;
 }

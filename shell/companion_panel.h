@@ -8,6 +8,16 @@
 
 #include "platform/kit.h"
 #include "shell/panel_content.h"
+#include "shell/panel_view.h"
+
+struct Session;
+
+// What the panel last drew, so an unchanged view is not drawn again.
+struct CompanionPanel {
+    bool keepChoices = false;  // the desk keys' choices are written back
+    PanelView drawnView;
+    bool drawnOnce = false;
+};
 
 // Once at start-up, before the window opens: the panel shown as the player
 // left it (a window), or when a picture of it is asked for (headless).
@@ -15,16 +25,8 @@
 // A window takes the kept pace of the computer's turns; a headless run the
 // normal one whatever was kept, so a script plays the same frames on every
 // machine (PACE in it changes the pace for the run).
-void startCompanionPanel(bool shown, bool keepSettings);
-
-// Whether the desk's choices are written back (a window), as started.
-bool companionKeepsSettings();
+void startCompanionPanel(Session& session, bool shown, bool keepSettings);
 
 // Once a frame, after the screen's dispatch, with the frame's read.
 // `choices`: what the person typing and pointing asked of it.
-void runCompanionPanel(const kit::KeyState& keys, const PanelChoices& choices = {});
-
-// The panel's view as last built (for the tests), and forgetting it.
-struct PanelView;
-const PanelView& lastPanelView();
-void resetCompanionPanel();
+void runCompanionPanel(Session& session, const kit::KeyState& keys, const PanelChoices& choices = {});

@@ -19,7 +19,6 @@
 
 #include "core/language_data.h"
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/checked_text.h"
 #include "game/committed_turn.h"
 #include "game/kept_position.h"
@@ -37,6 +36,7 @@
 #include "platform/kit.h"
 #include "shell/game_history.h"
 #include "shell/recorded_history.h"
+#include "shell/session.h"
 #include "shell/state_folder.h"
 #include "shell/timed_play.h"
 
@@ -151,11 +151,11 @@ void takeTimedGame() {
     if (!currentTimedGame.active) keeping.record.timed.turnClocks.clear();
 }
 
-KeptGame liveKeptGame() {
+KeptGame liveKeptGame(const Session& session) {
     takeTimedGame();
     KeptGame kept;
     kept.record = keeping.record;
-    kept.position = capturePosition(currentGame, screens, recordDate(now()));
+    kept.position = capturePosition(session.game, session.screens, recordDate(now()));
     kept.recordName = keeping.recordName;
     return kept;
 }
@@ -171,9 +171,9 @@ void writeKeptGame(const KeptGame& kept) {
     writeKeptFile(keptGamePath(), std::move(text), [written = keeping.keptWritten] { written->store(true); });
 }
 
-void writeLiveGame() {
+void writeLiveGame(const Session& session) {
     if (keeping.folder.empty() || !keeping.liveIsKept) return;
-    writeKeptGame(liveKeptGame());
+    writeKeptGame(liveKeptGame(session));
 }
 
 // A record already filed as it stands is not written again: leaving a
@@ -342,27 +342,28 @@ const std::string& keepingProblem() { return keeping.problem; }
 const std::string& keepingNotice() { return keeping.refusal.empty() ? keeping.notice : keeping.refusal; }
 
 // behaviour choice 101
-bool continueKeptGame() {
+bool continueKeptGame(Session& session) {
     if (!keeping.waiting) return false;
     const KeptGame kept = *keeping.waiting;
     const RecordHeader& header = kept.record.header;
     // The game's language for the rest of the run; the player's setting
     // file is left as it is.
-    if (currentGame.language != header.language || letterSet.empty()) switchLanguage(header.language);
+    if (session.game.language != header.language || letterSet.empty())
+        session.game.language = switchLanguage(session.game.language, header.language);
     if (letterSet != header.letters) {
         keeping.waiting.reset();
         refuseKeptFile(keptGamePath(), "was kept with a letter set other than the installed one");
         return false;
     }
     // The premiums are read as a new game reads them; nothing is dealt.
-    loadPremiumGrid(currentGame.premiums);
-    restorePosition(kept.position, header.playerCount, currentGame, screens);
+    loadPremiumGrid(session.game.premiums);
+    restorePosition(kept.position, header.playerCount, session.game, session.screens);
     // behaviour choice 127
-    restoreGameHistory(historyOfRecord(kept.record, currentGame));
+    restoreGameHistory(historyOfRecord(kept.record, session.game));
     // A computer's turn of the game left before is dropped. Its word index
     // is built once the first frame of the game is up (behaviour choice
     // 101), or by that frame itself when the computer is to move.
-    dropComputerTurn();
+    dropComputerTurn(session.game, session.screens);
     keeping.indexAfterFrame = 1;
     keeping.record = kept.record;
     keeping.recordName = kept.recordName;
@@ -374,13 +375,14 @@ bool continueKeptGame() {
     const TimedGame& timed = kept.record.timed.game;
     currentTimedGame = timed.active ? keptTimedGame(timed) : TimedGame{};
     if (timed.active) followTimedTurns();
-    screens.modeMenuCursor = timed.active ? 1 : 0;
-    screens.screenState = timed.active ? timedGameScreen(currentTimedGame) : static_cast<std::int16_t>(ScreenGame);
+    session.screens.modeMenuCursor = timed.active ? 1 : 0;
+    session.screens.screenState =
+        timed.active ? timedGameScreen(currentTimedGame) : static_cast<std::int16_t>(ScreenGame);
     keeping.screenBefore = ScreenGame;
-    keeping.turnCountBefore = currentGame.turnCount;
+    keeping.turnCountBefore = session.game.turnCount;
     keeping.committed.clear();
     keeping.turnTaken = false;
-    followRecord(currentGame);
+    followRecord(session.game);
     // An ended timed game takes no more turns: its record is whole.
     if (!keeping.follows && !keeping.folder.empty() && currentTimedGame.end == GameEnd::None)
         say("the record of this game holds its first " + std::to_string(keeping.record.turns.size()) +
@@ -388,12 +390,12 @@ bool continueKeptGame() {
     return true;
 }
 
-void keepingGameDealt() {
+void keepingGameDealt(const Game& game) {
     // The game kept until now stays on disk, and can still be continued,
     // until this one's first turn.
     keeping.liveIsKept = false;
     keeping.record = GameRecord{};
-    keeping.record.header = dealtHeader(currentGame, recordDate(now()), 0);
+    keeping.record.header = dealtHeader(game, recordDate(now()), 0);
     keeping.dealt = true;
     keeping.follows = replayDeal(keeping.record.header);
     keeping.turnBytes = 0;
@@ -401,28 +403,28 @@ void keepingGameDealt() {
     keeping.turnTaken = false;
 }
 
-void keepingBeforeFrame() {
+void keepingBeforeFrame(const Session& session) {
     sayFailedWrites();
     // The first frame of a continued game has been shown.
     if (keeping.indexAfterFrame == 2) {
         keeping.indexAfterFrame = 0;
-        for (std::int16_t seat = 0; seat < currentGame.playerCount && seat < SeatCount; ++seat)
-            if (isComputerSeat(seat)) {
+        for (std::int16_t seat = 0; seat < session.game.playerCount && seat < SeatCount; ++seat)
+            if (isComputerSeat(session.game, seat)) {
                 lexiconReady();
                 break;
             }
     }
-    keeping.screenBefore = screens.screenState;
-    keeping.turnCountBefore = currentGame.turnCount;
+    keeping.screenBefore = session.screens.screenState;
+    keeping.turnCountBefore = session.game.turnCount;
     keeping.committed.clear();
     keeping.turnTaken = false;
 }
 
 // behaviour choice 103
-void keepingAfterFrame() {
+void keepingAfterFrame(const Session& session) {
     if (keeping.indexAfterFrame == 1) keeping.indexAfterFrame = 2;
     if (keeping.folder.empty() || !keeping.dealt || keeping.screenBefore != ScreenGame) return;
-    if (keeping.turnTaken || currentGame.turnCount != keeping.turnCountBefore) {
+    if (keeping.turnTaken || session.game.turnCount != keeping.turnCountBefore) {
         if (!keeping.liveIsKept) startKeepingLiveGame();
         for (RecordTurn& turn : keeping.committed) {
             // A timed game's record has the clock of the seat that made each turn, after it.
@@ -432,12 +434,12 @@ void keepingAfterFrame() {
         }
         keeping.committed.clear();
         keeping.turnTaken = false;
-        writeLiveGame();
+        writeLiveGame(session);
     }
-    if (screens.screenState != ScreenGame && keeping.liveIsKept) {
+    if (session.screens.screenState != ScreenGame && keeping.liveIsKept) {
         // The game is left: kept as it stands, its record filed, and the
         // title offers to continue it.
-        keeping.waiting = liveKeptGame();
+        keeping.waiting = liveKeptGame(session);
         writeKeptGame(*keeping.waiting);
         fileRecord(keeping.record, keeping.recordName);
         keeping.liveIsKept = false;
@@ -445,10 +447,10 @@ void keepingAfterFrame() {
     }
 }
 
-void keepingAtExit() {
+void keepingAtExit(const Session& session) {
     if (keeping.liveIsKept) {
         takeTimedGame();
-        writeLiveGame();
+        writeLiveGame(session);
         fileRecord(keeping.record, keeping.recordName);
     }
     // Nothing handed to the writer is left behind.

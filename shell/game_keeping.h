@@ -8,6 +8,8 @@
 
 #include "game/kept_game_file.h"
 
+struct Session;
+
 // Where the files go; "" keeps nothing (a headless run without --state-dir).
 void setKeepingFolder(const std::string& folder);
 const std::string& keepingFolder();
@@ -28,15 +30,15 @@ const std::string& keepingNotice();
 
 // Continues the waiting kept game exactly where it was kept; false, after
 // one line, when it cannot be (a letter set that is not the installed one).
-bool continueKeptGame();
+bool continueKeptGame(Session& session);
 
 // The frame loop's part: a game was just dealt; before and after each
 // frame's screen, to notice a committed turn or a game left.
-void keepingGameDealt();
-void keepingBeforeFrame();
-void keepingAfterFrame();
+void keepingGameDealt(const Game& game);
+void keepingBeforeFrame(const Session& session);
+void keepingAfterFrame(const Session& session);
 // The program ends, however it ends: the game in progress is written.
-void keepingAtExit();
+void keepingAtExit(const Session& session);
 
 // The record's file name for a game started at `seconds`: game-YYYYMMDD-HHMMSS.txt.
 std::string recordFileName(std::int64_t seconds);

@@ -2,51 +2,41 @@
 
 #include <cstdio>
 
-#include "core/program_state.h"
-#include "core/state.h"
 #include "game/game_record.h"
 #include "opponent/computer_seat.h"
 #include "opponent/hint.h"
 #include "platform/kit.h"
+#include "shell/session.h"
 
 namespace {
 
-struct ShownHint {
-    bool asked = false;
-    std::int16_t turnCount = 0;
-    std::int16_t seat = 0;
-    bool found = false;
-    PlannedMove move;
-};
-
-ShownHint shown;
-
-bool personToMove() {
-    const std::int16_t seat = seatToMove(currentGame);
-    return !isComputerSeat(seat) && seat == currentGame.currentSeat;
+bool personToMove(const Game& game) {
+    const std::int16_t seat = seatToMove(game);
+    return !isComputerSeat(game, seat) && seat == game.currentSeat;
 }
 
 }  // namespace
 
-void runHintKey(const kit::KeyState& keys) {
+void runHintKey(Session& session, const kit::KeyState& keys) {
     // SELECT has no meaning on the game screen; the hint has a key of its
     // own (behaviour choice 135).
     if ((keys.desk & kit::DeskHint) == 0) return;
-    registerProgramStateReset(resetHintKey);
-    if (screens.screenState != ScreenGame || screens.paused != 0 || !personToMove()) return;
-    const OpponentChoice choice = findHint(currentGame, currentGame.currentSeat);
+    if (session.screens.screenState != ScreenGame || session.screens.paused != 0 || !personToMove(session.game)) return;
+    const OpponentChoice choice = findHint(session.game, session.game.currentSeat);
+    ShownHint& shown = session.hint;
     shown.asked = true;
-    shown.turnCount = currentGame.turnCount;
-    shown.seat = currentGame.currentSeat;
-    shown.found = !choice.exchange && setUpHint(currentGame, screens, choice.move);
+    shown.turnCount = session.game.turnCount;
+    shown.seat = session.game.currentSeat;
+    shown.found = !choice.exchange && setUpHint(session.game, session.screens, choice.move);
     shown.move = choice.move;
 }
 
-std::string hintPanelLine() {
-    if (!shown.asked || shown.turnCount != currentGame.turnCount || shown.seat != currentGame.currentSeat) return "";
-    const bool italian = currentGame.language == 0;
+std::string hintPanelLine(const Session& session) {
+    const ShownHint& shown = session.hint;
+    if (!shown.asked || shown.turnCount != session.game.turnCount || shown.seat != session.game.currentSeat) return "";
+    const bool italian = session.game.language == 0;
     char text[160];
-    const int used = currentGame.hintsUsed[shown.seat];
+    const int used = session.game.hintsUsed[shown.seat];
     if (!shown.found) {
         std::snprintf(text, sizeof text, "%s", italian ? "Suggerimento: nessuna mossa" : "Hint: no move");
         return text;
@@ -64,5 +54,3 @@ std::string hintPanelLine() {
                   static_cast<int>(shown.move.score));
     return text;
 }
-
-void resetHintKey() { shown = ShownHint{}; }

@@ -9,14 +9,23 @@
 #include <cstdint>
 #include <string>
 
+#include "opponent/planned_move.h"
 #include "platform/kit.h"
 
+struct Session;
+
+// The hint last asked for, which the panel names while its turn lasts.
+struct ShownHint {
+    bool asked = false;
+    std::int16_t turnCount = 0;
+    std::int16_t seat = 0;
+    bool found = false;
+    PlannedMove move;
+};
+
 // Once a frame, before the screen's dispatch, with the frame's keys.
-void runHintKey(const kit::KeyState& keys);
+void runHintKey(Session& session, const kit::KeyState& keys);
 
 // The panel's line for the hint of the turn being played ("" when none was
 // asked for this turn).
-std::string hintPanelLine();
-
-// Forgets the last hint (a new game does too, as its turn count restarts).
-void resetHintKey();
+std::string hintPanelLine(const Session& session);

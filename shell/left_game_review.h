@@ -7,17 +7,19 @@
 
 #include <cstdint>
 
+#include "core/game.h"
+#include "core/screens.h"
 #include "game/game_record.h"
 #include "shell/review_run.h"
 
 // The frame's part, after the screen's dispatch: `screenBefore` the screen
 // the frame began on. A game left starts the review of its record; on the
 // title screens the review goes on, anywhere else it is dropped.
-void followGameLeft(ReviewRun& run, std::int16_t screenBefore);
+void followGameLeft(ReviewRun& run, const Game& game, const Screens& screens, std::int16_t screenBefore);
 
 // Starts the review of `record` in the language loaded now, which must be
 // the record's; false (and no review) when its turns do not replay from
 // its deal. This is the one call a screen that ends a game makes to offer
 // the review of it; stepReviewRun then goes on with it every frame and
 // addReviewSummary (shell/review_panel.h) shows it.
-bool startReviewOfRecord(ReviewRun& run, const GameRecord& record);
+bool startReviewOfRecord(ReviewRun& run, const GameRecord& record, std::int16_t language);

@@ -25,6 +25,7 @@
 #include "shell/game_keeping.h"
 #include "shell/output_check.h"
 #include "shell/replay_session.h"
+#include "shell/session.h"
 #include "shell/trace_file.h"
 
 // The data folder seen from the executable once installed (set by the build).
@@ -35,8 +36,8 @@
 namespace {
 
 // However the run ends, the game in progress is kept first.
-int keepGameAndCheckOutputs(int status) {
-    keepingAtExit();
+int keepGameAndCheckOutputs(const Session& session, int status) {
+    keepingAtExit(session);
     return checkOutputsAtExit(status);
 }
 
@@ -48,7 +49,7 @@ std::string executableFolder() {
     return self.parent_path().string();
 }
 
-int runProgram(int argc, char** argv) {
+int runProgram(Session& session, int argc, char** argv) {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLineResult parsed = parseCommandLine(args);
     if (!parsed.ok) {
@@ -121,24 +122,24 @@ int runProgram(int argc, char** argv) {
     if (!keepingFolder().empty()) kit::setBackgroundFileWrites(true);
     readKeptGameAtStart();
 
-    kit::setExitCheck(keepGameAndCheckOutputs);
-    kit::setDisplayLostHook(keepingAtExit);
+    kit::setExitCheck([&session](int status) { return keepGameAndCheckOutputs(session, status); });
+    kit::setDisplayLostHook([&session] { keepingAtExit(session); });
     kit::setStuckQuitStatus(statusOfAStuckQuit);
     kit::configure(kitOptions);
     // Headless, the panel is drawn only for a picture of it; a window shows
     // it as the player left it.
     bool panelShot = false;
     for (const kit::Shot& shot : kitOptions.shots) panelShot = panelShot || shot.panel;
-    startCompanionPanel(kitOptions.headless ? panelShot : deskSettings.panelShown, !kitOptions.headless);
+    startCompanionPanel(session, kitOptions.headless ? panelShot : deskSettings.panelShown, !kitOptions.headless);
     initPlatform();
-    runStartupSequence();
+    runStartupSequence(session);
     // A record that cannot be replayed was said; the title shows instead.
-    if (!parsed.line.replayPath.empty()) openReplay(parsed.line.replayPath);
+    if (!parsed.line.replayPath.empty()) openReplay(session, parsed.line.replayPath);
     // Without a kept game (or with one refused, which was said) the title shows.
-    if (parsed.line.continueGame && !continueKeptGame() && keepingProblem().empty())
+    if (parsed.line.continueGame && !continueKeptGame(session) && keepingProblem().empty())
         std::fputs("lexitura: there is no kept game to continue; the title is shown instead\n", stderr);
-    startNetPlay(parsed.line);
-    runFrameLoop();
+    startNetPlay(session, parsed.line);
+    runFrameLoop(session);
     kit::exitProgram(0);
 }
 
@@ -156,7 +157,10 @@ int main(int argc, char** argv) {
     // of our own or an exhausted machine: one line and a status of its own
     // (behaviour choice 18).
     try {
-        return runProgram(argc, argv);
+        // The program's one Session, for the whole run: the frame loop
+        // passes it down. The exit checks reach it while exitProgram runs.
+        Session session;
+        return runProgram(session, argc, argv);
     } catch (const std::bad_alloc&) {
         std::fputs("lexitura: out of memory\n", stderr);
     } catch (const std::exception& error) {

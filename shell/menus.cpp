@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/state.h"
 #include "lang/language.h"
 #include "lang/language_resources.h"
 #include "lang/menu_strings.h"
@@ -13,6 +12,7 @@
 #include "opponent/opponent_language.h"
 #include "platform/kit.h"
 #include "shell/rules_page.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -34,20 +34,21 @@ void moveCursor(std::int16_t& cursor, std::uint32_t pressed, int last) {
     }
 }
 
-void runMainMenu(std::uint32_t pressed) {
+void runMainMenu(Session& session, std::uint32_t pressed) {
     kit::drawText(30, 40, menuText(0));
     kit::drawText(30, 70, menuText(1));
     kit::drawText(30, 100, menuText(2));
-    drawMarker(10, 40 + 30 * screens.mainMenuCursor);
+    drawMarker(10, 40 + 30 * session.screens.mainMenuCursor);
 
-    moveCursor(screens.mainMenuCursor, pressed, 2);
+    moveCursor(session.screens.mainMenuCursor, pressed, 2);
     if (pressed & kit::BtnCross) {
-        screens.menuPage = static_cast<std::int16_t>(screens.mainMenuCursor + 1);
-        if (screens.menuPage == 2) openRulesPage();  // behaviour choice 15
+        session.screens.menuPage = static_cast<std::int16_t>(session.screens.mainMenuCursor + 1);
+        if (session.screens.menuPage == 2)
+            openRulesPage(session.screens, session.game.language);  // behaviour choice 15
     }
 }
 
-void runModeMenu(std::uint32_t pressed) {
+void runModeMenu(Screens& screens, std::uint32_t pressed) {
     kit::drawText(30, 40, menuText(0));
     kit::drawText(50, 70, menuText(3));
     kit::drawText(50, 100, menuText(4));
@@ -65,26 +66,26 @@ void runModeMenu(std::uint32_t pressed) {
     if (pressed & kit::BtnCircle) screens.menuPage = 0;
 }
 
-void drawOptionRows() {
+void drawOptionRows(const Game& game) {
     for (int player = 0; player < 4; ++player) {
         const int y = 40 + 30 * player;
         std::snprintf(lineBuffer, sizeof lineBuffer, "%s %i", menuText(5), player + 1);
         kit::drawText(50, y, lineBuffer);
         // A computer seat names its level after the kind (behaviour choice 84).
-        if (currentGame.seatKinds[player] == SeatComputer)
+        if (game.seatKinds[player] == SeatComputer)
             std::snprintf(lineBuffer, sizeof lineBuffer, "%s %s", menuText(7),
-                          menuText(LevelNameEntry + static_cast<int>(currentGame.seatLevels[player])));
+                          menuText(LevelNameEntry + static_cast<int>(game.seatLevels[player])));
         else
-            std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(7 + currentGame.seatKinds[player]));
+            std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(7 + game.seatKinds[player]));
         kit::drawText(300, y, lineBuffer);
     }
     std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(6));
     kit::drawText(50, 160, lineBuffer);
-    std::snprintf(lineBuffer, sizeof lineBuffer, "%hi", currentGame.playerCount);
+    std::snprintf(lineBuffer, sizeof lineBuffer, "%hi", game.playerCount);
     kit::drawText(300, 160, lineBuffer);
     std::snprintf(lineBuffer, sizeof lineBuffer, "%s", menuText(9));
     kit::drawText(50, 190, lineBuffer);
-    std::snprintf(lineBuffer, sizeof lineBuffer, "%s", LanguageCodes[currentGame.language]);
+    std::snprintf(lineBuffer, sizeof lineBuffer, "%s", LanguageCodes[game.language]);
     kit::drawText(300, 190, lineBuffer);
 }
 
@@ -95,67 +96,67 @@ constexpr PlayLevel LevelsLeftToRight[PlayLevelCount] = {PlayLevel::Champion, Pl
                                                          PlayLevel::Beginner};
 constexpr int PersonPlace = PlayLevelCount;
 
-int seatPlace(int seat) {
-    if (currentGame.seatKinds[seat] != SeatComputer) return PersonPlace;
+int seatPlace(const Game& game, int seat) {
+    if (game.seatKinds[seat] != SeatComputer) return PersonPlace;
     for (int place = 0; place < PlayLevelCount; ++place)
-        if (LevelsLeftToRight[place] == currentGame.seatLevels[seat]) return place;
+        if (LevelsLeftToRight[place] == game.seatLevels[seat]) return place;
     return PlayLevelCount - 1;
 }
 
 // Seat rows stop at the hardest computer and at a person, the player count
 // at 2 and 4, the language wraps.
-void changeMarkedSetting(int step) {
-    if (screens.optionsCursor >= 0 && screens.optionsCursor <= 3) {
-        const int seat = screens.optionsCursor;
-        const int next = seatPlace(seat) + step;
+void changeMarkedSetting(Session& session, int step) {
+    if (session.screens.optionsCursor >= 0 && session.screens.optionsCursor <= 3) {
+        const int seat = session.screens.optionsCursor;
+        const int next = seatPlace(session.game, seat) + step;
         if (next >= 0 && next <= PersonPlace) {
-            currentGame.seatKinds[seat] = next == PersonPlace ? SeatPerson : SeatComputer;
-            if (next < PersonPlace) currentGame.seatLevels[seat] = LevelsLeftToRight[next];
+            session.game.seatKinds[seat] = next == PersonPlace ? SeatPerson : SeatComputer;
+            if (next < PersonPlace) session.game.seatLevels[seat] = LevelsLeftToRight[next];
         }
-    } else if (screens.optionsCursor == 4) {
-        const int next = currentGame.playerCount + step;
-        if (next >= 2 && next <= 4) currentGame.playerCount = static_cast<std::int16_t>(next);
-    } else if (screens.optionsCursor == 5) {
-        int next = currentGame.language + step;
+    } else if (session.screens.optionsCursor == 4) {
+        const int next = session.game.playerCount + step;
+        if (next >= 2 && next <= 4) session.game.playerCount = static_cast<std::int16_t>(next);
+    } else if (session.screens.optionsCursor == 5) {
+        int next = session.game.language + step;
         if (next < 0) next = LanguageCount - 1;
         if (next > LanguageCount - 1) next = 0;
-        currentGame.language = static_cast<std::int16_t>(next);
+        session.game.language = static_cast<std::int16_t>(next);
     }
 }
 
-void runOptions(std::uint32_t pressed) {
-    drawOptionRows();
-    drawMarker(30, 40 + 30 * screens.optionsCursor);
+void runOptions(Session& session, std::uint32_t pressed) {
+    drawOptionRows(session.game);
+    drawMarker(30, 40 + 30 * session.screens.optionsCursor);
 
-    moveCursor(screens.optionsCursor, pressed, 5);
+    moveCursor(session.screens.optionsCursor, pressed, 5);
     if (pressed & kit::BtnLeft) {
-        changeMarkedSetting(-1);
+        changeMarkedSetting(session, -1);
     } else if (pressed & kit::BtnRight) {
-        changeMarkedSetting(+1);
+        changeMarkedSetting(session, +1);
     }
     // Leaving always reloads the language's resources and saves it. The load
     // comes first (behaviour choice 17): a language that fails to load ends
     // in the load-failure box, so the file keeps the last one that worked.
     if (pressed & kit::BtnCircle) {
-        screens.menuPage = 0;
-        switchLanguage(currentGame.language);
-        writeLanguageSetting();
+        session.screens.menuPage = 0;
+        session.game.language = switchLanguage(session.game.language, session.game.language);
+        writeLanguageSetting(session.game.language);
     }
 }
 
 }  // namespace
 
-void runMenus(std::uint32_t pressed) {
+void runMenus(Session& session, std::uint32_t pressed) {
     kit::drawText(20, 10, "Lexitura              --by Morvand");
     kit::drawText(340, 10, "L+R to Exit");
 
-    if (screens.menuPage == 1) {
-        runModeMenu(pressed);
-    } else if (screens.menuPage == 2) {
-        runRulesPage(pressed);
-    } else if (screens.menuPage == 3) {
-        runOptions(pressed);
+    if (session.screens.menuPage == 1) {
+        runModeMenu(session.screens, pressed);
+    } else if (session.screens.menuPage == 2) {
+        runRulesPage(session.screens, session.game.language, pressed);
+    } else if (session.screens.menuPage == 3) {
+        runOptions(session, pressed);
     } else {
-        runMainMenu(pressed);
+        runMainMenu(session, pressed);
     }
 }

@@ -4,6 +4,10 @@
 // turn or the game changes.
 #pragma once
 
+#include <cstdint>
+
+#include "core/game.h"
+#include "core/screens.h"
 #include "game/move.h"
 
 struct MovePreview {
@@ -11,5 +15,19 @@ struct MovePreview {
     MoveOutcome outcome;  // what playMove would say of it
 };
 
-const MovePreview& previewSetUpMove();
-void resetMovePreview();
+// What was last tried, so a frame that changed nothing tries nothing.
+struct PreviewKey {
+    MoveAt move;
+    std::int16_t turnCount = 0;
+    std::int16_t currentSeat = 0;
+    std::int16_t language = 0;
+    long gameNumber = -1;
+};
+struct MovePreviewCache {
+    PreviewKey lastKey;
+    MovePreview preview;
+};
+
+// The move the seat to move of `game` has set up at the screens' cursor;
+// `gameNumber` tells one game from the next (the history counts them).
+const MovePreview& previewSetUpMove(MovePreviewCache& cache, const Game& game, const Screens& screens, long gameNumber);

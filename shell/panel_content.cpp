@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/language_data.h"
-#include "core/state.h"
 #include "game/game_record.h"
 #include "lang/language.h"
 #include "lang/menu_strings.h"
@@ -25,6 +24,7 @@
 #include "shell/replay_panel.h"
 #include "shell/review_panel.h"
 #include "shell/review_words.h"
+#include "shell/session.h"
 #include "shell/timed_play.h"
 #include "shell/typing_words.h"
 
@@ -47,7 +47,7 @@ std::string formatted(const char* format, int value) {
 
 // The whole board, one small square a square: premiums, tiles, the part the
 // game screen shows and the cursor.
-void addBoard(PanelView& view) {
+void addBoard(Session& session, PanelView& view) {
     const GameHistory& history = gameHistory();
     const int left = PanelBoardLeft, top = PanelBoardTop, step = PanelBoardSquare;
     view.boxes.push_back({left - 1, top - 1, left + BoardSize * step + 1, top + BoardSize * step + 1, BoardFrame});
@@ -56,8 +56,8 @@ void addBoard(PanelView& view) {
             const int index = squareIndex(row, col);
             const bool last = std::find(history.lastMoveSquares.begin(), history.lastMoveSquares.end(), index) !=
                               history.lastMoveSquares.end();
-            const std::uint32_t colour = currentGame.board.square[index] == 0
-                                             ? panelPremiumColour(currentGame.premiums.kind[index])
+            const std::uint32_t colour = session.game.board.square[index] == 0
+                                             ? panelPremiumColour(session.game.premiums.kind[index])
                                          : last ? LastMoveSquare
                                                 : TileSquare;
             const int x = left + col * step, y = top + row * step;
@@ -66,31 +66,32 @@ void addBoard(PanelView& view) {
     view.spots.push_back(
         PanelSpot{PanelSpot::Kind::Board, left, top, left + BoardSize * step, top + BoardSize * step, step, 0});
     // The game screen shows 16 columns and 9 rows from (-viewRow, -viewCol).
-    const int firstCol = -screens.viewCol, firstRow = -screens.viewRow;
+    const int firstCol = -session.screens.viewCol, firstRow = -session.screens.viewRow;
     addPanelFrame(view, left + firstCol * step - 1, top + firstRow * step - 1,
                   left + std::min(firstCol + 16, BoardSize) * step, top + std::min(firstRow + 9, BoardSize) * step,
                   ViewFrame);
-    if (screens.cursorRow >= 0 && screens.cursorRow < BoardSize && screens.cursorCol >= 0 &&
-        screens.cursorCol < BoardSize)
-        addPanelFrame(view, left + screens.cursorCol * step - 1, top + screens.cursorRow * step - 1,
-                      left + (screens.cursorCol + 1) * step, top + (screens.cursorRow + 1) * step, CursorMark);
+    if (session.screens.cursorRow >= 0 && session.screens.cursorRow < BoardSize && session.screens.cursorCol >= 0 &&
+        session.screens.cursorCol < BoardSize)
+        addPanelFrame(view, left + session.screens.cursorCol * step - 1, top + session.screens.cursorRow * step - 1,
+                      left + (session.screens.cursorCol + 1) * step, top + (session.screens.cursorRow + 1) * step,
+                      CursorMark);
 }
 
 // Every seat with its kind and score, the one to move marked, then the bag.
-void addSeats(PanelColumn& column) {
-    const PanelWords& words = panelWords();
-    const int toMove = seatToMove(currentGame);
-    for (int seat = 0; seat < currentGame.playerCount; ++seat) {
+void addSeats(Session& session, PanelColumn& column) {
+    const PanelWords& words = panelWords(session.game.language);
+    const int toMove = seatToMove(session.game);
+    for (int seat = 0; seat < session.game.playerCount; ++seat) {
         const bool moving = seat == toMove;
         // A computer seat with its level, as the options screen names it.
-        const bool computer = isComputerSeat(static_cast<std::int16_t>(seat));
+        const bool computer = isComputerSeat(session.game, static_cast<std::int16_t>(seat));
         const std::string kind = computer
                                      ? std::string(menuText(7)) + " " +
-                                           menuText(LevelNameEntry + static_cast<int>(currentGame.seatLevels[seat]))
+                                           menuText(LevelNameEntry + static_cast<int>(session.game.seatLevels[seat]))
                                      : std::string(menuText(8));
         char text[200];
         std::snprintf(text, sizeof text, "%s%s %i  %s", moving ? "> " : "   ", menuText(5), seat + 1, kind.c_str());
-        const std::string score = std::to_string(static_cast<long>(currentGame.seats[seat].score));
+        const std::string score = std::to_string(static_cast<long>(session.game.seats[seat].score));
         const int before = static_cast<int>(column.view.texts.size());
         if (!column.line(text, moving ? PanelInk::Turn : PanelInk::Plain)) return;
         // The score right-aligned at the column's edge.
@@ -99,13 +100,13 @@ void addSeats(PanelColumn& column) {
                                               moving ? PanelInk::Turn : PanelInk::Plain, false});
     }
     // The clocks under the seats, named when the line has room for it.
-    if (std::string clocks = timedClocksLine(currentTimedGame, currentGame, true); !clocks.empty()) {
+    if (std::string clocks = timedClocksLine(currentTimedGame, session.game, true); !clocks.empty()) {
         if (panelTextWidth(clocks, false) > column.width)
-            clocks = timedClocksLine(currentTimedGame, currentGame, false);
+            clocks = timedClocksLine(currentTimedGame, session.game, false);
         column.line(clocks, PanelInk::Turn);
     }
     column.line(
-        formatted(words.bag, currentGame.bag.count) + "   " + formatted(words.turnOf, currentGame.turnCount + 1),
+        formatted(words.bag, session.game.bag.count) + "   " + formatted(words.turnOf, session.game.turnCount + 1),
         PanelInk::Dim);
 }
 
@@ -119,7 +120,7 @@ bool anyPerson(const Game& game) {
 
 // While the computer moves and a person watches, its tiles stay hidden: no
 // preview of what it sets up, and the unseen tiles as the people see them.
-bool computerHides(const Game& game) { return isComputerSeat(seatToMove(game)) && anyPerson(game); }
+bool computerHides(const Game& game) { return isComputerSeat(game, seatToMove(game)) && anyPerson(game); }
 
 // A word of the history or the preview: as it stands, and the reading that
 // is in the list when that is backwards.
@@ -127,8 +128,8 @@ std::string wordText(const std::string& standing, const std::string& reading) {
     return reading.empty() ? standing : standing + " (" + reading + ")";
 }
 
-std::string refusalText(MoveRefusal why, const std::string& word, const std::string& backwards) {
-    const PanelWords& words = panelWords();
+std::string refusalText(const PanelWords& words, MoveRefusal why, const std::string& word,
+                        const std::string& backwards) {
     switch (why) {
         case MoveRefusal::NotAWord:
             return wordText(word, backwards) + ": " + words.notInList;
@@ -156,26 +157,27 @@ std::string standingText(const Game& game) {
     for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat) order.push_back(seat);
     std::stable_sort(order.begin(), order.end(),
                      [&game](int a, int b) { return game.seats[a].score > game.seats[b].score; });
-    std::string text = panelWords().passedTurns;
+    std::string text = panelWords(game.language).passedTurns;
     for (std::size_t place = 0; place < order.size(); ++place) {
         text += "  " + std::to_string(place + 1) + ". " + seatName(order[place]) + " " +
                 std::to_string(static_cast<long>(game.seats[order[place]].score));
-        if (game.hintsUsed[order[place]] > 0) text += formatted(aidWords().hintsOfSeat, game.hintsUsed[order[place]]);
+        if (game.hintsUsed[order[place]] > 0)
+            text += formatted(aidWords(game.language).hintsOfSeat, game.hintsUsed[order[place]]);
     }
     return text;
 }
 
 // One line under the seats: the standstill, the computer at work, or why
 // the last move was refused.
-void addStatus(PanelColumn& column, bool refusalStands) {
-    const PanelWords& words = panelWords();
+void addStatus(Session& session, PanelColumn& column, bool refusalStands) {
+    const PanelWords& words = panelWords(session.game.language);
     const GameHistory& history = gameHistory();
-    if (noMoreMoves(currentGame)) {
+    if (noMoreMoves(session.game)) {
         column.wrapped(words.noMoreMoves, PanelInk::Heading);
-        column.wrapped(standingText(currentGame), PanelInk::Heading);
+        column.wrapped(standingText(session.game), PanelInk::Heading);
         return;
     }
-    if (isComputerSeat(seatToMove(currentGame))) {
+    if (isComputerSeat(session.game, seatToMove(session.game))) {
         column.line(words.computerPlays, PanelInk::Dim);
         return;
     }
@@ -183,7 +185,8 @@ void addStatus(PanelColumn& column, bool refusalStands) {
     if (history.refused && refusalStands) {
         const RefusalNote& note = history.refusal;
         char text[300];
-        std::snprintf(text, sizeof text, words.refusedAs, refusalText(note.why, note.word, note.backwards).c_str());
+        std::snprintf(text, sizeof text, words.refusedAs,
+                      refusalText(words, note.why, note.word, note.backwards).c_str());
         column.wrapped(text, PanelInk::Bad);
     }
 }
@@ -191,9 +194,10 @@ void addStatus(PanelColumn& column, bool refusalStands) {
 // The move being set up: its tiles in the order they land, then what the
 // rules would say of it. With word check off, nothing that tells whether a
 // word is in the list: its words and points stay unsaid.
-void addSetUpMove(PanelColumn& column, bool wordCheck) {
-    const PanelWords& words = panelWords();
-    const MovePreview& preview = previewSetUpMove();
+void addSetUpMove(Session& session, PanelColumn& column, bool wordCheck) {
+    const PanelWords& words = panelWords(session.game.language);
+    const MovePreview& preview =
+        previewSetUpMove(session.preview, session.game, session.screens, gameHistory().gameNumber);
     const MoveAt& move = preview.move;
     std::string tiles;
     for (int k = 0; k <= move.lastTile && k < RackSize; ++k) {
@@ -210,7 +214,7 @@ void addSetUpMove(PanelColumn& column, bool wordCheck) {
     std::snprintf(where, sizeof where, words.fromSquare, menuText(11 + direction),
                   squareName(move.row, move.col).c_str());
     column.line(std::string(words.moveHeading) + ": " + tiles + " " + where + "   (" +
-                    kit::keyNameOf(kit::DeskWordLine) + " " + typingWords().typeWord + ")",
+                    kit::keyNameOf(kit::DeskWordLine) + " " + typingWords(session.game.language).typeWord + ")",
                 PanelInk::Heading);
 
     const MoveOutcome& outcome = preview.outcome;
@@ -221,7 +225,7 @@ void addSetUpMove(PanelColumn& column, bool wordCheck) {
         return;
     }
     if (!outcome.accepted) {
-        column.wrapped(refusalText(outcome.refusal, outcome.refusedWord.letters, outcome.refusedBackwards),
+        column.wrapped(refusalText(words, outcome.refusal, outcome.refusedWord.letters, outcome.refusedBackwards),
                        PanelInk::Bad, 8);
         return;
     }
@@ -253,20 +257,20 @@ void addWordLine(PanelColumn& column, const WordLineText& typing) {
 // The newest turn with all its words, the ones before it a line each with
 // their line's word, so that the last turns stay in sight (behaviour choice
 // 160); `whole`: every turn with all its words.
-void addHistory(PanelColumn& column, bool whole = false) {
-    const PanelWords& words = panelWords();
+void addHistory(Session& session, PanelColumn& column, bool whole = false) {
+    const PanelWords& words = panelWords(session.game.language);
     const GameHistory& history = gameHistory();
     column.line(words.history, PanelInk::Heading);
     // The hints each seat has used in this game, when any has.
     std::string hints;
-    for (int seat = 0; seat < currentGame.playerCount && seat < SeatCount; ++seat) {
-        if (currentGame.hintsUsed[seat] <= 0) continue;
+    for (int seat = 0; seat < session.game.playerCount && seat < SeatCount; ++seat) {
+        if (session.game.hintsUsed[seat] <= 0) continue;
         if (!hints.empty()) hints += ", ";
-        hints += seatName(seat) + " " + std::to_string(currentGame.hintsUsed[seat]);
+        hints += seatName(seat) + " " + std::to_string(session.game.hintsUsed[seat]);
     }
     if (!hints.empty()) {
         char text[300];
-        std::snprintf(text, sizeof text, aidWords().hintsUsed, hints.c_str());
+        std::snprintf(text, sizeof text, aidWords(session.game.language).hintsUsed, hints.c_str());
         column.wrapped(text, PanelInk::Dim, 8);
     }
     if (history.entries.empty()) {
@@ -275,7 +279,8 @@ void addHistory(PanelColumn& column, bool whole = false) {
     }
     for (auto entry = history.entries.rbegin(); entry != history.entries.rend(); ++entry) {
         std::string head = std::to_string(entry->turn) + ". " + seatName(entry->seat) + ": ";
-        const std::string hinted = entry->hinted ? std::string("  ") + aidWords().hinted : std::string();
+        const std::string hinted =
+            entry->hinted ? std::string("  ") + aidWords(session.game.language).hinted : std::string();
         if (entry->exchange) {
             if (!column.line(head + words.exchanged + hinted, PanelInk::Plain)) return;
             continue;
@@ -309,8 +314,8 @@ void addHistory(PanelColumn& column, bool whole = false) {
 // The tiles the seat to move cannot see: the bag and every other rack,
 // letter by letter (a joker as ?). While the computer moves, as the first
 // person at the table sees them.
-void addUnseen(PanelColumn& column) {
-    const Game& game = currentGame;
+void addUnseen(Session& session, PanelColumn& column) {
+    const Game& game = session.game;
     int viewer = seatToMove(game);
     if (computerHides(game))
         for (int seat = game.playerCount - 1; seat >= 0; --seat)
@@ -330,7 +335,8 @@ void addUnseen(PanelColumn& column) {
     for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
         if (seat != viewer)
             for (int i = 0; i < game.seats[seat].rackCount && i < RackSize; ++i) count(game.seats[seat].rack[i]);
-    column.line(std::string(panelWords().unseen) + " (" + std::to_string(total) + ")", PanelInk::Heading);
+    column.line(std::string(panelWords(session.game.language).unseen) + " (" + std::to_string(total) + ")",
+                PanelInk::Heading);
     std::string text;
     for (int letter = 0; letter < 27; ++letter) {
         if (counts[letter] == 0) continue;
@@ -342,15 +348,15 @@ void addUnseen(PanelColumn& column) {
     column.wrapped(text, PanelInk::Plain, 8);
 }
 
-void addKeys(PanelView& view, const PanelInputs& inputs, int top) {
-    const PanelWords& words = panelWords();
+void addKeys(Session& session, PanelView& view, const PanelInputs& inputs, int top) {
+    const PanelWords& words = panelWords(session.game.language);
     PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, top, kit::PanelHeight - 2};
-    column.line(std::string(words.keys) + ": " + currentModeName(inputs.held), PanelInk::Heading);
+    column.line(std::string(words.keys) + ": " + currentModeName(session, inputs.held), PanelInk::Heading);
     std::string line;
     const ButtonNaming naming = inputs.touchButtons         ? ButtonNaming::Touch
                                 : inputs.controllerAttached ? ButtonNaming::KeyboardAndPad
                                                             : ButtonNaming::Keyboard;
-    for (const KeyHint& hint : currentKeyHints(inputs.held, naming)) {
+    for (const KeyHint& hint : currentKeyHints(session, inputs.held, naming)) {
         const std::string item = hint.keys + " " + hint.action;
         const std::string longer = line.empty() ? item : line + "   " + item;
         if (!line.empty() && panelTextWidth(longer, false) > column.width) {
@@ -365,8 +371,8 @@ void addKeys(PanelView& view, const PanelInputs& inputs, int top) {
 
 // The kept game the title offers: its language and turn, every seat with
 // its kind and score, when it was saved; or why a kept file was refused.
-void addKeptGame(PanelColumn& column) {
-    const PanelWords& words = panelWords();
+void addKeptGame(Session& session, PanelColumn& column) {
+    const PanelWords& words = panelWords(session.game.language);
     if (!keepingProblem().empty() && !keptGameWaiting()) {
         column.gap(6);
         column.wrapped(keepingProblem(), PanelInk::Bad);
@@ -391,9 +397,9 @@ void addKeptGame(PanelColumn& column) {
 }
 
 // How many lines the keys take at the foot of the panel.
-int keysHeight(const PanelInputs& inputs) {
+int keysHeight(Session& session, const PanelInputs& inputs) {
     PanelView scratch;
-    addKeys(scratch, inputs, 0);
+    addKeys(session, scratch, inputs, 0);
     return scratch.texts.empty() ? 0 : scratch.texts.back().y + panelLineStep(false);
 }
 
@@ -403,40 +409,42 @@ void setPanelTitleNote(const std::string& note) { titleNote = note; }
 
 namespace {
 
-bool movesShown() {
-    return !computerHides(currentGame) && !isComputerSeat(seatToMove(currentGame)) && screens.paused == 0;
+bool movesShown(Session& session) {
+    return !computerHides(session.game) && !isComputerSeat(session.game, seatToMove(session.game)) &&
+           session.screens.paused == 0;
 }
 
 // The board large enough to read with the rack below it, while the word
 // line is open or B asks for it: the seats, the move and the last turns
 // beside it.
-PanelView buildWholeBoardView(const PanelInputs& inputs) {
+PanelView buildWholeBoardView(Session& session, const PanelInputs& inputs) {
     PanelView view;
-    const PanelWords& words = panelWords();
-    const bool shown = movesShown();
-    const MovePreview& preview = previewSetUpMove();
+    const PanelWords& words = panelWords(session.game.language);
+    const bool shown = movesShown(session);
+    const MovePreview& preview =
+        previewSetUpMove(session.preview, session.game, session.screens, gameHistory().gameNumber);
     BoardLook look;
     look.left = 3;
     look.top = 3;
     look.step = WholeBoardSquare;
     look.showMove = shown;
     look.moveAccepted = preview.outcome.accepted;
-    addLargeBoard(view, look, currentGame, screens, gameHistory().lastMoveSquares, preview.move);
+    addLargeBoard(view, look, session.game, session.screens, gameHistory().lastMoveSquares, preview.move);
     const int boardEnd = look.top + BoardSize * look.step;
     const int right = look.left + BoardSize * look.step + 4;
     PanelColumn side{view, right, kit::PanelWidth - right - 2, look.top, boardEnd};
-    const int toMove = seatToMove(currentGame);
-    for (int seat = 0; seat < currentGame.playerCount && seat < SeatCount; ++seat) {
+    const int toMove = seatToMove(session.game);
+    for (int seat = 0; seat < session.game.playerCount && seat < SeatCount; ++seat) {
         const PanelInk ink = seat == toMove ? PanelInk::Turn : PanelInk::Plain;
-        const std::string score = std::to_string(static_cast<long>(currentGame.seats[seat].score));
+        const std::string score = std::to_string(static_cast<long>(session.game.seats[seat].score));
         const int at = side.y;
         side.line(fitText((seat == toMove ? "> " : "") + seatName(seat), side.width - panelTextWidth(score, false) - 4,
                           false),
                   ink);
         view.texts.push_back(PanelText{side.x + side.width - panelTextWidth(score, false), at, score, ink, false});
     }
-    side.line(formatted(words.bag, currentGame.bag.count), PanelInk::Dim);
-    side.line(formatted(words.turnOf, currentGame.turnCount + 1), PanelInk::Dim);
+    side.line(formatted(words.bag, session.game.bag.count), PanelInk::Dim);
+    side.line(formatted(words.turnOf, session.game.turnCount + 1), PanelInk::Dim);
     side.gap(3);
     if (shown && !inputs.choices.typing.word.empty()) {
         if (!inputs.choices.typing.problem.empty()) side.wrapped(inputs.choices.typing.problem, PanelInk::Bad);
@@ -444,7 +452,7 @@ PanelView buildWholeBoardView(const PanelInputs& inputs) {
     } else if (shown) {
         const MoveOutcome& outcome = preview.outcome;
         if (!outcome.accepted && inputs.wordCheck)
-            side.wrapped(refusalText(outcome.refusal, outcome.refusedWord.letters, outcome.refusedBackwards),
+            side.wrapped(refusalText(words, outcome.refusal, outcome.refusedWord.letters, outcome.refusedBackwards),
                          PanelInk::Bad);
     }
     if (shown && preview.outcome.accepted && inputs.wordCheck) {
@@ -466,102 +474,108 @@ PanelView buildWholeBoardView(const PanelInputs& inputs) {
         side.line(text, PanelInk::Dim);
     }
     const int rackTop = boardEnd + 4;
-    if (shown) addRackTiles(view, look.left, rackTop, currentGame, preview.move);
+    if (shown) addRackTiles(view, look.left, rackTop, session.game, preview.move);
     PanelColumn foot{view, look.left, kit::PanelWidth - 2 * look.left, rackTop + RackTileSize + 1,
                      kit::PanelHeight - 1};
     if (shown && !inputs.choices.typing.word.empty())
         foot.line(inputs.choices.typing.word + "   " + inputs.choices.typing.keys, PanelInk::Turn);
     else
-        foot.line(std::string(kit::keyNameOf(kit::DeskWordLine)) + " " + typingWords().typeWord + "   " +
-                      kit::keyNameOf(kit::DeskWholeBoard) + " " + typingWords().smallBoard + "   " +
-                      kit::keyNameOf(kit::DeskWholeHistory) + " " + typingWords().wholeHistory,
+        foot.line(std::string(kit::keyNameOf(kit::DeskWordLine)) + " " + typingWords(session.game.language).typeWord +
+                      "   " + kit::keyNameOf(kit::DeskWholeBoard) + " " +
+                      typingWords(session.game.language).smallBoard + "   " + kit::keyNameOf(kit::DeskWholeHistory) +
+                      " " + typingWords(session.game.language).wholeHistory,
                   PanelInk::Dim);
     return view;
 }
 
 // The whole history over the whole panel, newest first, as far as it goes.
-PanelView buildWholeHistoryView(const PanelInputs& inputs) {
+PanelView buildWholeHistoryView(Session& session, const PanelInputs& inputs) {
     PanelView view;
     const int keysTop = kit::PanelHeight - 2 - panelLineStep(false);
     PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, Margin, keysTop};
-    addHistory(column, true);
+    addHistory(session, column, true);
     (void)inputs;
-    view.texts.push_back(PanelText{Margin, keysTop,
-                                   std::string(kit::keyNameOf(kit::DeskWholeHistory)) + " " + typingWords().backToGame,
-                                   PanelInk::Dim, false});
+    view.texts.push_back(PanelText{
+        Margin, keysTop,
+        std::string(kit::keyNameOf(kit::DeskWholeHistory)) + " " + typingWords(session.game.language).backToGame,
+        PanelInk::Dim, false});
     return view;
 }
 
 }  // namespace
 
-std::string hiddenPanelNote(const PanelChoices& choices) {
+std::string hiddenPanelNote(Session& session, const PanelChoices& choices) {
     if (!choices.typing.word.empty())
         return choices.typing.word + (choices.typing.problem.empty() ? std::string() : "  " + choices.typing.problem);
     const GameHistory& history = gameHistory();
-    if (!history.refused || !choices.refusalStands || !movesShown()) return "";
+    if (!history.refused || !choices.refusalStands || !movesShown(session)) return "";
     const RefusalNote& note = history.refusal;
+    const PanelWords& words = panelWords(session.game.language);
     char text[300];
-    std::snprintf(text, sizeof text, panelWords().refusedAs, refusalText(note.why, note.word, note.backwards).c_str());
+    std::snprintf(text, sizeof text, words.refusedAs, refusalText(words, note.why, note.word, note.backwards).c_str());
     return text;
 }
 
-PanelView buildPanelView(const PanelInputs& inputs) {
-    if (screens.screenState == ScreenReplay) return buildReplayPanel(inputs);
-    if (screens.screenState == ScreenGame && inputs.choices.wholeHistory) return buildWholeHistoryView(inputs);
-    if (screens.screenState == ScreenGame && (inputs.choices.wholeBoard || !inputs.choices.typing.word.empty()))
-        return buildWholeBoardView(inputs);
+PanelView buildPanelView(Session& session, const PanelInputs& inputs) {
+    if (session.screens.screenState == ScreenReplay) return buildReplayPanel(session, inputs);
+    if (session.screens.screenState == ScreenGame && inputs.choices.wholeHistory)
+        return buildWholeHistoryView(session, inputs);
+    if (session.screens.screenState == ScreenGame && (inputs.choices.wholeBoard || !inputs.choices.typing.word.empty()))
+        return buildWholeBoardView(session, inputs);
     PanelView view;
-    const int keysTop = kit::PanelHeight - 2 - keysHeight(inputs);
-    if (screens.screenState != ScreenGame) {
+    const int keysTop = kit::PanelHeight - 2 - keysHeight(session, inputs);
+    if (session.screens.screenState != ScreenGame) {
         PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, Margin, keysTop};
         column.line("Lexitura", PanelInk::Heading, true);
-        column.wrapped(panelWords().title, PanelInk::Dim);
+        column.wrapped(panelWords(session.game.language).title, PanelInk::Dim);
         if (!titleNote.empty()) {
             column.gap(4);
             column.wrapped(titleNote, PanelInk::Turn);
         }
-        addReplayRefusal(column);
+        addReplayRefusal(session, column);
         if (!keepingNotice().empty()) {
             column.gap(4);
             column.wrapped(keepingNotice(), PanelInk::Bad);
         }
-        addKeptGame(column);
+        addKeptGame(session, column);
         if (inputs.choices.leftGame != nullptr) {
             column.gap(6);
-            addReviewSummary(column, *inputs.choices.leftGame, reviewWords().afterGame);
+            addReviewSummary(column, *inputs.choices.leftGame, reviewWords(session.game.language).afterGame,
+                             session.game.language);
         }
-        addKeys(view, inputs, keysTop);
+        addKeys(session, view, inputs, keysTop);
         return view;
     }
-    addBoard(view);
+    addBoard(session, view);
     const int boardBottom = PanelBoardTop + BoardSize * PanelBoardSquare;
     PanelColumn seats{view, Margin, PanelSeatsWidth - Margin, Margin, boardBottom};
-    addSeats(seats);
-    if (movesShown() && seats.y + 2 + RackTileSize <= boardBottom) {
-        addRackTiles(view, Margin, seats.y + 2, currentGame, previewSetUpMove().move);
+    addSeats(session, seats);
+    if (movesShown(session) && seats.y + 2 + RackTileSize <= boardBottom) {
+        addRackTiles(view, Margin, seats.y + 2, session.game,
+                     previewSetUpMove(session.preview, session.game, session.screens, gameHistory().gameNumber).move);
         seats.gap(RackTileSize + 4);
     }
     PanelColumn below{view, Margin, kit::PanelWidth - 2 * Margin, std::max(seats.y, boardBottom + 2), keysTop - 2};
-    addStatus(below, inputs.choices.refusalStands);
+    addStatus(session, below, inputs.choices.refusalStands);
     // behaviour choice 124
     if (!keepingNotice().empty()) below.wrapped(keepingNotice(), PanelInk::Bad);
-    if (const std::string hint = hintPanelLine(); !hint.empty()) below.line(hint, PanelInk::Good);
+    if (const std::string hint = hintPanelLine(session); !hint.empty()) below.line(hint, PanelInk::Good);
     // What the last word means under the rack while its lines fit there
     // whole, so that the last turns stay in sight below (behaviour choice 160).
     bool underRack = true;
-    for (const std::string& meaning : meaningPanelLines()) {
+    for (const std::string& meaning : meaningPanelLines(session.game.language)) {
         underRack = underRack && panelTextWidth(meaning, false) <= seats.width && seats.line(meaning, PanelInk::Dim);
         if (!underRack) below.line(meaning, PanelInk::Dim);
     }
-    if (movesShown()) {
+    if (movesShown(session)) {
         addWordLine(below, inputs.choices.typing);
-        addSetUpMove(below, inputs.wordCheck);
+        addSetUpMove(session, below, inputs.wordCheck);
     }
     below.gap(2);
     if (inputs.unseenShown)
-        addUnseen(below);
+        addUnseen(session, below);
     else
-        addHistory(below);
-    addKeys(view, inputs, keysTop);
+        addHistory(session, below);
+    addKeys(session, view, inputs, keysTop);
     return view;
 }

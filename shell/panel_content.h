@@ -21,6 +21,8 @@ struct PanelChoices {
     const ReviewRun* leftGame = nullptr;  // the review of the game just left, for the title
 };
 
+struct Session;
+
 struct PanelInputs {
     std::uint32_t held = 0;  // the real buttons held on this frame
     bool controllerAttached = false;
@@ -32,9 +34,9 @@ struct PanelInputs {
 
 // What the window's title says while the panel is hidden: the word line,
 // or why the move set up was refused; "" for nothing.
-std::string hiddenPanelNote(const PanelChoices& choices);
+std::string hiddenPanelNote(Session& session, const PanelChoices& choices);
 
-PanelView buildPanelView(const PanelInputs& inputs);
+PanelView buildPanelView(Session& session, const PanelInputs& inputs);
 
 // A line the title screen's panel shows under the game's name (that a kept
 // game can be taken up, say); empty for none.

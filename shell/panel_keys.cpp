@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/state.h"
 #include "opponent/computer_seat.h"
 #include "opponent/turn_pacing.h"
 #include "platform/kit.h"
 #include "shell/aid_words.h"
 #include "shell/game_keeping.h"
 #include "shell/panel_words.h"
+#include "shell/session.h"
+#include "shell/timed_play.h"
 #include "shell/timed_words.h"
 
 namespace {
@@ -81,20 +82,20 @@ enum class Mode {
     GameOver
 };
 
-Mode currentMode(std::uint32_t held) {
-    if (screens.screenState == ScreenClockChoice) return Mode::ClockChoice;
-    if (screens.screenState == ScreenGameOver) return Mode::GameOver;
-    if (screens.screenState != ScreenGame) {
-        if (screens.menuPage == 1) return Mode::ModeMenu;
-        if (screens.menuPage == 2) return Mode::Rules;
-        if (screens.menuPage == 3) return Mode::Options;
+Mode currentMode(const Session& session, std::uint32_t held) {
+    if (session.screens.screenState == ScreenClockChoice) return Mode::ClockChoice;
+    if (session.screens.screenState == ScreenGameOver) return Mode::GameOver;
+    if (session.screens.screenState != ScreenGame) {
+        if (session.screens.menuPage == 1) return Mode::ModeMenu;
+        if (session.screens.menuPage == 2) return Mode::Rules;
+        if (session.screens.menuPage == 3) return Mode::Options;
         return Mode::MainMenu;
     }
-    if (screens.paused == 1) return Mode::Paused;
-    if (isComputerSeat(seatToMove(currentGame))) return Mode::Computer;
+    if (session.screens.paused == 1) return Mode::Paused;
+    if (isComputerSeat(session.game, seatToMove(session.game))) return Mode::Computer;
     if (held & kit::BtnR) {
-        if (screens.rackMode == RackSwap) return Mode::RackSwap;
-        if (screens.rackMode == RackDirection) return Mode::RackDirection;
+        if (session.screens.rackMode == RackSwap) return Mode::RackSwap;
+        if (session.screens.rackMode == RackDirection) return Mode::RackDirection;
         return Mode::RackBrowse;
     }
     if (held & kit::BtnL) return Mode::Jokers;
@@ -144,25 +145,27 @@ std::vector<Hint> hintsOf(Mode mode) {
 
 }  // namespace
 
-std::vector<KeyHint> currentKeyHints(std::uint32_t held, ButtonNaming naming) {
-    const PanelWords& words = panelWords();
+std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held, ButtonNaming naming) {
+    const PanelWords& words = panelWords(session.game.language);
     std::vector<KeyHint> hints;
-    for (const Hint& hint : hintsOf(currentMode(held)))
+    for (const Hint& hint : hintsOf(currentMode(session, held)))
         hints.push_back(KeyHint{namesOf(hint.buttons, naming), words.*hint.action});
     hints.push_back(KeyHint{deskNameOf(kit::DeskPanel, naming), words.panel});
-    const bool timedScreen = screens.screenState == ScreenClockChoice || screens.screenState == ScreenGameOver;
-    if (screens.screenState != ScreenGame && !timedScreen && screens.menuPage <= 1 && keptGameWaiting())
+    const bool timedScreen =
+        session.screens.screenState == ScreenClockChoice || session.screens.screenState == ScreenGameOver;
+    if (session.screens.screenState != ScreenGame && !timedScreen && session.screens.menuPage <= 1 && keptGameWaiting())
         hints.push_back(KeyHint{deskNameOf(kit::DeskContinue, naming), words.continueGame});
-    const AidWords& aids = aidWords();
-    if (screens.screenState == ScreenGame) {
+    const AidWords& aids = aidWords(session.game.language);
+    if (session.screens.screenState == ScreenGame) {
         // The hint on a person's turn: H, a controller's left stick
         // (behaviour choice 135).
-        const Mode mode = currentMode(held);
+        const Mode mode = currentMode(session, held);
         if (mode != Mode::Paused && mode != Mode::Computer) {
             hints.push_back(KeyHint{namesOf(kit::DeskHint, naming), aids.hint});
             // No touch button resigns: the hint is left out there.
             const std::string resign = deskNameOf(kit::DeskResign, naming);
-            if (currentTimedGame.active && !resign.empty()) hints.push_back(KeyHint{resign, timedWords().resignKey});
+            if (currentTimedGame.active && !resign.empty())
+                hints.push_back(KeyHint{resign, timedWords(session.game.language).resignKey});
         }
         hints.push_back(KeyHint{deskNameOf(kit::DeskWordCheck, naming), words.wordCheck});
         hints.push_back(KeyHint{deskNameOf(kit::DeskUnseen, naming), words.unseenTiles});
@@ -173,4 +176,6 @@ std::vector<KeyHint> currentKeyHints(std::uint32_t held, ButtonNaming naming) {
     return hints;
 }
 
-std::string currentModeName(std::uint32_t held) { return panelWords().modes[static_cast<int>(currentMode(held))]; }
+std::string currentModeName(const Session& session, std::uint32_t held) {
+    return panelWords(session.game.language).modes[static_cast<int>(currentMode(session, held))];
+}

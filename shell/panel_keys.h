@@ -3,6 +3,8 @@
 // touch buttons while those are shown, for the companion panel.
 #pragma once
 
+struct Session;
+
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ enum class ButtonNaming {
 };
 
 // What the screen shown now takes; `held` is the buttons held on this frame.
-std::vector<KeyHint> currentKeyHints(std::uint32_t held, ButtonNaming naming);
+std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held, ButtonNaming naming);
 
 // The name of the mode the keys are for ("rack: swap"), shown above them.
-std::string currentModeName(std::uint32_t held);
+std::string currentModeName(const Session& session, std::uint32_t held);

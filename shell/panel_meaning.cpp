@@ -6,7 +6,6 @@
 #include <future>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "lang/freedict_reader.h"
 #include "lang/word_meanings.h"
 #include "platform/kit.h"
@@ -147,7 +146,7 @@ std::vector<std::string> meaningLines(const std::string& word, const WordMeaning
     return lines;
 }
 
-std::vector<std::string> meaningPanelLines() {
+std::vector<std::string> meaningPanelLines(std::int16_t language) {
     const GameHistory& history = gameHistory();
     for (auto entry = history.entries.rbegin(); entry != history.entries.rend(); ++entry) {
         if (entry->exchange) continue;
@@ -157,7 +156,7 @@ std::vector<std::string> meaningPanelLines() {
         std::string word = played.reading.empty() ? played.standing : played.reading;
         std::transform(word.begin(), word.end(), word.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return linesFor(currentGame.language, word);
+        return linesFor(language, word);
     }
     return {};
 }

@@ -5,13 +5,15 @@
 // or a word it lacks: no lines (behaviour choice 112).
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
 #include "lang/word_meaning.h"
 
 // The lines for the latest move of the game's history, Latin-1, uncut.
-std::vector<std::string> meaningPanelLines();
+std::vector<std::string> meaningPanelLines(std::int16_t language);
 
 // The tests' seams: lookups beside the frames even headless (until the
 // program state's reset), and the wait for the one under way.

@@ -1,7 +1,5 @@
 #include "shell/panel_words.h"
 
-#include "core/state.h"
-
 namespace {
 
 // Latin-1, as the game's fonts draw it.
@@ -135,4 +133,4 @@ constexpr PanelWords English = {
 
 }  // namespace
 
-const PanelWords& panelWords() { return currentGame.language == 0 ? Italian : English; }
+const PanelWords& panelWords(std::int16_t language) { return language == 0 ? Italian : English; }

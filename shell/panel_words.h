@@ -3,6 +3,8 @@
 // them.
 #pragma once
 
+#include <cstdint>
+
 struct PanelWords {
     const char* bag;            // "Bag: %i tiles"
     const char* turnOf;         // "Turn %i"
@@ -39,4 +41,4 @@ struct PanelWords {
 };
 
 // The words of the language in settings.language.
-const PanelWords& panelWords();
+const PanelWords& panelWords(std::int16_t language);

@@ -6,7 +6,7 @@
 #include "shell/panel_content.h"
 #include "shell/panel_view.h"
 
-PanelView buildReplayPanel(const PanelInputs& inputs);
+PanelView buildReplayPanel(const Session& session, const PanelInputs& inputs);
 
 // The title's line for a record refused at start; nothing when none was.
-void addReplayRefusal(PanelColumn& column);
+void addReplayRefusal(const Session& session, PanelColumn& column);

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "core/resources.h"
-#include "core/state.h"
 #include "lang/menu_strings.h"
 #include "platform/kit.h"
 #include "shell/panel_words.h"
@@ -15,15 +14,6 @@ namespace {
 
 constexpr int TextWidth = kit::ScreenWidth - ReplayTextLeft - 4;
 constexpr int BoardPixels = BoardSize * ReplaySquare;
-
-// The board's picture at half size, made once from the loaded one: every
-// pixel the mean of the four it stands for.
-struct SmallBoard {
-    const kit::Image* from = nullptr;
-    kit::Image image;
-    std::uint32_t background = 0xff000000;
-};
-SmallBoard smallBoard;
 
 std::uint32_t meanOf(const kit::Image& image, int x, int y) {
     std::uint32_t mean = 0;
@@ -39,9 +29,9 @@ std::uint32_t meanOf(const kit::Image& image, int x, int y) {
     return mean;
 }
 
-const SmallBoard& boardPicture() {
+const ReplayBoardPicture& boardPicture(ReplayBoardPicture& smallBoard) {
     if (smallBoard.from == tableImage && !smallBoard.image.pixels.empty()) return smallBoard;
-    smallBoard = SmallBoard{};
+    smallBoard = ReplayBoardPicture{};
     smallBoard.from = tableImage;
     if (tableImage == nullptr || tableImage->width < 2 || tableImage->height < 2) return smallBoard;
     kit::Image& image = smallBoard.image;
@@ -105,22 +95,22 @@ std::string formatted(const char* format, long value) {
 
 }  // namespace
 
-PanelView replayScreenView(const ReplaySession& session) {
+PanelView replayScreenView(const ReplaySession& replay, std::int16_t language) {
     PanelView view;
-    if (session.steps.empty()) return view;
-    const ReplayWords& words = replayWords();
-    const ReplayStep& step = session.steps[std::min(session.step, session.steps.size() - 1)];
+    if (replay.steps.empty()) return view;
+    const ReplayWords& words = replayWords(language);
+    const ReplayStep& step = replay.steps[std::min(replay.step, replay.steps.size() - 1)];
     addTiles(view, step);
 
     TextColumn column{view};
     column.line(words.heading, PanelInk::Heading, true);
     char stepText[160];
-    std::snprintf(stepText, sizeof stepText, words.stepOf, static_cast<int>(session.step),
-                  static_cast<int>(session.steps.size() - 1));
+    std::snprintf(stepText, sizeof stepText, words.stepOf, static_cast<int>(replay.step),
+                  static_cast<int>(replay.steps.size() - 1));
     column.line(stepText, PanelInk::Dim);
     column.y += 6;
-    const RecordTurn* turn = replayTurnShown();
-    const RecordHeader& header = session.record.header;
+    const RecordTurn* turn = replayTurnShown(replay);
+    const RecordHeader& header = replay.record.header;
     for (int seat = 0; seat < header.playerCount && seat < SeatCount; ++seat) {
         const bool mover = turn != nullptr && turn->seat == seat;
         column.line(std::string(mover ? "> " : "") + menuText(5) + " " + std::to_string(seat + 1) + ": " +
@@ -131,25 +121,26 @@ PanelView replayScreenView(const ReplaySession& session) {
     if (turn == nullptr) {
         column.line(words.deal, PanelInk::Heading);
     } else if (turn->kind == TurnKind::Exchange) {
-        column.line(formatted(panelWords().turnOf, turn->shownTurn), PanelInk::Heading);
-        column.line(panelWords().exchanged);
+        column.line(formatted(panelWords(language).turnOf, turn->shownTurn), PanelInk::Heading);
+        column.line(panelWords(language).exchanged);
     } else {
-        column.line(formatted(panelWords().turnOf, turn->shownTurn) + "  " + replayWhere(*turn), PanelInk::Heading);
+        column.line(formatted(panelWords(language).turnOf, turn->shownTurn) + "  " + replayWhere(*turn),
+                    PanelInk::Heading);
         column.wrapped(replayWordList(*turn), 3);
         column.line(replayPoints(*turn), PanelInk::Good);
     }
-    view.texts.push_back(
-        PanelText{ReplayTextLeft, kit::ScreenHeight - 4 - panelLineStep(false),
-                  fitText(std::string("< >  ") + words.stepKeys + "   O  " + panelWords().toTitle, TextWidth, false),
-                  PanelInk::Dim, false});
+    view.texts.push_back(PanelText{
+        ReplayTextLeft, kit::ScreenHeight - 4 - panelLineStep(false),
+        fitText(std::string("< >  ") + words.stepKeys + "   O  " + panelWords(language).toTitle, TextWidth, false),
+        PanelInk::Dim, false});
     return view;
 }
 
-void drawReplayScreen(const ReplaySession& session) {
-    const SmallBoard& board = boardPicture();
+void drawReplayScreen(ReplaySession& replay, std::int16_t language) {
+    const ReplayBoardPicture& board = boardPicture(replay.board);
     kit::clearScreen(board.background);
     if (!board.image.pixels.empty()) kit::drawImage(board.image);
-    const PanelView view = replayScreenView(session);
+    const PanelView view = replayScreenView(replay, language);
     kit::Font* before = kit::currentFont();
     for (const PanelBox& box : view.boxes) kit::fillRect(box.x0, box.y0, box.x1, box.y1, box.colour);
     for (const PanelText& text : view.texts) {
@@ -158,5 +149,3 @@ void drawReplayScreen(const ReplaySession& session) {
     }
     kit::setCurrentFont(before);
 }
-
-void resetReplayScreen() { smallBoard = SmallBoard{}; }

@@ -3,6 +3,8 @@
 // and what the turn did.
 #pragma once
 
+#include <cstdint>
+
 #include "shell/panel_view.h"
 
 struct ReplaySession;
@@ -20,9 +22,7 @@ inline constexpr std::uint32_t ReplayLaidColour = 0xff1a7ad8;
 
 // What the screen shows of the step: the tiles as boxes, the texts in the
 // panel's inks. The board's picture lies under them.
-PanelView replayScreenView(const ReplaySession& session);
+PanelView replayScreenView(const ReplaySession& replay, std::int16_t language);
 
-void drawReplayScreen(const ReplaySession& session);
-
-// Forgets the board's small picture, made again from the loaded one.
-void resetReplayScreen();
+// The board's picture, made on the first frame, then the view.
+void drawReplayScreen(ReplaySession& replay, std::int16_t language);

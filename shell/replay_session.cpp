@@ -7,21 +7,18 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/program_state.h"
-#include "core/state.h"
 #include "lang/language.h"
 #include "lang/language_resources.h"
 #include "platform/files.h"
 #include "shell/game_keeping.h"
 #include "shell/replay_screen.h"
+#include "shell/session.h"
 
 namespace {
 
 // The longest game's record stays far below this; a larger file is not one
 // the game wrote.
 constexpr std::size_t MaxRecordBytes = 16 * kit::MiB;
-
-ReplaySession session;
 
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
@@ -46,7 +43,7 @@ bool inRecordsFolder(const std::string& path) {
 }
 
 // behaviour choice 107
-void refuse(const std::string& path, const std::string& problem, bool fileThere) {
+void refuse(ReplaySession& replay, const std::string& path, const std::string& problem, bool fileThere) {
     const bool ours = fileThere && inRecordsFolder(path);
     const std::string aside = ours ? moveAside(path) : std::string();
     auto sentence = [&](const std::string& file, const std::string& asideFile) {
@@ -54,84 +51,80 @@ void refuse(const std::string& path, const std::string& problem, bool fileThere)
         if (ours) text += asideFile.empty() ? "; it could not be moved aside" : "; it is now " + asideFile;
         return text;
     };
-    session.problem = sentence(path, aside) + ", and the title is shown instead";
-    say(session.problem);
+    replay.problem = sentence(path, aside) + ", and the title is shown instead";
+    say(replay.problem);
     // The panel is narrow: the files by their names alone.
-    session.panelProblem = sentence(fileName(path), aside.empty() ? aside : fileName(aside));
+    replay.panelProblem = sentence(fileName(path), aside.empty() ? aside : fileName(aside));
 }
 
-std::size_t lastStep() { return session.steps.empty() ? 0 : session.steps.size() - 1; }
+std::size_t lastStep(const ReplaySession& replay) { return replay.steps.empty() ? 0 : replay.steps.size() - 1; }
 
-void leaveReplay() {
+void leaveReplay(Session& session) {
     // The review reads nothing of the language, but it is no longer shown.
-    stopReviewRun(session.review);
+    stopReviewRun(session.replay.review);
     // The title in the player's own language, as a plain start shows it.
-    if (currentGame.language != session.languageBefore) switchLanguage(session.languageBefore);
-    screens.screenState = ScreenReset;
+    if (session.game.language != session.replay.languageBefore)
+        session.game.language = switchLanguage(session.game.language, session.replay.languageBefore);
+    session.screens.screenState = ScreenReset;
 }
 
 }  // namespace
 
-const ReplaySession& replaySession() { return session; }
-
 // behaviour choice 106
-bool openReplay(const std::string& path) {
-    registerProgramStateReset(resetReplay);
-    session = ReplaySession{};
-    session.path = path;
+bool openReplay(Session& session, const std::string& path) {
+    ReplaySession& replay = session.replay;
+    replay = ReplaySession{};
+    replay.path = path;
     std::string bytes;
     if (const std::string reason = kit::readRegularFile(path.c_str(), MaxRecordBytes, bytes); !reason.empty()) {
-        refuse(path, readingProblem(reason), !kit::isMissingFileReason(reason));
+        refuse(replay, path, readingProblem(reason), !kit::isMissingFileReason(reason));
         return false;
     }
     GameRecord record;
     if (const ReadProblem read = readRecord(bytes, record); !read.ok()) {
-        refuse(path, read.problem, true);
+        refuse(replay, path, read.problem, true);
         return false;
     }
     std::vector<ReplayStep> steps;
     if (const ReadProblem replayed = replaySteps(record, steps); !replayed.ok()) {
-        refuse(path, replayed.problem, true);
+        refuse(replay, path, replayed.problem, true);
         return false;
     }
-    session.record = std::move(record);
-    session.steps = std::move(steps);
-    session.languageBefore = currentGame.language;
+    replay.record = std::move(record);
+    replay.steps = std::move(steps);
+    replay.languageBefore = session.game.language;
     // The record's language for its names and words while it is shown.
-    if (currentGame.language != session.record.header.language) switchLanguage(session.record.header.language);
+    if (session.game.language != replay.record.header.language)
+        session.game.language = switchLanguage(session.game.language, replay.record.header.language);
     // The moves are in the record, so another word list changes nothing of
     // the replay; it is only said (behaviour choice 108).
-    if (dictionaryChecksum(session.record.header.language) != session.record.header.dictionaryChecksum) {
-        session.checksumDiffers = true;
-        session.checksumNote = "the record " + path +
-                               " was played with another word list (dictionary checksum differs); it replays all "
-                               "the same, from the moves it holds";
-        say(session.checksumNote);
+    if (dictionaryChecksum(replay.record.header.language) != replay.record.header.dictionaryChecksum) {
+        replay.checksumDiffers = true;
+        replay.checksumNote = "the record " + path +
+                              " was played with another word list (dictionary checksum differs); it replays all "
+                              "the same, from the moves it holds";
+        say(replay.checksumNote);
     }
-    startReviewRun(session.review, session.record, session.steps);
-    screens.screenState = ScreenReplay;
+    startReviewRun(replay.review, replay.record, replay.steps);
+    session.screens.screenState = ScreenReplay;
     return true;
 }
 
 // The keys first, so the screen and the panel of a frame show the same step.
-void runReplayScreen(const kit::KeyState& keys) {
-    stepReviewRun(session.review);
+void runReplayScreen(Session& session, const kit::KeyState& keys) {
+    ReplaySession& replay = session.replay;
+    stepReviewRun(replay.review);
     if ((keys.pressed & (kit::BtnCircle | kit::BtnStart)) != 0) {
-        leaveReplay();
+        leaveReplay(session);
         return;
     }
     // No step below the deal, none past the last turn.
-    if ((keys.pressed & kit::BtnLeft) != 0 && session.step > 0) session.step -= 1;
-    if ((keys.pressed & kit::BtnRight) != 0 && session.step < lastStep()) session.step += 1;
-    drawReplayScreen(session);
+    if ((keys.pressed & kit::BtnLeft) != 0 && replay.step > 0) replay.step -= 1;
+    if ((keys.pressed & kit::BtnRight) != 0 && replay.step < lastStep(replay)) replay.step += 1;
+    drawReplayScreen(replay, session.game.language);
 }
 
-const RecordTurn* replayTurnShown() {
-    if (session.step == 0 || session.step > session.record.turns.size()) return nullptr;
-    return &session.record.turns[session.step - 1];
-}
-
-void resetReplay() {
-    session = ReplaySession{};
-    resetReplayScreen();
+const RecordTurn* replayTurnShown(const ReplaySession& replay) {
+    if (replay.step == 0 || replay.step > replay.record.turns.size()) return nullptr;
+    return &replay.record.turns[replay.step - 1];
 }

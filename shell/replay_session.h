@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,16 @@
 #include "game/record_replay.h"
 #include "platform/kit.h"
 #include "shell/review_run.h"
+
+struct Session;
+
+// The board's picture at half size, made once from the loaded one: every
+// pixel the mean of the four it stands for.
+struct ReplayBoardPicture {
+    const kit::Image* from = nullptr;
+    kit::Image image;
+    std::uint32_t background = 0xff000000;
+};
 
 struct ReplaySession {
     std::string path;  // the record's file, as opened
@@ -25,24 +36,20 @@ struct ReplaySession {
     std::int16_t languageBefore = 0;
     // Every turn set against the best move, worked out beside the frames.
     ReviewRun review;
+    ReplayBoardPicture board;  // the replay screen's, made on its first frame
 };
-
-const ReplaySession& replaySession();
 
 // Opens the record at `path` and shows its deal on the replay screen, in the
 // record's language. A record that cannot be replayed is refused with one
 // line on standard error (kept for the title's panel) and moved aside when
 // it lies in the game's own records folder; the title then shows. Returns
 // whether the replay screen is up.
-bool openReplay(const std::string& path);
+bool openReplay(Session& session, const std::string& path);
 
 // The replay screen's frame: the review's part of the frame, the step
 // drawn, then LEFT and RIGHT step through the turns, CIRCLE or START leave
 // for the title.
-void runReplayScreen(const kit::KeyState& keys);
+void runReplayScreen(Session& session, const kit::KeyState& keys);
 
 // The turn that led to the step shown; null at the deal.
-const RecordTurn* replayTurnShown();
-
-// Back to program start: no record open, nothing refused.
-void resetReplay();
+const RecordTurn* replayTurnShown(const ReplaySession& replay);

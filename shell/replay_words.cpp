@@ -1,6 +1,5 @@
 #include "shell/replay_words.h"
 
-#include "core/state.h"
 #include "lang/menu_strings.h"
 
 namespace {
@@ -22,7 +21,7 @@ constexpr ReplayWords English = {
 
 }  // namespace
 
-const ReplayWords& replayWords() { return currentGame.language == 0 ? Italian : English; }
+const ReplayWords& replayWords(std::int16_t language) { return language == 0 ? Italian : English; }
 
 std::string replaySeatName(int seat, const RecordSeat& who) {
     std::string name = std::string(menuText(5)) + " " + std::to_string(seat + 1) + "  ";

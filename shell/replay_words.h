@@ -3,6 +3,8 @@
 // points) come from them.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "game/game_record.h"
@@ -20,8 +22,8 @@ struct ReplayWords {
     const char* modeName;         // the keys' heading
 };
 
-// The words of the language in currentGame.language.
-const ReplayWords& replayWords();
+// The words of `language`.
+const ReplayWords& replayWords(std::int16_t language);
 
 // "Player 2  CPU Beginner": a seat as the record names it.
 std::string replaySeatName(int seat, const RecordSeat& who);

@@ -12,8 +12,8 @@
 // The best move of the record's turn `turn` (from 0) and what the turn gave
 // up, or how far the review has come while it is not there yet; nothing
 // without a review.
-void addTurnReview(PanelColumn& column, const ReviewRun& run, std::size_t turn, int indent);
+void addTurnReview(PanelColumn& column, const ReviewRun& run, std::size_t turn, int indent, std::int16_t language);
 
 // Every seat's points given up, biggest misses, best turns and the words it
 // missed, under `heading`; while the review runs, how far it has come.
-void addReviewSummary(PanelColumn& column, const ReviewRun& run, const char* heading);
+void addReviewSummary(PanelColumn& column, const ReviewRun& run, const char* heading, std::int16_t language);

@@ -1,7 +1,5 @@
 #include "shell/review_words.h"
 
-#include "core/state.h"
-
 namespace {
 
 constexpr ReviewWords Italian = {
@@ -34,4 +32,4 @@ constexpr ReviewWords English = {
 
 }  // namespace
 
-const ReviewWords& reviewWords() { return currentGame.language == 0 ? Italian : English; }
+const ReviewWords& reviewWords(std::int16_t language) { return language == 0 ? Italian : English; }

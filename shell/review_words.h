@@ -3,6 +3,8 @@
 // and the menus' words.
 #pragma once
 
+#include <cstdint>
+
 struct ReviewWords {
     const char* heading;     // "Review"
     const char* best;        // "best: %s", the move
@@ -17,5 +19,5 @@ struct ReviewWords {
     const char* afterGame;   // the title's heading after a game is left
 };
 
-// The words of the language in currentGame.language.
-const ReviewWords& reviewWords();
+// The words of `language`.
+const ReviewWords& reviewWords(std::int16_t language);

@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/state.h"
+#include "core/screens.h"
 #include "lang/rules_text.h"
 #include "platform/kit.h"
 #include "shell/startup_loading.h"
 
-void openRulesPage() {
-    loadRulesPages();
+void openRulesPage(Screens& screens, std::int16_t language) {
+    loadRulesPages(language);
     screens.rulesPage = 0;
 }
 
-void runRulesPage(std::uint32_t pressed) {    // behaviour choice 15
-    if (rulesPages.empty()) openRulesPage();  // shown without being opened (a page set by hand)
+void runRulesPage(Screens& screens, std::int16_t language, std::uint32_t pressed) {  // behaviour choice 15
+    if (rulesPages.empty()) openRulesPage(screens, language);  // shown without being opened (a page set by hand)
     const int last = static_cast<int>(rulesPages.size()) - 1;
     if (screens.rulesPage < 0 || screens.rulesPage > last) screens.rulesPage = 0;
 

@@ -2,13 +2,13 @@
 // the progress lines of the start-up trace.
 #include "shell/startup_loading.h"
 
-#include "core/state.h"
 #include "core/trace.h"
 #include "lang/language.h"
 #include "lang/language_resources.h"
 #include "lang/tile_bag.h"
 #include "opponent/opponent_language.h"
 #include "shell/message_screen.h"
+#include "shell/session.h"
 
 namespace {
 
@@ -25,31 +25,31 @@ constexpr float SmallFontSize = 0.7f;
 
 }  // namespace
 
-int loadStartupResources() {
-    readLanguageSetting();
+int loadStartupResources(Session& session) {
+    session.game.language = readLanguageSetting(session.game.language);
 
-    currentGame.seatKinds[0] = SeatPerson;
-    currentGame.seatKinds[1] = SeatComputer;
-    currentGame.seatKinds[2] = SeatPerson;
-    currentGame.seatKinds[3] = SeatPerson;
-    for (PlayLevel& level : currentGame.seatLevels) level = DefaultPlayLevel;
+    session.game.seatKinds[0] = SeatPerson;
+    session.game.seatKinds[1] = SeatComputer;
+    session.game.seatKinds[2] = SeatPerson;
+    session.game.seatKinds[3] = SeatPerson;
+    for (PlayLevel& level : session.game.seatLevels) level = DefaultPlayLevel;
 
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
-    currentGame.playClock.lastSecond = now;
-    currentGame.playClock.nowSecond = now;
+    session.game.playClock.lastSecond = now;
+    session.game.playClock.nowSecond = now;
 
     traceFlushed("\n\n\n\n\n\n\n");
     writeFreeMemoryLine("Starting free Ram: ");
 
     // The title screens start on the main menu, every cursor at 0; the game
     // screen's panels keep theirs.
-    screens.screenState = ScreenReset;
-    screens.menuPage = 0;
-    screens.mainMenuCursor = 0;
-    screens.modeMenuCursor = 0;
-    screens.optionsCursor = 0;
-    screens.rulesPage = 0;
-    screens.jokerCursor = 0;
+    session.screens.screenState = ScreenReset;
+    session.screens.menuPage = 0;
+    session.screens.mainMenuCursor = 0;
+    session.screens.modeMenuCursor = 0;
+    session.screens.optionsCursor = 0;
+    session.screens.rulesPage = 0;
+    session.screens.jokerCursor = 0;
 
     traceFlushed("Charging fonts...");
     largeFont = kit::loadFont(SystemFontPath);
@@ -65,12 +65,12 @@ int loadStartupResources() {
     cursorImage = kit::loadImage("img/sel.png");
     selectionImage = kit::loadImage("img/sel1.png");
 
-    currentGame.playerCount = 2;
+    session.game.playerCount = 2;
 
     // Its own trace lines follow "Charging images..." on the same line. The
     // computer's word index and leave table follow the language.
     followLanguageSwitches();
-    switchLanguage(currentGame.language);
+    session.game.language = switchLanguage(session.game.language, session.game.language);
 
     traceFlushed("\t\tDone.\n");
     traceFlushed("reading Cfg...");

@@ -5,6 +5,8 @@
 
 #include "core/resources.h"
 
+struct Session;
+
 // Loads settings, fonts, images and the language resources, with the
 // start-up trace. Returns 0.
-int loadStartupResources();
+int loadStartupResources(Session& session);

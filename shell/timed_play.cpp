@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/resources.h"
-#include "core/state.h"
 #include "core/trace_sink.h"
 #include "game/game_screen.h"
 #include "game/new_game.h"
@@ -15,8 +14,10 @@
 #include "platform/files.h"
 #include "shell/companion_panel.h"
 #include "shell/desk_settings.h"
+#include "shell/game_frame.h"
 #include "shell/game_keeping.h"
 #include "shell/replay_session.h"
+#include "shell/session.h"
 #include "shell/timed_words.h"
 
 namespace {
@@ -44,11 +45,11 @@ int choiceIndex(std::int16_t minutes) {
 // The seat to move asks to resign only in its own turn, and a person only:
 // the computer never gives up.
 bool mayAskToResign(const Game& game, const Screens& screens) {
-    return screens.paused == 0 && !isComputerSeat(seatToMove(game));
+    return screens.paused == 0 && !isComputerSeat(game, seatToMove(game));
 }
 
-void drawQuestion() {
-    const TimedWords& words = timedWords();
+void drawQuestion(std::int16_t language) {
+    const TimedWords& words = timedWords(language);
     kit::setCurrentFont(largeFont);
     kit::fillRect(0, 150, 480, 272, QuestionColour);
     kit::drawText(20, 170, words.resign);
@@ -75,8 +76,8 @@ void endTheGame(TimedGame& timed, Game& game, Screens& screens) {
 }
 
 // "Game over: Player 2 went out".
-std::string endTitle(const TimedGame& timed) {
-    const TimedWords& words = timedWords();
+std::string endTitle(const TimedGame& timed, std::int16_t language) {
+    const TimedWords& words = timedWords(language);
     std::string title = words.gameOver;
     if (timed.end == GameEnd::WentOut) title += ": " + formatted(words.wentOut, seatName(timed.endSeat));
     if (timed.end == GameEnd::Scoreless) title += std::string(": ") + words.scoreless;
@@ -99,8 +100,10 @@ void noteTurn(const Game& game, const TurnReport& report) {
 
 void openClockChoice(Screens& screens) { screens.screenState = ScreenClockChoice; }
 
-void runClockChoice(TimedGame& timed, Game& game, Screens& screens, const kit::KeyState& keys) {
-    const TimedWords& words = timedWords();
+void runClockChoice(Session& session, TimedGame& timed, const kit::KeyState& keys) {
+    Game& game = session.game;
+    Screens& screens = session.screens;
+    const TimedWords& words = timedWords(game.language);
     kit::setCurrentFont(largeFont);
     kit::drawText(20, 10, "Lexitura              --by Morvand");
     kit::drawText(340, 10, "L+R to Exit");
@@ -126,15 +129,15 @@ void runClockChoice(TimedGame& timed, Game& game, Screens& screens, const kit::K
     }
     if (next != at && next >= 0 && next < ClockChoiceCount) {
         deskSettings.clockMinutes = ClockChoices[next];
-        if (companionKeepsSettings()) writeDeskSettings();
+        if (session.panel.keepChoices) writeDeskSettings();
     }
     if (keys.pressed & kit::BtnCross) {
-        startNewGame(game);
+        beginNewGame(session);
         startTimedGame(timed, deskSettings.clockMinutes);
         followTimedTurns();
         TraceSink trace = TraceSink::standardOutput();
         traceTimedStart(timed, trace);
-        keepingGameDealt();
+        keepingGameDealt(game);
         screens.screenState = ScreenGame;
         return;
     }
@@ -144,7 +147,9 @@ void runClockChoice(TimedGame& timed, Game& game, Screens& screens, const kit::K
     }
 }
 
-void runTimedGameFrame(TimedGame& timed, Game& game, Screens& screens, const kit::KeyState& keys) {
+void runTimedGameFrame(Session& session, TimedGame& timed, const kit::KeyState& keys) {
+    Game& game = session.game;
+    Screens& screens = session.screens;
     if (timed.end != GameEnd::None) {
         screens.screenState = ScreenGameOver;
         return;
@@ -161,8 +166,8 @@ void runTimedGameFrame(TimedGame& timed, Game& game, Screens& screens, const kit
     if (timed.resignAsked) {
         // The question is the resignation's own layer: the game under it
         // takes no button.
-        runGameScreen(kit::KeyState{});
-        drawQuestion();
+        runGameScreen(session, kit::KeyState{});
+        drawQuestion(game.language);
         // Only the buttons themselves answer: never the CROSS that a line's
         // Enter or a press on the board adds to the frame's.
         const std::uint32_t answer = kit::keys().pressed;
@@ -173,7 +178,7 @@ void runTimedGameFrame(TimedGame& timed, Game& game, Screens& screens, const kit
         }
     } else {
         if ((keys.desk & kit::DeskResign) != 0 && mayAskToResign(game, screens)) timed.resignAsked = true;
-        runGameScreen(keys);
+        runGameScreen(session, keys);
     }
     if (screens.screenState == ScreenGame && screens.paused == 0 && !timed.resignAsked) drawRunningClock(timed, game);
 
@@ -189,10 +194,12 @@ void runTimedGameFrame(TimedGame& timed, Game& game, Screens& screens, const kit
     if (screens.screenState != ScreenGame) holdClocks(timed);
 }
 
-void runGameOver(const TimedGame& timed, const Game& game, Screens& screens, const kit::KeyState& keys) {
-    const TimedWords& words = timedWords();
+void runGameOver(Session& session, const TimedGame& timed, const kit::KeyState& keys) {
+    const Game& game = session.game;
+    Screens& screens = session.screens;
+    const TimedWords& words = timedWords(game.language);
     kit::setCurrentFont(largeFont);
-    kit::drawText(20, 10, endTitle(timed).c_str());
+    kit::drawText(20, 10, endTitle(timed, game.language).c_str());
 
     constexpr int Columns[4] = {190, 260, 330, 400};
     for (int c = 0; c < 4; ++c) kit::drawText(Columns[c], 38, words.columns[c]);
@@ -228,16 +235,16 @@ void runGameOver(const TimedGame& timed, const Game& game, Screens& screens, con
     } else if ((keys.pressed & kit::BtnSquare) && !record.empty()) {
         // The record is filed by the writer; the replay reads it once written.
         kit::finishFileWrites();
-        openReplay(record);
+        openReplay(session, record);
     }
 }
 
-std::vector<std::string> timedEndLines(const GameRecord& record) {
+std::vector<std::string> timedEndLines(const GameRecord& record, std::int16_t language) {
     const TimedGame& timed = record.timed.game;
     std::vector<std::string> lines;
     if (!timed.active || timed.end == GameEnd::None) return lines;
-    const TimedWords& words = timedWords();
-    lines.push_back(endTitle(timed));
+    const TimedWords& words = timedWords(language);
+    lines.push_back(endTitle(timed, language));
     std::string winners;
     int winnerCount = 0;
     for (int seat = 0; seat < record.header.playerCount && seat < SeatCount; ++seat) {
@@ -259,7 +266,7 @@ std::int16_t timedGameScreen(const TimedGame& timed) {
 
 std::string timedClocksLine(const TimedGame& timed, const Game& game, bool named) {
     if (!timed.active) return std::string();
-    std::string line = named ? timedWords().clock : "";
+    std::string line = named ? timedWords(game.language).clock : "";
     const int running = timed.end == GameEnd::None ? seatToMove(game) : -1;
     for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
         line += std::string(seat == running ? "  >" : "   ") + shortClockText(remainingMicros(timed, seat));

@@ -15,21 +15,27 @@
 #include "game/game_record.h"
 #include "platform/kit.h"
 
+struct Session;
+
+// The clocks and the end of the game in progress when it is a timed one
+// (inactive in a classic game). The turns' follower below keeps it.
+inline TimedGame currentTimedGame{};
+
 // The frame in ScreenStarting with mode 1: the clock screen comes up.
 void openClockChoice(Screens& screens);
 
 // ScreenClockChoice: LEFT and RIGHT choose the time, CROSS deals the game,
 // CIRCLE goes back to the game-mode menu.
-void runClockChoice(TimedGame& timed, Game& game, Screens& screens, const kit::KeyState& keys);
+void runClockChoice(Session& session, TimedGame& timed, const kit::KeyState& keys);
 
 // ScreenGame in a timed game: the running clock counted, the resignation
 // asked and confirmed, the game screen, and once a turn ends the game the
 // standing settled and the end screen up.
-void runTimedGameFrame(TimedGame& timed, Game& game, Screens& screens, const kit::KeyState& keys);
+void runTimedGameFrame(Session& session, TimedGame& timed, const kit::KeyState& keys);
 
 // ScreenGameOver: the standing; CROSS goes to the title, SQUARE replays the
 // game when its record is kept.
-void runGameOver(const TimedGame& timed, const Game& game, Screens& screens, const kit::KeyState& keys);
+void runGameOver(Session& session, const TimedGame& timed, const kit::KeyState& keys);
 
 // The turns the game screen reports, told to the timed game in progress.
 void followTimedTurns();
@@ -40,7 +46,7 @@ std::int16_t timedGameScreen(const TimedGame& timed);
 // The end of a timed game's record, for its replay's last step: how it
 // ended, each seat's standing and the winner; none while it goes on, or for
 // a classic game.
-std::vector<std::string> timedEndLines(const GameRecord& record);
+std::vector<std::string> timedEndLines(const GameRecord& record, std::int16_t language);
 
 // The panel's line of clocks for a timed game: each seat's time left, the
 // running one marked, after the line's name when `named`; "" for a classic

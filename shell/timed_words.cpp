@@ -1,7 +1,5 @@
 #include "shell/timed_words.h"
 
-#include "core/state.h"
-
 namespace {
 
 // Latin-1, as the game's other texts.
@@ -53,4 +51,4 @@ constexpr TimedWords English = {
 
 }  // namespace
 
-const TimedWords& timedWords() { return currentGame.language == 0 ? Italian : English; }
+const TimedWords& timedWords(std::int16_t language) { return language == 0 ? Italian : English; }

@@ -2,6 +2,8 @@
 // resignation's question and the standing at its end.
 #pragma once
 
+#include <cstdint>
+
 struct TimedWords {
     const char* timeEach;   // "Time for each player"
     const char* minutes;    // "%i minutes"
@@ -26,4 +28,4 @@ struct TimedWords {
 };
 
 // The words of the language in settings.language.
-const TimedWords& timedWords();
+const TimedWords& timedWords(std::int16_t language);

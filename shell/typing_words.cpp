@@ -1,7 +1,5 @@
 #include "shell/typing_words.h"
 
-#include "core/state.h"
-
 namespace {
 
 constexpr TypingWords Italian = {
@@ -44,4 +42,4 @@ constexpr TypingWords English = {
 
 }  // namespace
 
-const TypingWords& typingWords() { return currentGame.language == 0 ? Italian : English; }
+const TypingWords& typingWords(std::int16_t language) { return language == 0 ? Italian : English; }

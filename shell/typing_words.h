@@ -2,6 +2,8 @@
 // game's two languages (Latin-1).
 #pragma once
 
+#include <cstdint>
+
 struct TypingWords {
     const char* typeWord;  // the key's action: open the word line
     const char* wordLine;  // the line's heading: "Word: %s"
@@ -22,4 +24,4 @@ struct TypingWords {
 };
 
 // The words of the game's language.
-const TypingWords& typingWords();
+const TypingWords& typingWords(std::int16_t language);

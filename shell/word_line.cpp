@@ -11,7 +11,7 @@ namespace {
 
 bool personToMove(const Game& game) {
     const std::int16_t seat = seatToMove(game);
-    return !isComputerSeat(seat) && seat == game.currentSeat;
+    return !isComputerSeat(game, seat) && seat == game.currentSeat;
 }
 
 // The word found on the board and the rack and, when it fits, set up.
@@ -162,10 +162,10 @@ std::uint32_t runWordLine(WordLine& line, Game& game, Screens& screens, const ki
     return 0;
 }
 
-WordLineText wordLineText(const WordLine& line) {
+WordLineText wordLineText(const WordLine& line, std::int16_t language) {
     WordLineText text;
     if (!line.open) return text;
-    const TypingWords& words = typingWords();
+    const TypingWords& words = typingWords(language);
     char buffer[200];
     std::string shown = line.word + "_";
     if (line.placed.problem == TypedProblem::None)

@@ -57,7 +57,7 @@ struct WordLineText {
     std::string prompt;  // before anything is typed: what to do
     std::string keys;
 };
-WordLineText wordLineText(const WordLine& line);
+WordLineText wordLineText(const WordLine& line, std::int16_t language);
 
 // A square as the records write it, "I9" for the centre; false for others.
 bool squareFromName(const std::string& name, int& row, int& col);

@@ -5,7 +5,7 @@
 #include "core/language_data.h"
 #include "core/program_state.h"
 #include "core/resources.h"
-#include "core/state.h"
+#include "tests/support/test_state.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/menu_strings.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using testing_support::ScratchDir;
@@ -98,14 +98,16 @@ TEST_P(RefusedFiles, HookUnwindsAndLeavesThePreviousResources) {
 INSTANTIATE_TEST_SUITE_P(
     Loaders, RefusedFiles,
     ::testing::Values(
-        RefusedFile{"missing_dictionary", "sys/lang/dic.ita", nullptr, loadDictionary},
-        RefusedFile{"missing_menu", "sys/lang/mnu.ita", nullptr, loadMenuStrings},
+        RefusedFile{"missing_dictionary", "sys/lang/dic.ita", nullptr, [] { loadDictionary(currentGame.language); }},
+        RefusedFile{"missing_menu", "sys/lang/mnu.ita", nullptr, [] { loadMenuStrings(currentGame.language); }},
         RefusedFile{"menu_with_empty_lines", "sys/lang/mnu.ita", "a\nb\n\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\n",
-                    loadMenuStrings},
-        RefusedFile{"menu_without_line_feeds", "sys/lang/mnu.ita", "abcdefghijklmnop", loadMenuStrings},
-        RefusedFile{"letter_set_of_31_tiles", "sys/lang/let.ita", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", loadLetterSet},
+                    [] { loadMenuStrings(currentGame.language); }},
+        RefusedFile{"menu_without_line_feeds", "sys/lang/mnu.ita", "abcdefghijklmnop",
+                    [] { loadMenuStrings(currentGame.language); }},
+        RefusedFile{"letter_set_of_31_tiles", "sys/lang/let.ita", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+                    [] { loadLetterSet(currentGame.language); }},
         RefusedFile{"letter_set_without_letters", "sys/lang/let.ita", "0101010101010101010101010101010101",
-                    loadLetterSet},
+                    [] { loadLetterSet(currentGame.language); }},
         RefusedFile{"missing_premium_table", "sys/table.txt", nullptr, [] { loadPremiumGrid(currentGame.premiums); }}),
     [](const ::testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/move.h"
 #include "lang/dictionary.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
 #include "platform/host.h"
 #include "tests/support/board_layout.h"
+#include "tests/support/test_state.h"
 
 namespace {
 

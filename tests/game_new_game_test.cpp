@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/new_game.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 namespace {

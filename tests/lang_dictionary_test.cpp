@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "lang/dictionary.h"
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using testing_support::ScratchDir;
@@ -30,7 +30,7 @@ protected:
     static std::string load(const std::string& text) {
         writeFile("sys/lang/dic.ita", text);
         ::testing::internal::CaptureStdout();
-        loadDictionary();
+        loadDictionary(currentGame.language);
         return ::testing::internal::GetCapturedStdout();
     }
 
@@ -170,7 +170,7 @@ TEST_F(DictionaryTest, ALoadReplacesTheWholeList) {
     writeFile("sys/lang/dic.eng", "HOUSE\n");
     currentGame.language = 1;
     ::testing::internal::CaptureStdout();
-    loadDictionary();
+    loadDictionary(currentGame.language);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "3 7 0 HOUSE\n" + ClosingLines);
     EXPECT_EQ(lookup("CASA"), 0);
     EXPECT_EQ(lookup("AB"), 0);
@@ -280,7 +280,7 @@ TEST_F(DictionaryTest, MissingFileEndsThroughTheLoadFailureBox) {
     options.quitFrame = 0;
     kit::configure(options);
     currentGame.language = 1;
-    EXPECT_EXIT(loadDictionary(), ::testing::ExitedWithCode(1), "sys/lang/dic\\.eng");
+    EXPECT_EXIT(loadDictionary(currentGame.language), ::testing::ExitedWithCode(1), "sys/lang/dic\\.eng");
 }
 
 }  // namespace

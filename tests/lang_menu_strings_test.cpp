@@ -8,11 +8,11 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "lang/menu_strings.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/refused_file.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using testing_support::expectRefused;
@@ -37,7 +37,7 @@ protected:
     // Loads and returns what the load wrote on standard output.
     static std::string load() {
         ::testing::internal::CaptureStdout();
-        loadMenuStrings();
+        loadMenuStrings(currentGame.language);
         return ::testing::internal::GetCapturedStdout();
     }
 
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuStringsDeathTest, MissingFileEndsThroughTheLoadFailureBox) {
     currentGame.language = 1;
-    EXPECT_EXIT(loadMenuStrings(), ::testing::ExitedWithCode(1), "sys/lang/mnu\\.eng");
+    EXPECT_EXIT(loadMenuStrings(currentGame.language), ::testing::ExitedWithCode(1), "sys/lang/mnu\\.eng");
 }
 
 TEST_F(MenuStringsDeathTest, RefusedFileStillWritesTheProgressLinesUpToTheEntries) {
@@ -129,7 +129,7 @@ TEST_F(MenuStringsDeathTest, RefusedFileStillWritesTheProgressLinesUpToTheEntrie
         EXPECT_EXIT(
             {
                 if (!std::freopen("out.txt", "w", stdout)) std::abort();
-                loadMenuStrings();
+                loadMenuStrings(currentGame.language);
             },
             ::testing::ExitedWithCode(1), "");
         EXPECT_EQ(testing_support::readFile("out.txt"), "1\n1\n1\n");

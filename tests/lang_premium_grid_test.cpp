@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "lang/premium_grid.h"
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using testing_support::ScratchDir;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "lang/language.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using testing_support::readFile;
@@ -43,7 +43,7 @@ TEST_P(SettingFilesRead, TheUsersFileWinsWhenItExists) {
     const ReadCase& c = GetParam();
     if (c.userContent) writeFile("home/.config/lexitura/lang.cfg", c.userContent);
     if (c.folderContent) writeFile("sys/lang.cfg", c.folderContent);
-    readLanguageSetting();
+    currentGame.language = readLanguageSetting(currentGame.language);
     EXPECT_EQ(currentGame.language, c.after);
 }
 
@@ -60,13 +60,13 @@ TEST_F(SettingFilesTest, WritesTheUsersFileCreatingItsFolderAndLeavesTheGameFold
     writeFile("sys/lang.cfg", "0");
     currentGame.language = 1;
     testing::internal::CaptureStderr();
-    writeLanguageSetting();
+    writeLanguageSetting(currentGame.language);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(readFile("home/.config/lexitura/lang.cfg"), "1");
     EXPECT_EQ(readFile("sys/lang.cfg"), "0");
 
     currentGame.language = 0;
-    writeLanguageSetting();
+    writeLanguageSetting(currentGame.language);
     EXPECT_EQ(readFile("home/.config/lexitura/lang.cfg"), "0");
 }
 
@@ -74,7 +74,7 @@ TEST_F(SettingFilesTest, AFailedWriteIsOneLineAndTheChoiceHolds) {
     writeFile("home/.config", "a file where the folder should be");
     currentGame.language = 1;
     testing::internal::CaptureStderr();
-    writeLanguageSetting();
+    writeLanguageSetting(currentGame.language);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(currentGame.language, 1);
     EXPECT_NE(err.find("cannot save the language setting in " + scratch.path() + "/home/.config/lexitura/lang.cfg"),
@@ -87,7 +87,7 @@ TEST_F(SettingFilesTest, TheGameFoldersOwnFileFailingIsOneLineToo) {
     setLanguageSettingFiles(LanguageSettingFiles{});  // a writable folder, but no sys/ in it
     currentGame.language = 1;
     testing::internal::CaptureStderr();
-    writeLanguageSetting();
+    writeLanguageSetting(currentGame.language);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("cannot save the language setting in sys/lang.cfg"), std::string::npos) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/language.h"
 #include "lang/language_resources.h"
@@ -19,6 +18,7 @@
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/refused_file.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using testing_support::expectRefused;
@@ -115,7 +115,7 @@ protected:
 TEST_F(TileBagTest, LetterSetIsTheFileUpperCasedLeavingTheGameAlone) {
     writeFile("sys/lang/let.ita", "ab01" + std::string(28, 'z'));
     currentGame.bag.count = 5;
-    loadLetterSet();
+    loadLetterSet(currentGame.language);
     EXPECT_EQ(letterSet, "AB01" + std::string(28, 'Z'));
     EXPECT_EQ(currentGame.bag.count, 5);
 }
@@ -123,7 +123,7 @@ TEST_F(TileBagTest, LetterSetIsTheFileUpperCasedLeavingTheGameAlone) {
 TEST_F(TileBagTest, LineFeedAtTheEndIsOneMoreTile) {
     writeFile("sys/lang/let.eng", std::string(31, 'e') + "\n");
     currentGame.language = 1;
-    loadLetterSet();
+    loadLetterSet(currentGame.language);
     EXPECT_EQ(letterSet, std::string(31, 'E') + "\n");
 }
 
@@ -148,14 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TileBagTest, LargestLetterSetIsTaken) {
     writeFile("sys/lang/let.ita", std::string(32767, 'a'));
-    loadLetterSet();
+    loadLetterSet(currentGame.language);
     EXPECT_EQ(letterSet.size(), 32767u);
     fillTileBag(bag());
     EXPECT_EQ(currentGame.bag.count, 32767);
 }
 
 TEST_F(TileBagTest, MissingLetterSetEndsThroughTheLoadFailureBox) {
-    EXPECT_EXIT(loadLetterSet(), ::testing::ExitedWithCode(1),
+    EXPECT_EXIT(loadLetterSet(currentGame.language), ::testing::ExitedWithCode(1),
                 "Fatal error: Unable to locate the following file: sys/lang/let\\.ita");
 }
 
@@ -164,7 +164,7 @@ TEST_F(TileBagTest, MissingLetterSetEndsThroughTheLoadFailureBox) {
 TEST_F(TileBagTest, FillPutsTheWholeSetInAndShufflesThreeTimes) {
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01AEIOUAEIOU";
     writeFile("sys/lang/let.ita", letters);
-    loadLetterSet();
+    loadLetterSet(currentGame.language);
     fillTileBag(bag());
     EXPECT_EQ(currentGame.bag.count, static_cast<std::int16_t>(letters.size()));
 
@@ -316,7 +316,7 @@ TEST_F(TileBagTest, ExchangeWithNoLetterAnywhereRedrawsOnce) {
 
 // What the listener saw when it was told of a switch: the language and its letter set.
 std::vector<std::string> heardSwitches;
-void listenToSwitch() { heardSwitches.push_back(std::to_string(currentGame.language) + " " + letterSet); }
+void listenToSwitch(LanguageIndex language) { heardSwitches.push_back(std::to_string(language) + " " + letterSet); }
 
 TEST_F(TileBagTest, LanguageSwitchReadsLettersThenWordsThenMenusThenTellsTheListener) {
     writeFile("sys/lang/let.eng", std::string(40, 'e'));
@@ -324,19 +324,19 @@ TEST_F(TileBagTest, LanguageSwitchReadsLettersThenWordsThenMenusThenTellsTheList
     std::string menus;
     for (int k = 0; k < 16; ++k) menus += "M" + std::to_string(k) + "\n";
     writeFile("sys/lang/mnu.eng", menus);
-    EXPECT_EQ(languageFilePath("dic"), "sys/lang/dic.ita");
+    EXPECT_EQ(languageFilePath("dic", currentGame.language), "sys/lang/dic.ita");
     heardSwitches.clear();
     installLanguageListener(listenToSwitch);
     ::testing::internal::CaptureStdout();
-    switchLanguage(1);
+    currentGame.language = switchLanguage(currentGame.language, 1);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "0 7 0 HE\n\nCharged Dictionary!  !\n\n1\n1\n1\n1\n");
     EXPECT_EQ(currentGame.language, 1);
-    EXPECT_EQ(languageFilePath("dic"), "sys/lang/dic.eng");
+    EXPECT_EQ(languageFilePath("dic", currentGame.language), "sys/lang/dic.eng");
     EXPECT_EQ(letterSet, std::string(40, 'E'));
     EXPECT_EQ(menuStrings.size(), 16u);
     // An index that names no language reloads the one there is.
     ::testing::internal::CaptureStdout();
-    switchLanguage(LanguageCount);
+    currentGame.language = switchLanguage(currentGame.language, LanguageCount);
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(currentGame.language, 1);
     EXPECT_EQ(heardSwitches, (std::vector<std::string>{"1 " + std::string(40, 'E'), "1 " + std::string(40, 'E')}));
@@ -348,7 +348,7 @@ TEST_F(TileBagTest, LanguageLoadStopsAtAMissingLetterSet) {
     EXPECT_EXIT(
         {
             if (!std::freopen("out.txt", "w", stdout)) std::abort();
-            loadLanguageResources();
+            loadLanguageResources(currentGame.language);
         },
         ::testing::ExitedWithCode(1), "sys/lang/let\\.ita");
     EXPECT_EQ(readFile("out.txt"), "");

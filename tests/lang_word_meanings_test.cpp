@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
 #include "lang/english_lemmas.h"
 #include "lang/freedict_reader.h"
 #include "lang/italian_lemmas.h"
@@ -21,6 +20,7 @@
 #include "lang/wordnet_reader.h"
 #include "platform/file_range.h"
 #include "tests/support/meaning_fixtures.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using testing_support::ScratchDir;

@@ -19,7 +19,7 @@ TEST(OpponentFuzzSeeds, RandomPositionsPassEveryCheck) {
     currentGame.language = 0;
     {
         testing_support::QuietStdout quiet;
-        loadDictionary();
+        loadDictionary(currentGame.language);
     }
     const Lexicon graph = buildLexiconFromDictionary();
     std::uint64_t state = 20261221;

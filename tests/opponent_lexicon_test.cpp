@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "lang/dictionary.h"
 #include "opponent/lexicon.h"
 #include "opponent/opponent_language.h"
 #include "opponent/rack_leave.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -123,7 +123,7 @@ TEST_P(RealDictionaryTest, IndexHoldsExactlyTheFindableWordsBothWays) {
     currentGame.language = static_cast<std::int16_t>(GetParam());
     {
         QuietStdout quiet;
-        loadDictionary();
+        loadDictionary(currentGame.language);
     }
     std::vector<std::string> words;
     std::unordered_set<std::string> findable;
@@ -192,7 +192,7 @@ TEST(LexiconTest, OutOfOrderFileGivesTheLookupsAnswers) {
     currentGame.language = 0;
     {
         QuietStdout quiet;
-        loadDictionary();
+        loadDictionary(currentGame.language);
     }
     const Lexicon graph = buildLexiconFromDictionary();
     std::vector<std::string> probes;
@@ -294,9 +294,9 @@ TEST(LexiconTest, CurrentIndexFollowsTheLoadedLanguage) {
         testing_support::writeFile("sys/lang/dic.ita", std::string(word) + "\n");
         {
             QuietStdout quiet;
-            loadDictionary();
+            loadDictionary(currentGame.language);
         }
-        rebuildLexicon();
+        rebuildLexicon(currentGame.language);
         EXPECT_EQ(lexicon.wordCount, 0u);  // not built until it is needed
         EXPECT_TRUE(acceptsRun(currentLexicon(), word, 4)) << word;
         EXPECT_EQ(currentLexicon().wordCount, 1u) << word;
@@ -313,9 +313,9 @@ TEST(LexiconTest, ProgramResetDropsTheIndexAndTheLeaveTable) {
     testing_support::writeFile("sys/lang/lve.ita", "exchange 2.50\n");
     {
         QuietStdout quiet;
-        loadDictionary();
+        loadDictionary(currentGame.language);
     }
-    rebuildLexicon();
+    rebuildLexicon(currentGame.language);
     ASSERT_EQ(currentLexicon().wordCount, 1u);
     ASSERT_EQ(rackLeave.exchange, 250);
     resetProgramState();

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
 #include "game/move.h"
 #include "lang/dictionary.h"
 #include "opponent/lexicon.h"
@@ -20,6 +19,7 @@
 #include "opponent/move_search.h"
 #include "tests/support/board_layout.h"
 #include "tests/support/move_oracle.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -130,7 +130,7 @@ void loadWords(std::vector<std::string> words) {
     testing_support::writeFile("sys/lang/dic.ita", text);
     currentGame.language = 0;
     QuietStdout quiet;
-    loadDictionary();
+    loadDictionary(currentGame.language);
 }
 
 OpponentPosition positionOf(const GeneratorCase& c) {

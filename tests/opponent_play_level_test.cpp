@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/move.h"
 #include "game/new_game.h"
 #include "lang/language.h"
@@ -23,6 +22,7 @@
 #include "opponent/position.h"
 #include "tests/support/move_oracle.h"
 #include "tests/support/opponent_games.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 #include "tests/support/words_formed.h"
 
@@ -38,8 +38,8 @@ protected:
         ASSERT_EQ(chdir(LEXITURA_GAME_DIR), 0);
         currentGame.language = static_cast<std::int16_t>(GetParam());
         testing_support::QuietStdout quiet;
-        loadLanguageResources();
-        rebuildLexicon();
+        loadLanguageResources(currentGame.language);
+        rebuildLexicon(currentGame.language);
         letterSet_ = letterSet;
         premiums_ = opponent_games::premiumTable(testing_support::readFile("sys/table.txt"));
     }

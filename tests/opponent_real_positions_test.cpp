@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
 #include "lang/dictionary.h"
 #include "lang/language.h"
 #include "opponent/lexicon.h"
@@ -22,6 +21,7 @@
 #include "tests/support/captured_stream.h"
 #include "tests/support/move_oracle.h"
 #include "tests/support/opponent_games.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -34,9 +34,9 @@ protected:
         currentGame.language = static_cast<std::int16_t>(GetParam());
         {
             testing_support::QuietStdout quiet;
-            loadDictionary();
+            loadDictionary(currentGame.language);
         }
-        letterSet_ = testing_support::readFile(std::string("sys/lang/let.") + currentLanguageCode());
+        letterSet_ = testing_support::readFile(std::string("sys/lang/let.") + languageCode(currentGame.language));
         premiums_ = opponent_games::premiumTable(testing_support::readFile("sys/table.txt"));
     }
     void TearDown() override { ASSERT_EQ(chdir(here_), 0); }
@@ -51,7 +51,7 @@ private:
 // Standard output is a file while the engine works; nothing may reach it.
 TEST_P(RealPositionsTest, IndexAndSearchWriteNothing) {
     testing_support::CapturedStream written(STDOUT_FILENO);
-    rebuildLexicon();
+    rebuildLexicon(currentGame.language);
     const std::vector<OpponentPosition> positions = opponent_games::selfPlayPositions(
         currentLexicon(), rackLeave, letterSet_, premiums_, 1, testing_support::UnderAddressSanitizer ? 3 : 6);
     for (const OpponentPosition& position : positions) {
@@ -66,8 +66,8 @@ TEST_P(RealPositionsTest, IndexAndSearchWriteNothing) {
 TEST_P(RealPositionsTest, SearchChoosesTheBestListedMoveAndTheRulesAcceptTheMoves) {
     const Lexicon graph = buildLexiconFromDictionary();
     RackLeave leave;
-    ASSERT_TRUE(
-        parseRackLeave(testing_support::readFile(std::string("sys/lang/lve.") + currentLanguageCode()).c_str(), leave));
+    ASSERT_TRUE(parseRackLeave(
+        testing_support::readFile(std::string("sys/lang/lve.") + languageCode(currentGame.language)).c_str(), leave));
     std::vector<OpponentPosition> positions;
     const int turns = testing_support::UnderAddressSanitizer ? 6 : 12;
     for (std::uint64_t seed : {2u, 3u}) {

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/turn_input.h"
 #include "opponent/lay_planned_move.h"
 #include "opponent/turn_pacing.h"
 #include "opponent/turn_script.h"
 #include "platform/kit.h"
 #include "tests/support/captured_stream.h"
+#include "tests/support/test_state.h"
 
 namespace {
 
@@ -82,12 +82,12 @@ protected:
         for (std::size_t f = 0; f + 1 < frames.size(); ++f) {
             const SeatButtons& b = frames[f];
             if (b.held & kit::BtnR) {
-                handleRackButtons(b.pressed);
+                handleRackButtons(currentGame, screens, b.pressed);
             } else if (b.held & kit::BtnL) {
-                handleJokerButtons(b.pressed);
+                handleJokerButtons(currentGame, screens, b.pressed);
             } else {
                 ASSERT_EQ(b.pressed & (kit::BtnCross | kit::BtnStart), 0u) << "frame " << f;
-                handleBoardButtons(b.pressed);
+                handleBoardButtons(currentGame, screens, b.pressed);
             }
             ASSERT_TRUE(screens.cursorCol + screens.viewCol >= 0 && screens.cursorCol + screens.viewCol <= 15);
             ASSERT_TRUE(screens.cursorRow + screens.viewRow >= 0 && screens.cursorRow + screens.viewRow <= 8);
@@ -109,7 +109,7 @@ TEST_F(TurnScriptTest, ThePressesOfAMoveLeaveTheStateHoldingIt) {
         randomStart();
         const PlannedMove move = randomMove();
         const std::string tilesBefore = sorted(currentGame.seats[0].rack);
-        const std::vector<SeatButtons> frames = scriptMove(turnStartOf(currentGame.seats[0]), move);
+        const std::vector<SeatButtons> frames = scriptMove(turnStartFrom(currentGame.seats[0], screens), move);
         ASSERT_FALSE(frames.empty());
         EXPECT_EQ(frames.back().held, 0u);
         EXPECT_EQ(frames.back().pressed, static_cast<std::uint32_t>(kit::BtnCross));
@@ -142,12 +142,12 @@ TEST_F(TurnScriptTest, AMoveSetUpInOneGoLeavesWhatThePressesLeave) {
         randomStart();
         const PlannedMove move = randomMove();
         const Player recordBefore = currentGame.seats[0];
-        const TurnStart start = turnStartOf(currentGame.seats[0]);
+        const TurnStart start = turnStartFrom(currentGame.seats[0], screens);
         const TurnStart modelled = stateBeforeCommit(start, move);
         playAllButLast(scriptMove(start, move));
         if (HasFatalFailure()) return;
 
-        const TurnStart pressed = turnStartOf(currentGame.seats[0]);
+        const TurnStart pressed = turnStartFrom(currentGame.seats[0], screens);
         EXPECT_EQ(std::string(modelled.rack, modelled.rack + RackSize),
                   std::string(pressed.rack, pressed.rack + RackSize));
         EXPECT_EQ(modelled.lastTile, pressed.lastTile);
@@ -167,7 +167,7 @@ TEST_F(TurnScriptTest, AMoveSetUpInOneGoLeavesWhatThePressesLeave) {
         screens.rackCursor = start.rackCursor;
         screens.swapFrom = start.swapFrom;
         screens.jokerCursor = start.jokerCursor;
-        const MoveAt setUp = setUpPlannedMove(record, move);
+        const MoveAt setUp = setUpPlannedMove(record, screens, move);
         EXPECT_EQ(std::string(record.rack, record.rack + RackSize), std::string(pressed.rack, pressed.rack + RackSize));
         EXPECT_EQ(record.lastTile, pressed.lastTile);
         EXPECT_EQ(record.direction, pressed.direction);
@@ -199,7 +199,7 @@ TEST_F(TurnScriptTest, AMoveTheRackCannotHoldIsNotLaid) {
     const std::int16_t turnBefore = currentGame.turnCount;
     std::string text;
     TraceSink trace = TraceSink::into(text);
-    EXPECT_FALSE(layPlannedMove(currentGame, move, trace).has_value());
+    EXPECT_FALSE(layPlannedMove(currentGame, move, trace, screens).has_value());
     EXPECT_EQ(text, "");
     EXPECT_FALSE(holdsPlannedMove(moveSetUpBy(player, screens.cursorRow, screens.cursorCol), move));
     EXPECT_EQ(currentGame.turnCount, turnBefore);
@@ -211,7 +211,7 @@ TEST_F(TurnScriptTest, ThePressesOfAnExchangeReachTriangleInBrowseMode) {
         randomStart();
         const std::string rackBefore(currentGame.seats[0].rack, currentGame.seats[0].rack + RackSize);
         for (bool brief : {false, true}) {
-            const std::vector<SeatButtons> frames = scriptExchange(turnStartOf(currentGame.seats[0]), brief);
+            const std::vector<SeatButtons> frames = scriptExchange(turnStartFrom(currentGame.seats[0], screens), brief);
             ASSERT_FALSE(frames.empty());
             EXPECT_EQ(frames.back().held, static_cast<std::uint32_t>(kit::BtnR));
             EXPECT_EQ(frames.back().pressed, static_cast<std::uint32_t>(kit::BtnTriangle));

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/language_data.h"
-#include "core/state.h"
 #include "opponent/lexicon.h"
 #include "opponent/opponent_language.h"
 #include "tests/support/shell_game_folder.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 #include "tools/self_play_pool.h"
 #include "tools/self_play_setup.h"
@@ -51,12 +51,12 @@ TEST_F(SelfPlayGamesTest, GamesKeepEveryTileAndEndWhenNobodyCanMove) {
         const SelfPlayGame game = playSelfPlayGame(options, selfPlayDeal(7, 0), swapped);
         EXPECT_EQ(game.refused, 0);
         ASSERT_LT(static_cast<int>(game.turnLog.size()), options.maxTurns) << "the game never ended";
-        EXPECT_EQ(currentGame.bag.count, 0);
+        EXPECT_EQ(game.ended.bag.count, 0);
         // Every tile is on the board, on a rack or in the bag.
-        std::size_t tiles = static_cast<std::size_t>(currentGame.bag.count);
-        for (std::uint8_t square : currentGame.board.square) tiles += square != 0 ? 1 : 0;
+        std::size_t tiles = static_cast<std::size_t>(game.ended.bag.count);
+        for (std::uint8_t square : game.ended.board.square) tiles += square != 0 ? 1 : 0;
         for (int seat = 0; seat < 2; ++seat)
-            for (int k = 0; k < RackSize; ++k) tiles += currentGame.seats[seat].rack[k] != 0 ? 1 : 0;
+            for (int k = 0; k < RackSize; ++k) tiles += game.ended.seats[seat].rack[k] != 0 ? 1 : 0;
         EXPECT_EQ(tiles, letterSet.size());
         // The scores are the sums of the turns, the player in the first seat opens.
         std::int32_t sums[2] = {};

@@ -17,7 +17,6 @@
 
 #include "core/language_data.h"
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/move.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"
@@ -28,6 +27,7 @@
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;
@@ -69,15 +69,14 @@ protected:
             testing_support::QuietStdout quiet;
             startHeadlessKit(-1);
         }
-        installComputerOpponent();
+        playComputerSeats();
         tapQuietly(0);  // the reset frame: the title from here on
         errors_ = std::make_unique<CapturedStream>(STDERR_FILENO);
     }
     void TearDown() override {
         const std::string written = errors_->text();
         EXPECT_EQ(written, "") << "the computer wrote on standard error";
-        dropComputerTurn();
-        installSeatInput(SeatInput{});
+        dropComputerTurn(currentGame, screens);
         resetProgramState();
     }
 

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/state.h"
 #include "lang/tile_bag.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"
@@ -23,6 +22,7 @@
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/shell_kit_driver.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;
@@ -60,15 +60,14 @@ class ComputerTurnTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
         HeadlessGameTest::SetUp();
-        installComputerOpponent();
+        playComputerSeats();
         overrideComputerChooser(fixedChoice);
         chooseExchange = false;
     }
     void TearDown() override {
         setTurnPace(TurnPace::Normal);
         overrideComputerChooser(nullptr);
-        dropComputerTurn();
-        installSeatInput(SeatInput{});
+        dropComputerTurn(currentGame, screens);
         HeadlessGameTest::TearDown();
     }
 
@@ -146,7 +145,7 @@ class ComputerMoveTest : public ComputerTurnTest {
 protected:
     // The game, the screens and the choice of the case, before the turn.
     void startCase(const MoveCase& c) {
-        dropComputerTurn();
+        dropComputerTurn(currentGame, screens);
         startGame(c.rack);
         chosenMove = c.move;
         screens.rackMode = c.rackModeBefore;
@@ -243,7 +242,7 @@ TEST_F(ComputerTurnTest, TheChosenMoveDoesNotDependOnThePace) {
         for (const PaceLimits& limits : Paces) {
             SCOPED_TRACE("level " + std::to_string(level) + ", pace " + std::to_string(static_cast<int>(limits.pace)));
             setTurnPace(limits.pace);
-            dropComputerTurn();
+            dropComputerTurn(currentGame, screens);
             startGame("CASAPROB");
             currentGame.seatLevels[0] = static_cast<PlayLevel>(level);
             if (limits.pace == TurnPace::Normal)
@@ -285,7 +284,7 @@ TEST_F(ComputerTurnTest, AMoveThatCannotBeMadeWritesOneLineAndExchanges) {
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        dropComputerTurn();
+        dropComputerTurn(currentGame, screens);
         startGame("ABCDEFGH");
         chosenMove = c.move;
         const Board boardBefore = currentGame.board;
@@ -315,7 +314,7 @@ TEST_F(ComputerTurnTest, AnExchangeShowsTheRackPanelThenPassesTheTurn) {
     for (const ExchangeLimits& limits : paces) {
         SCOPED_TRACE("pace " + std::to_string(static_cast<int>(limits.pace)));
         setTurnPace(limits.pace);
-        dropComputerTurn();
+        dropComputerTurn(currentGame, screens);
         startGame("ABCDEFGH");
         chooseExchange = true;
         screens.rackMode = RackSwap;
@@ -349,7 +348,7 @@ TEST_F(ComputerTurnTest, RealButtonsOtherThanStartDoNothingForTheComputer) {
     long framesAlone = 0, framesPressed = 0;
     Board alone{};
     for (int run = 0; run < 2; ++run) {
-        dropComputerTurn();
+        dropComputerTurn(currentGame, screens);
         screens.cursorRow = screens.cursorCol = screens.viewRow = screens.viewCol = 0;
         screens.rackCursor = 0;
         startGame("DEFGHIBA");

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/state.h"
 #include "game/move.h"
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
@@ -15,6 +14,7 @@
 #include "platform/kit.h"
 #include "shell/hint_key.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/test_state.h"
 
 using namespace shell_testing;
 
@@ -41,19 +41,20 @@ TEST_F(HintKeyTest, TheHintIsTheBestMoveSetUpAndCrossLaysIt) {
     startGame(SeatPerson);
     const OpponentChoice best = chooseMove(seatPosition(currentGame, 0));
     ASSERT_FALSE(best.exchange);
-    EXPECT_EQ(hintPanelLine(), "");
+    EXPECT_EQ(hintPanelLine(testSession), "");
     tap(kit::DeskHint);
     EXPECT_TRUE(holdsPlannedMove(moveSetUpBy(currentGame.seats[0], screens.cursorRow, screens.cursorCol), best.move));
     EXPECT_EQ(screens.rackMode, RackBrowse);
     EXPECT_EQ(currentGame.hintsUsed[0], 1);
     EXPECT_EQ(currentGame.hintsUsed[1], 0);
-    EXPECT_NE(hintPanelLine().find(std::to_string(best.move.score)), std::string::npos) << hintPanelLine();
+    EXPECT_NE(hintPanelLine(testSession).find(std::to_string(best.move.score)), std::string::npos)
+        << hintPanelLine(testSession);
     EXPECT_EQ(currentGame.turnCount, 0);
     tap(kit::BtnCross);
     EXPECT_EQ(currentGame.turnCount, 1);
     EXPECT_EQ(currentGame.seats[0].score, best.move.score);
     // The next turn's panel has no hint until its player asks.
-    EXPECT_EQ(hintPanelLine(), "");
+    EXPECT_EQ(hintPanelLine(testSession), "");
 }
 
 // The hint works with the rack panel held; on the pause overlay it does
@@ -72,7 +73,7 @@ TEST_F(HintKeyTest, TheHintWorksWithThePanelsHeldAndNotWhilePausedNorOnSelect) {
     ASSERT_EQ(screens.paused, 0);
     tap(kit::BtnSelect);
     EXPECT_EQ(currentGame.hintsUsed[0], 0);
-    EXPECT_EQ(hintPanelLine(), "");
+    EXPECT_EQ(hintPanelLine(testSession), "");
     frameWith(kit::BtnR);
     tap(kit::BtnR | kit::DeskHint);
     EXPECT_EQ(currentGame.hintsUsed[0], 1);
@@ -90,7 +91,7 @@ TEST_F(HintKeyTest, TheComputersTurnTakesNoHint) {
     tap(kit::DeskHint);
     tap(kit::BtnSelect);
     EXPECT_EQ(currentGame.hintsUsed[1], 0);
-    EXPECT_EQ(hintPanelLine(), "");
+    EXPECT_EQ(hintPanelLine(testSession), "");
 }
 
 }  // namespace

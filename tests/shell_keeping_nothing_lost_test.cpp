@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/checked_text.h"
 #include "game/game_record.h"
 #include "game/kept_game_file.h"
@@ -31,6 +30,7 @@
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using shell_testing::frameWith;
@@ -89,7 +89,7 @@ protected:
         resetKeeping();
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
-        installComputerOpponent();
+        shell_testing::playComputerSeats();
         followGame();
         setKeepingFolder(scratch.path() + "/" + folder);
         readKeptGameAtStart();
@@ -109,7 +109,7 @@ TEST_P(KeptGameAtEveryPace, ContinuesAndReplaysExactly) {
         startGameOf(SeatComputer, c.level);
         for (int frame = 0; frame < 6000 && currentGame.turnCount < 8; ++frame) frameWith(0);
         ASSERT_GE(currentGame.turnCount, 8);
-        keepingAtExit();
+        keepingAtExit(testSession);
     }
     EXPECT_EQ(err.text(), "");
     const KeptPosition played = capturePosition(currentGame, screens, "");
@@ -152,7 +152,7 @@ TEST_P(KeptGameAtEveryPace, ContinuesAndReplaysExactly) {
     ASSERT_TRUE(keptGameWaiting()) << keepingProblem();
     {
         testing_support::QuietStdout quiet;
-        ASSERT_TRUE(continueKeptGame());
+        ASSERT_TRUE(continueKeptGame(testSession));
     }
     KeptPosition continued = capturePosition(currentGame, screens, "");
     EXPECT_EQ(continued, played);
@@ -188,7 +188,7 @@ TEST_P(ALongGame, StaysReadable) {
         testing_support::QuietStdout quiet;
         startGameOf(SeatPerson);
         personExchanges();
-        keepingAtExit();
+        keepingAtExit(testSession);
     }
     KeptGame kept;
     ASSERT_TRUE(readKeptGame(readFile(keptGamePath()), kept).ok());
@@ -226,9 +226,9 @@ TEST_P(ALongGame, StaysReadable) {
     {
         CapturedStream err(2);
         testing_support::QuietStdout quiet;
-        ASSERT_TRUE(continueKeptGame());
+        ASSERT_TRUE(continueKeptGame(testSession));
         for (; exchanges < 3; ++exchanges) personExchanges();
-        keepingAtExit();
+        keepingAtExit(testSession);
         said = err.text();
     }
     EXPECT_NE(said.find("the record of this game is full at "), std::string::npos) << said;
@@ -249,7 +249,7 @@ TEST_P(ALongGame, StaysReadable) {
     {
         CapturedStream err(2);
         testing_support::QuietStdout quiet;
-        ASSERT_TRUE(continueKeptGame());
+        ASSERT_TRUE(continueKeptGame(testSession));
         said = err.text();
     }
     EXPECT_NE(said.find("the record of this game holds its first " + std::to_string(after.record.turns.size())),
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ALongGame,
 
 std::string panelText() {
     std::string text;
-    for (const PanelText& line : buildPanelView(PanelInputs{}).texts) text += line.text + "\n";
+    for (const PanelText& line : buildPanelView(testSession, PanelInputs{}).texts) text += line.text + "\n";
     return text;
 }
 

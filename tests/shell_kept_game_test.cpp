@@ -14,7 +14,6 @@
 
 #include "core/language_data.h"
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/game_record.h"
 #include "game/kept_game_file.h"
 #include "game/kept_position.h"
@@ -28,6 +27,7 @@
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using shell_testing::frameWith;
@@ -119,7 +119,7 @@ Outcome goOn() {
         outcome.trace = out.text();
     }
     outcome.picture.assign(kit::canvasPixels(), kit::canvasPixels() + kit::ScreenWidth * kit::ScreenHeight);
-    keepingAtExit();
+    keepingAtExit(testSession);
     outcome.keptFile = readFile(keptGamePath());
     return outcome;
 }
@@ -139,7 +139,7 @@ protected:
         resetKeeping();
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
-        installComputerOpponent();
+        shell_testing::playComputerSeats();
         setKeepingFolder(scratch.path() + "/" + stateFolder);
         readKeptGameAtStart();
     }
@@ -156,7 +156,7 @@ TEST_P(ContinuedGame, GoesOnAsTheGameThatNeverStopped) {
         moment.reach();
     }
     ASSERT_EQ(screens.screenState, ScreenGame);
-    if (moment.endProgramThere) keepingAtExit();
+    if (moment.endProgramThere) keepingAtExit(testSession);
     const std::string keptText = readFile(keptGamePath());
     ASSERT_FALSE(keptText.empty());
     KeptPosition atMoment = capturePosition(currentGame, screens, "");
@@ -175,7 +175,7 @@ TEST_P(ContinuedGame, GoesOnAsTheGameThatNeverStopped) {
     for (int reads = 0; kit::processorClock() != clock; ++reads) ASSERT_LT(reads, 1000000);
     {
         testing_support::QuietStdout quiet;
-        ASSERT_TRUE(continueKeptGame());
+        ASSERT_TRUE(continueKeptGame(testSession));
     }
     KeptPosition continued = capturePosition(currentGame, screens, "");
     EXPECT_EQ(continued, atMoment);
@@ -254,13 +254,13 @@ TEST_F(KeptGameTest, ANewGameReplacesTheKeptOneOnlyAtItsFirstTurn) {
     EXPECT_NE(secondGame.find("turn-count 5\n"), std::string::npos);
     EXPECT_EQ(secondGame.find("\nturn 2 "), std::string::npos) << "the first game's turns went on";
     EXPECT_FALSE(keptGameWaiting());
-    keepingAtExit();
+    keepingAtExit(testSession);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(recordsFolder()), {}), 2);
 }
 
 std::string panelText() {
     std::string text;
-    for (const PanelText& line : buildPanelView(PanelInputs{}).texts) text += line.text + "\n";
+    for (const PanelText& line : buildPanelView(testSession, PanelInputs{}).texts) text += line.text + "\n";
     return text;
 }
 
@@ -410,7 +410,7 @@ TEST_F(KeptGameTest, AKeptGameOfThePreviousVersionContinuesWithNoHintsUsed) {
         lookAtTheRack();
         tap(kit::DeskHint);
         ASSERT_EQ(currentGame.hintsUsed[0], 1);
-        keepingAtExit();
+        keepingAtExit(testSession);
         left = capturePosition(currentGame, screens, "");
     }
     const std::string kept = readFile(keptGamePath());
@@ -421,7 +421,7 @@ TEST_F(KeptGameTest, AKeptGameOfThePreviousVersionContinuesWithNoHintsUsed) {
     ASSERT_TRUE(keptGameWaiting()) << keepingProblem();
     {
         testing_support::QuietStdout quiet;
-        ASSERT_TRUE(continueKeptGame());
+        ASSERT_TRUE(continueKeptGame(testSession));
     }
     KeptPosition continued = capturePosition(currentGame, screens, "");
     EXPECT_EQ(continued.hintsUsed, (std::array<std::int16_t, SeatCount>{0, 0, 0, 0}));
@@ -441,7 +441,7 @@ TEST_F(KeptGameTest, AKeptGameOfAnotherLetterSetIsRefusedWhenContinued) {
     CapturedStream err(2);
     {
         testing_support::QuietStdout quiet;
-        EXPECT_FALSE(continueKeptGame());
+        EXPECT_FALSE(continueKeptGame(testSession));
     }
     const std::string said = err.text();
     EXPECT_NE(said.find("was kept with a letter set other than the installed one"), std::string::npos) << said;
@@ -466,7 +466,7 @@ TEST_P(ReplayedRecord, EndsOnTheBoardAndScoresOfTheGame) {
         testing_support::QuietStdout quiet;
         startGame(0, 0);
         playOn(1200);
-        keepingAtExit();
+        keepingAtExit(testSession);
     }
     const KeptGame played = [] {
         KeptGame kept;

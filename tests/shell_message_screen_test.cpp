@@ -3,13 +3,13 @@
 
 #include <limits>
 
-#include "core/state.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/message_screen.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;

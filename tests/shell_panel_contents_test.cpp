@@ -9,8 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/state.h"
-#include "game/seat_input.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"
 #include "opponent/turn_pacing.h"
@@ -18,9 +16,11 @@
 #include "platform/kit.h"
 #include "shell/companion_panel.h"
 #include "shell/desk_settings.h"
+#include "shell/game_history.h"
 #include "shell/panel_content.h"
 #include "shell/panel_view.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;
@@ -37,9 +37,8 @@ protected:
         deskSettings = DeskSettings{};
     }
     void TearDown() override {
-        resetCompanionPanel();
-        dropComputerTurn();
-        installSeatInput(SeatInput{});
+        resetGameHistory();
+        dropComputerTurn(currentGame, screens);
         deskSettings = DeskSettings{};
         setTurnPace(TurnPace::Normal);
         HeadlessGameTest::TearDown();
@@ -51,8 +50,8 @@ protected:
             testing_support::writeFile("sys/lang.cfg", "1");
             startHeadlessKit();
         }
-        startCompanionPanel(true, false);
-        if (second == SeatComputer) installComputerOpponent();
+        startCompanionPanel(testSession, true, false);
+        if (second == SeatComputer) playComputerSeats();
         currentGame.seatKinds[1] = second;
         for (int i = 0; i < 3; ++i) frameWith(0);
         tap(kit::BtnCross);  // the game modes
@@ -89,14 +88,14 @@ protected:
 
     // The text of the panel that holds `part`, or null.
     static const PanelText* textWith(const std::string& part) {
-        for (const PanelText& text : lastPanelView().texts)
+        for (const PanelText& text : testSession.panel.drawnView.texts)
             if (text.text.find(part) != std::string::npos) return &text;
         return nullptr;
     }
 
     static std::string allTexts() {
         std::string all;
-        for (const PanelText& text : lastPanelView().texts) all += text.text + "\n";
+        for (const PanelText& text : testSession.panel.drawnView.texts) all += text.text + "\n";
         return all;
     }
 
@@ -318,7 +317,7 @@ TEST_F(PanelContents, TheHintsUsedAreCountedInTheHistoryAndTheStanding) {
 TEST_F(PanelContents, ThePaceKeyGoesRoundThePacesAndIsKeptForTheNextStart) {
     newGame(0);
     setDeskSettingsFile("sys/panel.cfg");
-    startCompanionPanel(true, true);
+    startCompanionPanel(testSession, true, true);
     frameWith(0);
     ASSERT_NE(textWith("P ritmo CPU: normale"), nullptr) << allTexts();
     tap(kit::DeskPace);
@@ -332,7 +331,7 @@ TEST_F(PanelContents, ThePaceKeyGoesRoundThePacesAndIsKeptForTheNextStart) {
     deskSettings = DeskSettings{};
     setTurnPace(TurnPace::Normal);
     readDeskSettings();
-    startCompanionPanel(true, true);
+    startCompanionPanel(testSession, true, true);
     EXPECT_EQ(turnPace(), TurnPace::Instant);
     tap(kit::DeskPace);
     EXPECT_EQ(turnPace(), TurnPace::Normal);
@@ -340,7 +339,7 @@ TEST_F(PanelContents, ThePaceKeyGoesRoundThePacesAndIsKeptForTheNextStart) {
     EXPECT_EQ(turnPace(), TurnPace::Quick);
 
     readDeskSettings();
-    startCompanionPanel(false, false);
+    startCompanionPanel(testSession, false, false);
     EXPECT_EQ(turnPace(), TurnPace::Normal) << "a headless run took the kept pace";
     setDeskSettingsFile("");
 }

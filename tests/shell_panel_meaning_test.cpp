@@ -6,15 +6,16 @@
 #include <cstring>
 #include <string>
 
-#include "core/state.h"
 #include "lang/word_meanings.h"
 #include "platform/kit.h"
 #include "shell/companion_panel.h"
 #include "shell/desk_settings.h"
+#include "shell/game_history.h"
 #include "shell/panel_meaning.h"
 #include "shell/panel_view.h"
 #include "tests/support/meaning_fixtures.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;
@@ -34,7 +35,7 @@ protected:
         folders = MeaningFolders{dir.path() + "/wn", dir.path() + "/dictd"};
     }
     void TearDown() override {
-        resetCompanionPanel();
+        resetGameHistory();
         deskSettings = DeskSettings{};
         HeadlessGameTest::TearDown();
     }
@@ -45,7 +46,7 @@ protected:
             startHeadlessKit();
         }
         setMeaningFolders(folders);  // the kit's start resets them
-        startCompanionPanel(true, false);
+        startCompanionPanel(testSession, true, false);
         currentGame.seatKinds[1] = SeatPerson;
         for (int i = 0; i < 3; ++i) frameWith(0);
         tap(kit::BtnCross);
@@ -70,14 +71,14 @@ protected:
 
     static Lines textsWith(const std::string& part) {
         Lines found;
-        for (const PanelText& text : lastPanelView().texts)
+        for (const PanelText& text : testSession.panel.drawnView.texts)
             if (text.text.find(part) != std::string::npos) found.push_back(text.text);
         return found;
     }
 
     static std::string allTexts() {
         std::string all;
-        for (const PanelText& text : lastPanelView().texts) all += text.text + "\n";
+        for (const PanelText& text : testSession.panel.drawnView.texts) all += text.text + "\n";
         return all;
     }
 };

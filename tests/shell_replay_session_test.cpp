@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/game_record.h"
 #include "game/kept_game_file.h"
 #include "opponent/computer_seat.h"
@@ -27,6 +26,7 @@
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using shell_testing::frameWith;
@@ -48,13 +48,14 @@ struct Played {
 
 std::string panelText() {
     std::string text;
-    for (const PanelText& line : buildPanelView(PanelInputs{}).texts) text += line.text + "\n";
+    for (const PanelText& line : buildPanelView(testSession, PanelInputs{}).texts) text += line.text + "\n";
     return text;
 }
 
 std::string screenText() {
     std::string text;
-    for (const PanelText& line : replayScreenView(replaySession()).texts) text += line.text + "\n";
+    for (const PanelText& line : replayScreenView(testSession.replay, currentGame.language).texts)
+        text += line.text + "\n";
     return text;
 }
 
@@ -73,7 +74,7 @@ protected:
         resetKeeping();
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
-        installComputerOpponent();
+        shell_testing::playComputerSeats();
         setKeepingFolder(scratch.path() + "/state");
         readKeptGameAtStart();
     }
@@ -89,7 +90,7 @@ protected:
         tap(kit::BtnCross);  // main menu: new game
         tap(kit::BtnCross);  // mode menu: mode 0
         for (int frame = 0; frame < 1200; ++frame) frameWith(0);
-        keepingAtExit();
+        keepingAtExit(testSession);
         KeptGame kept;
         EXPECT_TRUE(readKeptGame(readFile(keptGamePath()), kept).ok());
         Played played;
@@ -125,16 +126,16 @@ TEST_P(ReplayedGame, StepsToTheBoardAndScoresTheGameEndedOn) {
     ASSERT_NE(currentGame.language, language);
     {
         testing_support::QuietStdout quiet;  // the language's load
-        ASSERT_TRUE(openReplay(played.recordPath));
+        ASSERT_TRUE(openReplay(testSession, played.recordPath));
     }
     EXPECT_EQ(currentGame.language, language);
-    EXPECT_FALSE(replaySession().checksumDiffers);
+    EXPECT_FALSE(testSession.replay.checksumDiffers);
     frameWith(0);
     ASSERT_EQ(screens.screenState, ScreenReplay);
-    EXPECT_EQ(replaySession().step, 0u);
+    EXPECT_EQ(testSession.replay.step, 0u);
     // No step below the deal.
     tap(kit::BtnLeft);
-    EXPECT_EQ(replaySession().step, 0u);
+    EXPECT_EQ(testSession.replay.step, 0u);
     EXPECT_NE(panelText().find(language == 0 ? "Passo 0 di " : "Step 0 of "), std::string::npos) << panelText();
 
     // Each step's panel names its turn: where it was laid and what, the words
@@ -142,8 +143,8 @@ TEST_P(ReplayedGame, StepsToTheBoardAndScoresTheGameEndedOn) {
     // the exchange's new rack.
     for (std::size_t k = 1; k <= played.turns; ++k) {
         tap(kit::BtnRight);
-        ASSERT_EQ(replaySession().step, k);
-        const RecordTurn& turn = replaySession().record.turns[k - 1];
+        ASSERT_EQ(testSession.replay.step, k);
+        const RecordTurn& turn = testSession.replay.record.turns[k - 1];
         std::string panel = panelText();
         std::replace(panel.begin(), panel.end(), '\n', ' ');
         const std::vector<std::string> expected =
@@ -163,8 +164,8 @@ TEST_P(ReplayedGame, StepsToTheBoardAndScoresTheGameEndedOn) {
     }
     // None past the last turn.
     tap(kit::BtnRight);
-    ASSERT_EQ(replaySession().step, played.turns);
-    const ReplayStep& shown = replaySession().steps[replaySession().step];
+    ASSERT_EQ(testSession.replay.step, played.turns);
+    const ReplayStep& shown = testSession.replay.steps[testSession.replay.step];
     EXPECT_TRUE(std::equal(shown.board.begin(), shown.board.end(), played.board.square));
     for (std::size_t seat = 0; seat < 2; ++seat) EXPECT_EQ(shown.scores[seat], played.scores[seat]) << seat;
 
@@ -196,7 +197,7 @@ TEST_P(ReplayedGame, StepsToTheBoardAndScoresTheGameEndedOn) {
     // LEFT steps back one turn; CIRCLE leaves for the title in the player's
     // own language.
     tap(kit::BtnLeft);
-    EXPECT_EQ(replaySession().step, played.turns - 1);
+    EXPECT_EQ(testSession.replay.step, played.turns - 1);
     {
         testing_support::QuietStdout quiet;
         tap(kit::BtnCircle);
@@ -218,7 +219,7 @@ TEST_F(ReplayTest, ARecordOfAnotherWordListIsSaidAndReplays) {
     writeFile("elsewhere/other-list.txt", formatRecord(record));
     start();
     CapturedStream err(2);
-    ASSERT_TRUE(openReplay(scratch.path() + "/elsewhere/other-list.txt"));
+    ASSERT_TRUE(openReplay(testSession, scratch.path() + "/elsewhere/other-list.txt"));
     const std::string said = err.text();
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
     EXPECT_NE(said.find(scratch.path() + "/elsewhere/other-list.txt"), std::string::npos) << said;
@@ -227,7 +228,7 @@ TEST_F(ReplayTest, ARecordOfAnotherWordListIsSaidAndReplays) {
     EXPECT_EQ(screens.screenState, ScreenReplay);
     EXPECT_NE(panelText().find("checksum del dizionario diverso"), std::string::npos) << panelText();
     for (std::size_t k = 0; k < record.turns.size(); ++k) tap(kit::BtnRight);
-    EXPECT_EQ(replaySession().step, record.turns.size());
+    EXPECT_EQ(testSession.replay.step, record.turns.size());
 }
 
 struct BadRecord {
@@ -258,11 +259,11 @@ TEST_P(BadRecordTest, IsRefusedAndSaidAndTheTitleShows) {
     start();
 
     CapturedStream err(2);
-    EXPECT_FALSE(openReplay(path));
+    EXPECT_FALSE(openReplay(testSession, path));
     const std::string said = err.text();
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
     EXPECT_NE(said.find("the record " + path + " " + bad.said), std::string::npos) << said;
-    EXPECT_EQ(replaySession().problem + "\n", said.substr(std::string("lexitura: ").size()));
+    EXPECT_EQ(testSession.replay.problem + "\n", said.substr(std::string("lexitura: ").size()));
     const bool movedAside = bad.inRecords && bad.text;
     if (movedAside) {
         EXPECT_NE(said.find("it is now " + path + ".bad-1"), std::string::npos) << said;

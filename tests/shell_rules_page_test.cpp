@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
 #include "lang/rules_text.h"
 #include "platform/host.h"
 #include "platform/kit.h"
@@ -17,6 +16,7 @@
 #include "shell/startup_loading.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/shell_kit_driver.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;
@@ -51,7 +51,7 @@ protected:
     // Draws one title frame; true when the box holds anything but the background.
     bool inkIn(int x0, int y0, int x1, int y1) {
         kit::clearScreen(Green);
-        runMenus(0);  // a frame drawn with no button
+        runMenus(testSession, 0);  // a frame drawn with no button
         const bool drawn = boxHasOtherThan(kit::canvasPixels(), x0, y0, x1, y1, Green);
         return drawn;
     }

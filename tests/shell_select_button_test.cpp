@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
 #include "opponent/computer_seat.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/test_state.h"
 
 using namespace shell_testing;
 
@@ -99,7 +99,7 @@ protected:
     // back to the title.
     RunRecord play(bool select) {
         startHeadlessKit();
-        installComputerOpponent();
+        playComputerSeats();
         RunRecord run;
         testing_support::CapturedStream out(1);
         long frame = 0;

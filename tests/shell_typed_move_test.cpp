@@ -213,7 +213,7 @@ protected:
             for (int p = taken; p < player.rackCount && position < 0; ++p)
                 if (player.rack[p] == '0' || player.rack[p] == '1') position = p;
             bool clicked = false;
-            for (const PanelSpot& spot : lastPanelView().spots)
+            for (const PanelSpot& spot : testSession.panel.drawnView.spots)
                 if (spot.kind == PanelSpot::Kind::RackTile && spot.rackPosition == position) {
                     click(true, (spot.x0 + spot.x1) / 2, (spot.y0 + spot.y1) / 2);
                     clicked = true;
@@ -310,7 +310,7 @@ TEST_F(TypedMoveTest, AWordThatCannotBeLaidIsSaidAndNothingIsLaid) {
         EXPECT_TRUE(kit::textEntry());
         // Wrapped at its spaces, maybe.
         std::string all;
-        for (const PanelText& text : lastPanelView().texts) all += text.text + " ";
+        for (const PanelText& text : testSession.panel.drawnView.texts) all += text.text + " ";
         EXPECT_NE(all.find(refused.said), std::string::npos) << all;
         kit::DeskInput escape;
         escape.editKeys.push_back(kit::EditKey::Escape);
@@ -333,7 +333,7 @@ TEST_F(TypedMoveTest, AWordTouchingNothingIsSetUpAndTheRulesSayWhyBeforeTheCommi
     frameWithDesk(input);
     EXPECT_EQ(screens.cursorRow, 1);
     EXPECT_EQ(screens.cursorCol, 1);
-    EXPECT_EQ(previewSetUpMove().outcome.refusal, MoveRefusal::TouchesNothing);
+    EXPECT_EQ(previewSetUpMove(testSession.preview, currentGame, screens, gameHistory().gameNumber).outcome.refusal, MoveRefusal::TouchesNothing);
 }
 
 // POINT I9 is the centre; on the computer's turn, or paused, nothing moves.

@@ -14,12 +14,12 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -58,7 +58,7 @@ protected:
         soak_testing::writeSoakGameFolder(soak_testing::ModestQuota);
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
-        installComputerOpponent();
+        shell_testing::playComputerSeats();
         tapButton(0);  // the reset frame: the title from here on
     }
     void TearDown() override { resetProgramState(); }

@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/move.h"
 #include "lang/dictionary.h"
 #include "lang/tile_bag.h"
@@ -39,6 +38,7 @@
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -350,7 +350,7 @@ private:
         shell_testing::heldPlan[frame + 3] = 0;
 
         const double started = processorSeconds();
-        runFrame();
+        runFrame(testSession);
         const double took = processorSeconds() - started;
         ++figures_.frames;
         afterFrame(before, took, traceLinesWritten - linesBefore, kit::frameCount() - frame);
@@ -393,7 +393,7 @@ private:
             laidJokers_.emplace_back(code, currentGame.seats[before.seat].jokerLetters[code - '0']);
             ++figures_.jokersLaid;
         }
-        if (isComputerSeat(static_cast<std::int16_t>(before.seat))) {
+        if (isComputerSeat(currentGame, static_cast<std::int16_t>(before.seat))) {
             ++figures_.computerMoves;
         } else if (helperCommitting_) {
             ++figures_.helperMoves;
@@ -414,7 +414,7 @@ private:
         if (before.inGame && screens.screenState == ScreenGame) {
             int laid = 0;
             for (int s = 0; s < BoardSquares; ++s) laid += currentGame.board.square[s] != before.board.square[s];
-            const bool computer = isComputerSeat(static_cast<std::int16_t>(before.seat));
+            const bool computer = isComputerSeat(currentGame, static_cast<std::int16_t>(before.seat));
             if (laid > 0)
                 what << ", a move of " << laid << " tiles by seat " << before.seat
                      << (computer            ? " (computer)"
@@ -436,8 +436,8 @@ private:
     // A computer seat still thinking: its turn goes on, nothing laid or passed.
     bool computerThinking(const BeforeFrame& before) const {
         return before.inGame && screens.screenState == ScreenGame &&
-               isComputerSeat(static_cast<std::int16_t>(before.seat)) && currentGame.turnCount == before.turnCount &&
-               before.paused == 0 && screens.paused == 0 &&
+               isComputerSeat(currentGame, static_cast<std::int16_t>(before.seat)) &&
+               currentGame.turnCount == before.turnCount && before.paused == 0 && screens.paused == 0 &&
                std::memcmp(currentGame.board.square, before.board.square, sizeof currentGame.board.square) == 0;
     }
 
@@ -476,7 +476,7 @@ private:
                       "an exchange skipped a turn");
                 check(currentGame.seats[before.seat].rackCount == RackSize, "an exchange left a short rack count");
                 ++figures_.exchanges;
-                if (isComputerSeat(static_cast<std::int16_t>(before.seat))) ++figures_.computerExchanges;
+                if (isComputerSeat(currentGame, static_cast<std::int16_t>(before.seat))) ++figures_.computerExchanges;
             }
         }
         checkRanges();
@@ -640,7 +640,7 @@ private:
     }
 
     void playSomeOfTheGame() {
-        if (screens.paused == 0 && isComputerSeat(seatToMove(currentGame))) {
+        if (screens.paused == 0 && isComputerSeat(currentGame, seatToMove(currentGame))) {
             watchComputerTurn();
             return;
         }
@@ -1098,7 +1098,7 @@ protected:
         soak_testing::writeSoakGameFolder(soak_testing::SmallQuota);
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
-        installComputerOpponent();
+        shell_testing::playComputerSeats();
     }
     void TearDown() override { resetProgramState(); }
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/state.h"
 #include "game/move.h"
 #include "game/new_game.h"
 #include "opponent/lay_planned_move.h"
@@ -79,8 +78,7 @@ SelfPlayGame playSelfPlayGame(const SelfPlayOptions& options, std::uint32_t deal
     clocks.startTime = deal;
     kit::configure(clocks);
 
-    // The game is the program's one game, so that a caller can look at how it ended.
-    Game& play = currentGame;
+    Game play;
     play.playerCount = SeatsInPlay;
     play.turnCount = 0;
     startNewGame(play);
@@ -140,5 +138,6 @@ SelfPlayGame playSelfPlayGame(const SelfPlayOptions& options, std::uint32_t deal
         if (play.bag.count == 0 && passesInARow >= SeatsInPlay) break;
     }
     for (int seat = 0; seat < SeatsInPlay; ++seat) game.score[(seat == 0) != swapped ? 0 : 1] = play.seats[seat].score;
+    game.ended = play;
     return game;
 }

@@ -41,6 +41,7 @@ struct SelfPlayGame {
     std::int16_t refused = 0;    // moves the rules refused or scored otherwise: a fault
     std::vector<SelfPlayTurn> turnLog;
     std::vector<OpponentPosition> faced;  // the positions met, when asked for
+    Game ended;                           // the game as it ended
 };
 
 struct SelfPlayOptions {

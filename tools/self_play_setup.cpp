@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/state.h"
 #include "lang/language.h"
 #include "lang/language_resources.h"
 #include "lang/tile_bag.h"
@@ -43,7 +42,7 @@ bool loadSelfPlayLanguage(const std::string& gameDir, const std::string& code, s
         close(null);
     }
     followLanguageSwitches();
-    switchLanguage(static_cast<std::int16_t>(language));
+    switchLanguage(static_cast<std::int16_t>(language), static_cast<std::int16_t>(language));
     currentLexicon();  // the indexes, built before the games begin
     currentVocabulary();
     std::fflush(stdout);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/move.h"
 #include "lang/dictionary.h"
 #include "net/table.h"
@@ -21,7 +20,7 @@ const std::string Bag = "ABCDEFGHIJKLMNOPQRST";  // the top is its end
 class NetTableTest : public testing::Test {
 protected:
     void SetUp() override {
-        resetProgramState();
+        resetProcessWideState();
         for (const char* word : {"CASA", "ASSE"})
             appendDictionaryWord(dictionary, static_cast<int>(std::strlen(word)) - 2, word[0] - 'A', word);
         std::memcpy(game.seats[0].rack, "CASAEIOU", RackSize);
@@ -30,7 +29,7 @@ protected:
         std::memcpy(game.bag.tiles, Bag.data(), Bag.size());
         game.bag.count = static_cast<std::int16_t>(Bag.size());
     }
-    void TearDown() override { resetProgramState(); }
+    void TearDown() override { resetProcessWideState(); }
 
     static PlayMessage play(const char* line) {
         const ReadMessage read = readMessage(line);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/language_data.h"
-#include "core/state.h"
+#include "tests/support/test_state.h"
 
 namespace testing_support {
 

@@ -14,13 +14,13 @@
 
 #include "core/program_state.h"
 #include "core/resources.h"
-#include "core/state.h"
 #include "game/game_screen.h"
 #include "lang/dictionary.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
 #include "platform/host.h"
 #include "platform/kit.h"
+#include "tests/support/test_state.h"
 
 namespace game_screen_testing {
 
@@ -152,7 +152,12 @@ protected:
     void runFrame() {
         const kit::KeyState keys = kit::readKeys();
         kit::clearScreen(Green);
-        runGameScreen(keys);
+        // The game screen's four steps, every seat on the real buttons.
+        currentGame.currentSeat = seatToMove(currentGame);
+        drawBoardWindow(currentGame, screens);
+        const SeatButtons buttons{keys.held, keys.pressed};
+        drawGameLayer(currentGame, screens, buttons.held);
+        handleGameButtons(currentGame, screens, buttons);
         kit::syncFrame();
     }
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/language_data.h"
-#include "core/state.h"
 #include "game/move.h"
 #include "opponent/move_search.h"
 #include "opponent/position.h"
+#include "tests/support/test_state.h"
 
 namespace opponent_games {
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -21,15 +22,16 @@ struct RefusedFile {
 inline std::string refusedFileName(const ::testing::TestParamInfo<RefusedFile>& info) { return info.param.name; }
 
 // Writes the file at `path` and expects `load` to end the program through
-// the load-failure box, with "Fatal error: <path>: <why>".
-inline void expectRefused(const std::string& path, void (*load)(), const RefusedFile& file) {
+// the load-failure box, with "Fatal error: <path>: <why>"; the files are
+// the first language's.
+inline void expectRefused(const std::string& path, void (*load)(std::int16_t language), const RefusedFile& file) {
     writeFile(path, file.text);
     std::string pattern = "Fatal error: ";
     for (char ch : path) {
         if (ch == '.') pattern += '\\';
         pattern += ch;
     }
-    EXPECT_EXIT(load(), ::testing::ExitedWithCode(1), pattern + ": " + file.why);
+    EXPECT_EXIT(load(0), ::testing::ExitedWithCode(1), pattern + ": " + file.why);
 }
 
 }  // namespace testing_support

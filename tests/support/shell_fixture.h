@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 namespace shell_testing {

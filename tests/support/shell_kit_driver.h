@@ -6,12 +6,12 @@
 #include <iterator>
 #include <map>
 
-#include "core/program_state.h"
-#include "core/state.h"
+#include "opponent/computer_seat.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "shell/startup_loading.h"
+#include "tests/support/test_state.h"
 
 namespace shell_testing {
 
@@ -48,13 +48,19 @@ inline void startHeadlessKit(long quitFrame = 3000) {
     options.quitFrame = quitFrame;
     kit::configure(options);
     initPlatform();
-    loadStartupResources();
+    loadStartupResources(testSession);
+}
+
+// The computer plays its seats, as start-up has it.
+inline void playComputerSeats() {
+    installComputerOpponent();
+    testSession.computerOpponent = true;
 }
 
 // One frame of the loop with `mask` held during it.
 inline void frameWith(std::uint32_t mask) {
     holdNow(mask);
-    runFrame();
+    runFrame(testSession);
 }
 
 // One frame with `input` coming on it and `mask` held.

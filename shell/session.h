@@ -1,0 +1,27 @@
+// Everything the program keeps from one frame to the next, as one value:
+// the game, the screens, and the state of every part of the program around
+// them. The frame loop owns one Session and passes it down; starting over
+// is assigning a fresh one. What stays process-wide instead is listed in
+// core/process_wide.h.
+#pragma once
+
+#include "core/game.h"
+#include "core/screens.h"
+#include "shell/companion_panel.h"
+#include "shell/hint_key.h"
+#include "shell/move_preview.h"
+#include "shell/pointing.h"
+#include "shell/replay_session.h"
+
+struct Session {
+    Game game;
+    Screens screens;
+    // The computer plays its seats (start-up turns it on; a test without
+    // it works every seat with the real buttons).
+    bool computerOpponent = false;
+    ShownHint hint;            // shell/hint_key.h
+    MovePreviewCache preview;  // shell/move_preview.h
+    CompanionPanel panel;      // shell/companion_panel.h
+    ReplaySession replay;      // shell/replay_session.h
+    MoveEntry moveEntry;       // shell/pointing.h: a move typed or pointed at (behaviour choices 155 and 158)
+};

@@ -1,0 +1,17 @@
+// The tests' own program: one Session that the helpers drive, under the
+// names the tests have always used for its game and its screens. A test that
+// needs two programs side by side makes Sessions of its own.
+#pragma once
+
+#include "core/program_state.h"
+#include "shell/session.h"
+
+inline Session testSession;
+inline Game& currentGame = testSession.game;
+inline Screens& screens = testSession.screens;
+
+// Back to a fresh program: a fresh Session and what stays process-wide.
+inline void resetProgramState() {
+    testSession = Session{};
+    resetProcessWideState();
+}
