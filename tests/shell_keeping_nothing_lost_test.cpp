@@ -309,15 +309,15 @@ TEST_F(KeepingRun, ALongerRecordOfTheGameIsNeverReplacedByAShorterOne) {
         testing_support::QuietStdout quiet;
         startGameOf(SeatPerson);
         for (int turn = 0; turn < 4; ++turn) personExchanges();
-        keepingAtExit();
+        keepingAtExit(testSession);
     }
     const std::string shorter = readFile(keptGamePath());
     start("state");
     {
         testing_support::QuietStdout quiet;
-        ASSERT_TRUE(continueKeptGame());
+        ASSERT_TRUE(continueKeptGame(testSession));
         for (int turn = 0; turn < 4; ++turn) personExchanges();
-        keepingAtExit();
+        keepingAtExit(testSession);
     }
     KeptGame longer;
     ASSERT_TRUE(readKeptGame(readFile(keptGamePath()), longer).ok());
@@ -335,7 +335,7 @@ TEST_F(KeepingRun, ALongerRecordOfTheGameIsNeverReplacedByAShorterOne) {
         tap(kit::BtnCross);
         tap(kit::BtnCross);
         personExchanges();
-        keepingAtExit();
+        keepingAtExit(testSession);
     }
     EXPECT_EQ(readFile(recordPath), filed);
 }
@@ -371,7 +371,7 @@ TEST_P(StateFolderModes, ArePrivateOrRefused) {
         tap(kit::BtnCross);
         tap(kit::BtnCross);
         personExchanges();
-        keepingAtExit();
+        keepingAtExit(testSession);
         said = err.text();
     }
     if (*c.said == '\0') {
