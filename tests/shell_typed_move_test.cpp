@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
 #include "game/move.h"
 #include "opponent/lay_planned_move.h"
 #include "opponent/turn_script.h"
@@ -17,10 +16,12 @@
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/companion_panel.h"
+#include "shell/game_history.h"
 #include "shell/move_preview.h"
 #include "shell/panel_view.h"
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/test_state.h"
 
 using namespace shell_testing;
 
@@ -333,7 +334,8 @@ TEST_F(TypedMoveTest, AWordTouchingNothingIsSetUpAndTheRulesSayWhyBeforeTheCommi
     frameWithDesk(input);
     EXPECT_EQ(screens.cursorRow, 1);
     EXPECT_EQ(screens.cursorCol, 1);
-    EXPECT_EQ(previewSetUpMove(testSession.preview, currentGame, screens, gameHistory().gameNumber).outcome.refusal, MoveRefusal::TouchesNothing);
+    EXPECT_EQ(previewSetUpMove(testSession.preview, currentGame, screens, gameHistory().gameNumber).outcome.refusal,
+              MoveRefusal::TouchesNothing);
 }
 
 // POINT I9 is the centre; on the computer's turn, or paused, nothing moves.

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "core/language_data.h"
-#include "core/state.h"
 #include "game/game_record.h"
 #include "game/kept_game_file.h"
+#include "lang/language.h"
 #include "net/nats_link.h"
 #include "net/seat_client.h"
 #include "net/table_service.h"
@@ -58,12 +58,19 @@ void settle(NatsLink& link) {
     }
 }
 
+// The language a side plays, by its code ("ita", "eng"), as loaded.
+LanguageIndex languageOf(const Side& side) {
+    for (LanguageIndex k = 0; k < LanguageCount; ++k)
+        if (side.language == LanguageCodes[k]) return k;
+    return 0;
+}
+
 // The computer's choice for `player` on `game`, as the move line's fields.
 bool computerMove(const Game& game, int seat, Player& arranged, std::int16_t& row, std::int16_t& col) {
     const OpponentChoice choice = chooseMove(seatPosition(game, seat));
     if (choice.exchange) return false;
     arranged = game.seats[seat];
-    const MoveAt move = setUpPlannedMove(arranged, choice.move);
+    const MoveAt move = setUpPlannedMove(arranged, Screens{}, choice.move);
     row = move.row;
     col = move.col;
     return true;
@@ -84,12 +91,12 @@ PlayMessage playOf(const Game& game, const Player& arranged, std::int16_t row, s
 int runTable(const Side& side) {
     TableService table;
     table.code = side.code;
-    table.game.language = currentGame.language;
+    table.game.language = languageOf(side);
     table.game.playerCount = 2;
     table.game.seatKinds[0] = SeatComputer;
     table.game.seatKinds[1] = SeatPerson;
     table.seats[0].local = true;
-    table.wordsCrc = dictionaryChecksum(currentGame.language);
+    table.wordsCrc = dictionaryChecksum(languageOf(side));
     table.lettersCrc = checksumOf(letterSet);
     table.now = 1767225600;  // the record's dates: a fixed second, so a run repeats
 
@@ -146,8 +153,8 @@ int runSeat(const Side& side) {
     auto nextOpening = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < until) {
         if (!seatAnswered(client) && std::chrono::steady_clock::now() >= nextOpening) {
-            for (const std::string& line : seatOpening(client, currentGame.language,
-                                                       dictionaryChecksum(currentGame.language), checksumOf(letterSet)))
+            for (const std::string& line :
+                 seatOpening(client, languageOf(side), dictionaryChecksum(languageOf(side)), checksumOf(letterSet)))
                 natsPublish(link, out, line);
             nextOpening += std::chrono::milliseconds(200);
         }

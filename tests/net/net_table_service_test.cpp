@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "lang/dictionary.h"
 #include "net/seal.h"
 #include "net/seat_client.h"
 #include "net/table_service.h"
+#include "tests/support/test_state.h"
 
 namespace {
 
