@@ -5,13 +5,13 @@
 #include <cstdlib>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;
@@ -77,7 +77,7 @@ TEST(FrameLoopQuit, QuitRequestEndsTheLoopOnTheClockScreen) {
     startHeadlessKit(/*quitFrame=*/40);
     screens.screenState = ScreenStarting;
     screens.modeMenuCursor = 1;
-    runFrameLoop();
+    runFrameLoop(testSession);
     EXPECT_TRUE(kit::quitRequested());
     EXPECT_EQ(screens.screenState, ScreenClockChoice);
     resetProgramState();
@@ -127,14 +127,14 @@ TEST_F(FrameLoopTest, HeldDownRepeatsOnTheMainMenu) {
 TEST_F(FrameLoopTest, PlayClockAddsAtMostOneSecondPerTick) {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
     currentGame.playClock = PlayClock{7, now - 1000, 0};
-    tickPlayClock();
+    tickPlayClock(currentGame);
     EXPECT_EQ(currentGame.playClock.playSeconds, 8);
     EXPECT_EQ(currentGame.playClock.lastSecond, now);
     EXPECT_EQ(currentGame.playClock.nowSecond, now);
-    tickPlayClock();  // the same second again
+    tickPlayClock(currentGame);  // the same second again
     EXPECT_EQ(currentGame.playClock.playSeconds, 8);
     for (int frame = 0; frame < 60; ++frame) kit::syncFrame();
-    tickPlayClock();
+    tickPlayClock(currentGame);
     EXPECT_EQ(currentGame.playClock.playSeconds, 9);
     EXPECT_EQ(currentGame.playClock.nowSecond, now + 1);
 }
@@ -142,7 +142,7 @@ TEST_F(FrameLoopTest, PlayClockAddsAtMostOneSecondPerTick) {
 TEST_F(FrameLoopTest, PlayClockDoesNotGoBackWithTheCalendar) {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
     currentGame.playClock = PlayClock{3, now + 50, 0};
-    tickPlayClock();
+    tickPlayClock(currentGame);
     EXPECT_EQ(currentGame.playClock.playSeconds, 3);
     EXPECT_EQ(currentGame.playClock.lastSecond, now + 50);
     EXPECT_EQ(currentGame.playClock.nowSecond, now);
@@ -179,7 +179,7 @@ TEST_P(ExitCombinationTest, EndsTheProgramWhereAllowed) {
     // A frame that must not end the program leaves with status 7 instead.
     EXPECT_EXIT(
         {
-            runFrame();
+            runFrame(testSession);
             std::fflush(stdout);
             std::_Exit(7);
         },

@@ -2,7 +2,6 @@
 // headless kit.
 #include <gtest/gtest.h>
 
-#include "core/state.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
 #include "platform/host.h"
@@ -11,6 +10,7 @@
 #include "tests/support/shell_fixture.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;
@@ -31,7 +31,7 @@ protected:
     // Draws one title frame and returns whether the ">" box at (x, y) holds ink.
     bool markerAt(int x, int y) {
         kit::clearScreen(Green);
-        runMenus(0);  // a frame drawn with no button
+        runMenus(testSession, 0);  // a frame drawn with no button
         const bool drawn = boxHasOtherThan(kit::canvasPixels(), x, y + 2, x + 10, y + 14, Green);
         return drawn;
     }
@@ -71,7 +71,7 @@ TEST_F(MenusTest, MarkerFollowsTheMainMenuCursor) {
 
 TEST_F(MenusTest, HeaderIsDrawn) {
     kit::clearScreen(Green);
-    runMenus(0);
+    runMenus(testSession, 0);
     EXPECT_TRUE(boxHasOtherThan(kit::canvasPixels(), 20, 10, 200, 28, Green));
     EXPECT_TRUE(boxHasOtherThan(kit::canvasPixels(), 340, 10, 470, 28, Green));
 }
@@ -109,9 +109,9 @@ TEST_F(MenusTest, ModeOneAndBackFindsTheMarkerOnModeOne) {
     const long start = kit::frameCount();
     heldPlan[start] = kit::BtnCross;  // choose mode 1
     heldPlan[start + 1] = 0;
-    runFrame();
+    runFrame(testSession);
     ASSERT_EQ(screens.screenState, ScreenStarting);
-    runFrame();  // the clock screen comes up
+    runFrame(testSession);  // the clock screen comes up
     EXPECT_EQ(screens.screenState, ScreenClockChoice);
     tap(kit::BtnCircle);  // back to the game-mode menu
     EXPECT_EQ(screens.screenState, ScreenTitle);
@@ -279,7 +279,7 @@ TEST_F(MenusTest, OverlongMenuLinesAreCutNotOverrun) {
     menuStrings.at(5) = std::string(5000, 'W');
     menuStrings.at(9) = std::string(5000, 'W');
     kit::clearScreen(Green);
-    runMenus(0);
+    runMenus(testSession, 0);
     SUCCEED();
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/timed_rules.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"
@@ -22,6 +21,7 @@
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;
@@ -47,12 +47,11 @@ protected:
             testing_support::QuietStdout quiet;
             startHeadlessKit(-1);
         }
-        installComputerOpponent();
+        shell_testing::playComputerSeats();
         tapQuietly(0);  // the reset frame: the title from here on
     }
     void TearDown() override {
-        dropComputerTurn();
-        installSeatInput(SeatInput{});
+        dropComputerTurn(currentGame, screens);
         setTurnPace(TurnPace::Normal);
         resetProgramState();
     }

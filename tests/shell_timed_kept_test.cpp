@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/kept_game_file.h"
 #include "game/timed_rules.h"
 #include "opponent/computer_seat.h"
@@ -19,6 +18,7 @@
 #include "shell/game_keeping.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using shell_testing::frameWith;
@@ -93,7 +93,7 @@ protected:
         resetKeeping();
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
-        installComputerOpponent();
+        shell_testing::playComputerSeats();
         setKeepingFolder(scratch.path() + "/" + stateFolder);
         readKeptGameAtStart();
     }
@@ -116,7 +116,7 @@ TEST_P(TimedKeptGame, ReachesTheStandingOfTheGameThatNeverStopped) {
         startTimedGame();
         moment.reach();
     }
-    if (moment.endProgramThere) keepingAtExit();
+    if (moment.endProgramThere) keepingAtExit(testSession);
     const std::string keptText = readFile(keptGamePath());
     ASSERT_NE(keptText.find("lexitura kept game 3\n"), std::string::npos);
     ASSERT_NE(keptText.find("\ntimed 5\n"), std::string::npos);
@@ -136,7 +136,7 @@ TEST_P(TimedKeptGame, ReachesTheStandingOfTheGameThatNeverStopped) {
     for (int reads = 0; kit::processorClock() != clock; ++reads) ASSERT_LT(reads, 1000000);
     {
         testing_support::QuietStdout quiet;
-        ASSERT_TRUE(continueKeptGame());
+        ASSERT_TRUE(continueKeptGame(testSession));
     }
     EXPECT_EQ(screens.modeMenuCursor, 1);
     EXPECT_EQ(screens.screenState, screenAtMoment);
