@@ -8,15 +8,16 @@
 #include <cstring>
 #include <string>
 
-#include "core/state.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/companion_panel.h"
 #include "shell/desk_settings.h"
+#include "shell/game_history.h"
 #include "shell/panel_board_rack.h"
 #include "shell/panel_content.h"
 #include "shell/panel_view.h"
 #include "tests/support/shell_fixture.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using namespace shell_testing;
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         HeadlessGameTest::SetUp();
         deskSettings = DeskSettings{};
-        startCompanionPanel(true, false);
+        startCompanionPanel(testSession, true, false);
         currentGame.seatKinds[1] = SeatPerson;
         for (int i = 0; i < 3; ++i) frameWith(0);
         tap(kit::BtnCross);
@@ -41,7 +42,7 @@ protected:
         ASSERT_EQ(screens.screenState, ScreenGame);
     }
     void TearDown() override {
-        resetCompanionPanel();
+        resetGameHistory();
         deskSettings = DeskSettings{};
         HeadlessGameTest::TearDown();
     }
@@ -59,7 +60,7 @@ protected:
 
     static std::string allTexts() {
         std::string all;
-        for (const PanelText& text : lastPanelView().texts) all += text.text + "\n";
+        for (const PanelText& text : testSession.panel.drawnView.texts) all += text.text + "\n";
         return all;
     }
     static bool hasText(const std::string& part) { return allTexts().find(part) != std::string::npos; }
@@ -67,13 +68,13 @@ protected:
     // The texts whose top-left lies in the box.
     static std::string textsIn(int x0, int y0, int x1, int y1) {
         std::string found;
-        for (const PanelText& text : lastPanelView().texts)
+        for (const PanelText& text : testSession.panel.drawnView.texts)
             if (text.x >= x0 && text.x < x1 && text.y >= y0 - 4 && text.y < y1) found += text.text;
         return found;
     }
 
     static bool boxOf(std::uint32_t colour, int x, int y) {
-        for (const PanelBox& box : lastPanelView().boxes)
+        for (const PanelBox& box : testSession.panel.drawnView.boxes)
             if (box.colour == colour && box.x0 <= x && x < box.x1 && box.y0 <= y && y < box.y1) return true;
         return false;
     }
@@ -83,7 +84,7 @@ TEST_F(PanelTyping, TheRackIsInSightWithValuesLaidTilesAndJokerLetters) {
     setUp("CA0SHBBB", 2, 8, 6, DirRight, 'Q');
     frameWith(0);
     std::vector<PanelSpot> tiles;
-    for (const PanelSpot& spot : lastPanelView().spots)
+    for (const PanelSpot& spot : testSession.panel.drawnView.spots)
         if (spot.kind == PanelSpot::Kind::RackTile) tiles.push_back(spot);
     ASSERT_EQ(tiles.size(), 8u) << allTexts();
     const char* letters[] = {"C", "A", "q?", "S", "H", "B", "B", "B"};
@@ -114,7 +115,7 @@ TEST_F(PanelTyping, TheWholeBoardShowsItsLettersTheLastMoveAndTheMoveSetUp) {
     EXPECT_EQ(square(9, 7), "B") << "the move set up is not in place";
     // The board is a place to point at, whole.
     bool board = false;
-    for (const PanelSpot& spot : lastPanelView().spots)
+    for (const PanelSpot& spot : testSession.panel.drawnView.spots)
         board = board || (spot.kind == PanelSpot::Kind::Board && spot.step == step && spot.x0 == left);
     EXPECT_TRUE(board);
     tap(kit::DeskWholeBoard);
@@ -149,15 +150,15 @@ TEST_F(PanelTyping, ARefusalGoesOnceTheMoveChangesAndIsTheWindowsNoteWhileHidden
     EXPECT_TRUE(hasText("Rifiutata")) << allTexts();
     PanelChoices standing;
     standing.refusalStands = true;
-    EXPECT_NE(hiddenPanelNote(standing).find("Rifiutata"), std::string::npos);
-    EXPECT_EQ(hiddenPanelNote(PanelChoices{}), "");
+    EXPECT_NE(hiddenPanelNote(testSession, standing).find("Rifiutata"), std::string::npos);
+    EXPECT_EQ(hiddenPanelNote(testSession, PanelChoices{}), "");
     tap(kit::BtnLeft);
     EXPECT_FALSE(hasText("Rifiutata")) << allTexts();
     // The word line's word is the note while it is open.
     PanelChoices typing;
     typing.typing.word = "Parola: CASA_";
     typing.typing.problem = "Nessuna S";
-    EXPECT_EQ(hiddenPanelNote(typing), "Parola: CASA_  Nessuna S");
+    EXPECT_EQ(hiddenPanelNote(testSession, typing), "Parola: CASA_  Nessuna S");
 }
 
 }  // namespace
