@@ -11,13 +11,13 @@
 
 #include "bench/bench_support.h"
 #include "core/program_state.h"
-#include "core/state.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/companion_panel.h"
 #include "shell/frame_loop.h"
 #include "shell/panel_view.h"
 #include "shell/startup_loading.h"
+#include "tests/support/test_state.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ void startGame() {
     initPlatform();
     {
         bench_support::TraceToNull trace;
-        loadStartupResources();
-        startCompanionPanel(true, false);
+        loadStartupResources(testSession);
+        startCompanionPanel(testSession, true, false);
         currentGame.seatKinds[1] = SeatPerson;
         for (int i = 0; i < 3; ++i) frameWith(0);
         frameWith(kit::BtnCross);
@@ -108,7 +108,7 @@ void PointingFrame(benchmark::State& state) {
         kit::DeskInput click;
         int x = 0, y = 0;
         const bool onTile = clicks % 2 == 0;
-        for (const PanelSpot& spot : lastPanelView().spots)
+        for (const PanelSpot& spot : testSession.panel.drawnView.spots)
             if ((spot.kind == PanelSpot::Kind::RackTile) == onTile) {
                 x = (spot.x0 + spot.x1) / 2;
                 y = (spot.y0 + spot.y1) / 2;

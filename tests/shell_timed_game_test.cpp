@@ -16,6 +16,7 @@
 #include "platform/kit.h"
 #include "shell/companion_panel.h"
 #include "shell/frame_loop.h"
+#include "shell/game_history.h"
 #include "shell/panel_view.h"
 #include "shell/timed_play.h"
 #include "tests/support/captured_stream.h"
@@ -171,14 +172,14 @@ TEST_F(TimedGameRun, APersonResignsWithTheDeskKeyAndItsConfirmation) {
 // The panel shows every seat's clock under the seats, the running one
 // marked, and names E.
 TEST_F(TimedGameRun, ThePanelShowsTheClocksAndTheResignationKey) {
-    startCompanionPanel(true, false);
+    startCompanionPanel(testSession, true, false);
     startTimedGame(3, {SeatPerson, SeatPerson, SeatPerson, SeatPerson});
     for (int frame = 0; frame < 70; ++frame) quietFrame(0);  // a second and a bit
     std::string all;
-    for (const PanelText& text : lastPanelView().texts) all += text.text + "\n";
+    for (const PanelText& text : testSession.panel.drawnView.texts) all += text.text + "\n";
     EXPECT_NE(all.find("Orologi  >9:59   10:00   10:00\n"), std::string::npos) << all;
     EXPECT_NE(all.find("abbandona"), std::string::npos) << all;
-    resetCompanionPanel();
+    resetGameHistory();
 }
 
 // The replay's last step of a timed game's record says how it ended and
