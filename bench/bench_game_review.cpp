@@ -11,12 +11,12 @@
 #include "bench/bench_support.h"
 #include "core/language_data.h"
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/record_replay.h"
 #include "lang/language_resources.h"
 #include "opponent/game_review.h"
 #include "opponent/opponent_language.h"
 #include "tests/support/recorded_game.h"
+#include "tests/support/test_state.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ const ReviewSetUp& reviewSetUp(int language) {
     resetProgramState();
     currentGame.language = static_cast<std::int16_t>(language);
     bench_support::TraceToNull trace;
-    loadLanguageResources();
-    rebuildLexicon();
+    loadLanguageResources(currentGame.language);
+    rebuildLexicon(currentGame.language);
     // Games of two seats end at about 50 turns; four Beginners' last 55 to 60.
     const std::vector<PlayLevel> levels(4, PlayLevel::Beginner);
     for (std::uint32_t deal = 1; deal < 100; ++deal) {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/record_replay.h"
 #include "lang/language.h"
 #include "lang/language_resources.h"
 #include "opponent/game_review.h"
 #include "opponent/opponent_language.h"
 #include "tests/support/recorded_game.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -44,8 +44,8 @@ protected:
         ASSERT_EQ(chdir(LEXITURA_GAME_DIR), 0);
         currentGame.language = static_cast<std::int16_t>(GetParam());
         testing_support::QuietStdout quiet;
-        loadLanguageResources();
-        rebuildLexicon();
+        loadLanguageResources(currentGame.language);
+        rebuildLexicon(currentGame.language);
         const std::vector<PlayLevel> levels = {PlayLevel::Beginner, PlayLevel::Strong};
         played_ = recorded_game::playRecordedGame(levels, currentLevelWords(), 20270104u + GetParam(), Turns);
         ASSERT_TRUE(replaySteps(played_.record, steps_).ok());

@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/state.h"
 #include "game/committed_turn.h"
 #include "game/game_record.h"
 #include "game/kept_position.h"
@@ -21,6 +20,7 @@
 #include "opponent/play_level.h"
 #include "opponent/position.h"
 #include "platform/host.h"
+#include "tests/support/test_state.h"
 
 namespace recorded_game {
 
