@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/state.h"
 #include "game/kept_game_file.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
@@ -21,6 +20,7 @@
 #include "shell/review_run.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
+#include "tests/support/test_state.h"
 #include "tests/support/test_support.h"
 
 using shell_testing::frameWith;
@@ -35,7 +35,7 @@ std::string panelText() {
     PanelInputs inputs;
     inputs.choices.leftGame = &gameLeftReview();
     std::string text;
-    for (const PanelText& line : buildPanelView(inputs).texts) text += line.text + "\n";
+    for (const PanelText& line : buildPanelView(testSession, inputs).texts) text += line.text + "\n";
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
 }
@@ -56,7 +56,7 @@ protected:
             tap(kit::BtnCross);  // main menu: new game
             tap(kit::BtnCross);  // mode menu: mode 0
             for (int frame = 0; frame < 1500; ++frame) frameWith(0);
-            keepingAtExit();
+            keepingAtExit(testSession);
         }
         KeptGame kept;
         ASSERT_TRUE(readKeptGame(readFile(keptGamePath()), kept).ok());
@@ -72,7 +72,7 @@ protected:
         resetKeeping();
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
-        installComputerOpponent();
+        shell_testing::playComputerSeats();
         setKeepingFolder(scratch_.path() + "/state");
     }
     // A fresh program replaying the record: the frames until its review is
@@ -81,10 +81,10 @@ protected:
         start();
         {
             testing_support::QuietStdout quiet;
-            EXPECT_TRUE(openReplay(recordPath_));
+            EXPECT_TRUE(openReplay(testSession, recordPath_));
         }
         std::vector<std::string> panels;
-        for (int frame = 0; frame < 20000 && reviewedTurns(replaySession().review) < turns_; ++frame) {
+        for (int frame = 0; frame < 20000 && reviewedTurns(testSession.replay.review) < turns_; ++frame) {
             frameWith(0);
             panels.push_back(panelText());
         }
@@ -98,13 +98,13 @@ protected:
 
 TEST_F(ReplayReviewTest, EveryStepShowsItsBestMoveAndTheDealTheSummary) {
     const std::vector<std::string> first = replayUntilReviewed();
-    ASSERT_EQ(reviewedTurns(replaySession().review), turns_);
+    ASSERT_EQ(reviewedTurns(testSession.replay.review), turns_);
     // Beside the frames: more than one frame, the panel saying how far it is.
     ASSERT_GT(first.size(), turns_);
     EXPECT_NE(first.front().find("reviewing turn 1 of " + std::to_string(turns_)), std::string::npos) << first.front();
 
     // The deal: every seat's points given up, as the turns add them up.
-    const ReviewRun& run = replaySession().review;
+    const ReviewRun& run = testSession.replay.review;
     const std::vector<TurnReview>& turns = reviewTurns(run);
     std::string panel = panelText();
     EXPECT_NE(panel.find("Review "), std::string::npos) << panel;
@@ -122,7 +122,7 @@ TEST_F(ReplayReviewTest, EveryStepShowsItsBestMoveAndTheDealTheSummary) {
     // Each turn: the best move for its rack, and what the turn gave up.
     for (std::size_t k = 0; k < turns_; ++k) {
         tap(kit::BtnRight);
-        ASSERT_EQ(replaySession().step, k + 1);
+        ASSERT_EQ(testSession.replay.step, k + 1);
         panel = panelText();
         const TurnReview& turn = turns[k];
         const std::string best = turn.best.exchange ? "best: exchange" : "best: " + turn.bestWord;
@@ -139,10 +139,10 @@ TEST_F(ReplayReviewTest, EveryStepShowsItsBestMoveAndTheDealTheSummary) {
 
 TEST_F(ReplayReviewTest, OnAThreadItComesToTheSameReview) {
     replayUntilReviewed();
-    const std::vector<TurnReview> sliced = reviewTurns(replaySession().review);
+    const std::vector<TurnReview> sliced = reviewTurns(testSession.replay.review);
     ReviewRun threaded;
     threaded.alwaysOnThread = true;
-    startReviewRun(threaded, replaySession().record, replaySession().steps);
+    startReviewRun(threaded, testSession.replay.record, testSession.replay.steps);
     stepReviewRun(threaded);
     waitForReview(threaded);
     ASSERT_EQ(reviewedTurns(threaded), turns_);
@@ -153,7 +153,7 @@ TEST_F(ReplayReviewTest, OnAThreadItComesToTheSameReview) {
     // Called off under way: dropped at once, nothing left running.
     ReviewRun dropped;
     dropped.alwaysOnThread = true;
-    startReviewRun(dropped, replaySession().record, replaySession().steps);
+    startReviewRun(dropped, testSession.replay.record, testSession.replay.steps);
     stepReviewRun(dropped);
     stopReviewRun(dropped);
     EXPECT_EQ(reviewedTurns(dropped), 0u);
@@ -164,17 +164,17 @@ TEST_F(ReplayReviewTest, LeavingTheReplayCallsTheReviewOff) {
     start();
     {
         testing_support::QuietStdout quiet;
-        ASSERT_TRUE(openReplay(recordPath_));
+        ASSERT_TRUE(openReplay(testSession, recordPath_));
     }
     frameWith(0);
-    EXPECT_EQ(turnsToReview(replaySession().review), turns_);
+    EXPECT_EQ(turnsToReview(testSession.replay.review), turns_);
     {
         testing_support::QuietStdout quiet;
         tap(kit::BtnCircle);
     }
     frameWith(0);
     EXPECT_EQ(screens.screenState, ScreenTitle);
-    EXPECT_EQ(turnsToReview(replaySession().review), 0u);
+    EXPECT_EQ(turnsToReview(testSession.replay.review), 0u);
 }
 
 // A game left for the title: the title's panel says how far the review
