@@ -47,8 +47,10 @@ void followMove(SeatClient& client, const MovedMessage& moved, const std::string
     MoveAt move = moveOfLine(moved);
     Player& mover = view.seats[moved.seat];
     // The view knows no other seat's rack: the laid tiles stand in for it.
-    // Its own rack must hold them, a joker as the joker it is.
-    if (moved.seat == client.seat) {
+    // The move this seat just sent must be of its own rack, a joker as the
+    // joker it is; one of its moves told again when it comes back is laid
+    // as another seat's, and its rack comes after.
+    if (moved.seat == client.seat && client.awaiting) {
         for (int k = 0; k <= move.lastTile; ++k) {
             const std::uint8_t held = mover.rack[k];
             const bool joker = held == '0' || held == '1';

@@ -17,6 +17,7 @@ namespace {
 constexpr auto OpeningInterval = std::chrono::milliseconds(500);
 // A headless run waits at most this long in one frame for the table.
 constexpr int HeadlessWaitMs = 10000;
+constexpr const char* SeatTokenName = "seat-token.txt";
 
 bool joining(const NetSession& session) {
     return session.role == CommandLine::NetRole::Join || session.role == CommandLine::NetRole::Watch;
@@ -50,6 +51,34 @@ void keepTheEnd(NetSession& session) {
     if (!why.empty()) std::fprintf(stderr, "lexitura: the game's end could not be kept: %s\n", why.c_str());
 }
 
+std::string seatTokenPath(const NetSession& session) { return session.stateDir + "/" + SeatTokenName; }
+
+// The seat's token is kept in the state folder, private to the player, so
+// that the player comes back to the seat after the window was closed or
+// the network lost: "CODE TOKEN" on one line. (behaviour choice 196)
+std::string keptSeatToken(const NetSession& session) {
+    if (session.stateDir.empty()) return "";
+    std::string bytes;
+    if (!kit::readRegularFile(seatTokenPath(session).c_str(), 1024, bytes).empty()) return "";
+    const std::string prefix = session.seat.code + " ";
+    if (bytes.substr(0, prefix.size()) != prefix) return "";
+    std::string token = bytes.substr(prefix.size());
+    while (!token.empty() && (token.back() == '\n' || token.back() == '\r')) token.pop_back();
+    const ReadMessage back = readMessage("back " + token);
+    return back.problem == MessageProblem::None ? token : "";
+}
+
+void keepSeatToken(NetSession& session) {
+    SeatClient& seat = session.seat;
+    if (session.stateDir.empty() || seat.token.empty() || seat.token == session.keptToken) return;
+    session.keptToken = seat.token;
+    std::error_code ignored;
+    std::filesystem::create_directories(session.stateDir, ignored);
+    const std::string why =
+        kit::writeFileAtomically(seatTokenPath(session), seat.code + " " + seat.token + "\n", kit::FileAccess::Private);
+    if (!why.empty()) std::fprintf(stderr, "lexitura: the seat's token could not be kept: %s\n", why.c_str());
+}
+
 void followTheTable(NetSession& session, Game& game, Screens& screens) {
     SeatClient& seat = session.seat;
     if (seat.dealt && seat.seat >= 0) {
@@ -81,6 +110,7 @@ void followTheTable(NetSession& session, Game& game, Screens& screens) {
         session.linkLostSaid = true;
         std::fprintf(stderr, "lexitura: the link to the server is lost: %s\n", natsLinkProblem(*session.link).c_str());
     }
+    if (seat.seat >= 0) keepSeatToken(session);
     if (!seat.refused.empty() && !session.refusalShown) {
         session.refusalShown = true;
         std::fprintf(stderr, "lexitura: the table did not play the move: %s\n", seat.refused.c_str());
@@ -240,11 +270,13 @@ void startNetSession(NetSession& session, const CommandLine& line) {
     session.seat.id = newClientId();
     session.seat.keys = newSealKeys();
     session.seat.watcher = line.netRole == CommandLine::NetRole::Watch;
+    if (!session.seat.watcher) session.seat.token = session.keptToken = keptSeatToken(session);
     session.link =
         std::make_unique<NatsLink>(openNatsLink(openWebSocketTransport(session.host, session.port), "lexitura"));
     natsSubscribe(*session.link, clientSubject(session.seat.code, session.seat.id));
     natsSubscribe(*session.link, everyoneSubject(session.seat.code));
-    std::fprintf(stderr, "lexitura: %s the game %s at ws://%s:%d/\n", session.seat.watcher ? "watching" : "joining",
+    std::fprintf(stderr, "lexitura: %s the game %s at ws://%s:%d/\n",
+                 session.seat.watcher ? "watching" : (session.seat.token.empty() ? "joining" : "back in"),
                  showGameCode(session.seat.code).c_str(), session.host.c_str(), session.port);
 }
 

@@ -47,6 +47,7 @@ struct NetSession {
     bool committed = false;
     TurnReport localTurn;
     bool linkLostSaid = false, problemSaid = false, endSaid = false, refusalShown = false;
+    std::string keptToken;  // the seat token last written to the state folder
 };
 
 // Connects for the role the command line gave; nothing for none. Says on

@@ -81,6 +81,32 @@ TEST_F(NetJoinGameTest, TheGameKeepsTheTablesEndByteForByte) {
     EXPECT_NE(readFile("seat.err").find("the game is over"), std::string::npos);
 }
 
+// A seat that leaves mid-game (its run ends) comes back with the token it
+// kept in its state folder, to its seat and rack, and plays on to the end.
+TEST_F(NetJoinGameTest, ASeatThatLeavesComesBackWithItsToken) {
+    writeFile("join.txt", hintingScript());
+    writeFile("leave.txt", "10 HINT\n12 CROSS\n14 HINT\n16 CROSS\n18 HINT\n20 CROSS\n22 quit\n");
+    const std::string table = std::string("'") + LEXITURA_NET_PLAY + "' table 127.0.0.1 " +
+                              std::to_string(server.port()) + " tcp ABCD2345 table ita >/dev/null 2>table.err & t=$!; ";
+    const std::string program =
+        std::string("'") + LEXITURA_GAME_DIR +
+        "/lexitura' --headless --data game --join ABCD-2345 --state-dir seat --server 127.0.0.1:" +
+        std::to_string(server.webSocketPort());
+    const std::string runs = program +
+                             " --script leave.txt >/dev/null 2>first.err; f=$?; cp seat/seat-token.txt token; " +
+                             program + " --script join.txt >/dev/null 2>seat.err; s=$?; wait $t; echo $? $f $s";
+    std::string out;
+    ASSERT_EQ(runCommand(table + runs, &out), 0);
+    EXPECT_EQ(out, "0 0 0\n") << "table: " << readFile("table.err") << "first: " << readFile("first.err")
+                              << "seat: " << readFile("seat.err");
+    EXPECT_EQ(readFile("token").substr(0, 9), "ABCD2345 ");
+    EXPECT_NE(readFile("seat.err").find("back in the game ABCD-2345"), std::string::npos) << readFile("seat.err");
+    EXPECT_EQ(runCommand("cmp table/kept-game.txt seat/kept-game.txt"), 0);
+    EXPECT_EQ(runCommand("cmp table/records/game-ABCD2345.txt seat/records/game-ABCD2345.txt"), 0);
+    // The token is the player's alone.
+    EXPECT_EQ(runCommand("test \"$(stat -c %a seat/seat-token.txt)\" = 600"), 0);
+}
+
 // Two games, one hosting (--host: the table runs in it, seat 1 is its
 // own), one joining with the code the host shows; both players ask for the
 // hint and lay it. Both machines end with the same files.
