@@ -483,7 +483,7 @@ std::string formatTurnLine(const RecordTurn& turn) {
 }
 
 std::string formatRecord(const GameRecord& record) {
-    // The lowest version that holds what the record says.
+    // The lowest version that holds what the record says (behaviour choice 185).
     const int version = record.timed.game.active ? TimedRecordVersion : 1;
     return record_text::sealed("game record", version, record_text::headerAndTurns(record) + timedSectionText(record));
 }

@@ -49,6 +49,7 @@ std::int32_t timePenalty(std::int64_t used, std::int64_t allowance) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(minutes * PenaltyPerMinute, 2147483647));
 }
 
+// behaviour choice 182
 bool countClock(TimedGame& timed, std::int16_t seat, std::int64_t now) {
     if (!timed.active || timed.end != GameEnd::None || seat < 0 || seat >= SeatCount) return false;
     const bool pastBefore = pastTime(timed, seat);
@@ -60,6 +61,7 @@ bool countClock(TimedGame& timed, std::int16_t seat, std::int64_t now) {
 
 void holdClocks(TimedGame& timed) { timed.countedUpTo = -1; }
 
+// behaviour choice 183
 void noteTimedMove(TimedGame& timed, const Game& after, std::int16_t seat, const MoveOutcome& move) {
     if (!timed.active || timed.end != GameEnd::None || !move.accepted || seat < 0 || seat >= SeatCount) return;
     timed.scorelessTurns = move.total == 0 ? static_cast<std::int16_t>(timed.scorelessTurns + 1) : 0;

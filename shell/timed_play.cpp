@@ -232,7 +232,7 @@ void runGameOver(Session& session, const TimedGame& timed, const kit::KeyState& 
 
     if (keys.pressed & kit::BtnCross) {
         screens.screenState = ScreenReset;
-    } else if ((keys.pressed & kit::BtnSquare) && !record.empty()) {
+    } else if ((keys.pressed & kit::BtnSquare) && !record.empty()) {  // behaviour choice 184
         // The record is filed by the writer; the replay reads it once written.
         kit::finishFileWrites();
         openReplay(session, record);
