@@ -34,15 +34,18 @@ ReviewRun leftGameReview;
 
 void resetLeftGameReview() { leftGameReview = ReviewRun{}; }
 
-// A game played from other machines, when the command line asks for one.
-NetSession netSession;
+// The session whose game from afar hears of the turns the game reports:
+// a report carries no session, so the one follower reaches it here.
+NetSession* turnsFollowedFor = nullptr;
 
-void noteTurnForNet(const Game& game, const TurnReport& report) { netNoteTurn(netSession, game, report); }
+void noteTurnForNet(const Game& game, const TurnReport& report) {
+    if (turnsFollowedFor != nullptr) netNoteTurn(*turnsFollowedFor, game, report);
+}
 
 // The table's word while another seat is to move, at the foot of the board.
 void drawNetWaiting(const Session& session) {
     if (session.screens.screenState != ScreenGame) return;
-    const std::string line = netWaitingLine(netSession, session.game);
+    const std::string line = netWaitingLine(session.net, session.game);
     if (line.empty()) return;
     kit::setCurrentFont(smallFont);
     kit::drawText(300, 262, line.c_str());
@@ -142,7 +145,7 @@ void runFrame(Session& session) {
     // The one read of the frame; every screen gets its buttons from here.
     kit::KeyState keys = kit::readKeys();
     kit::clearScreen(0xff00ff00);
-    netBeforeFrame(netSession, game, screens, keys);
+    netBeforeFrame(session.net, game, screens, keys);
     keepingBeforeFrame(session);
     const std::int16_t screenBefore = screens.screenState;
     runHintKey(session, keys);
@@ -155,9 +158,9 @@ void runFrame(Session& session) {
     keys.pressed |= runPointer(moveEntry, game, screens, kit::deskInput(), session.panel.drawnView);
     if ((keys.desk & kit::DeskWholeBoard) != 0) moveEntry.wholeBoard = !moveEntry.wholeBoard;
     if ((keys.desk & kit::DeskWholeHistory) != 0) moveEntry.wholeHistory = !moveEntry.wholeHistory;
-    netBeforeScreen(netSession, game, screens, keys);
+    netBeforeScreen(session.net, game, screens, keys);
     dispatchScreen(session, keys);
-    netAfterScreen(netSession, game);
+    netAfterScreen(session.net, game);
     drawNetWaiting(session);
     keepingAfterFrame(session);
     followGameLeft(leftGameReview, game, screens, screenBefore);
@@ -185,9 +188,10 @@ void runFrameLoop(Session& session) {
 }
 
 void startNetPlay(Session& session, const CommandLine& line) {
-    (void)session;
-    startNetSession(netSession, line);
-    if (netSessionActive(netSession)) addTurnFollower(noteTurnForNet);
+    startNetSession(session.net, line);
+    if (!netSessionActive(session.net)) return;
+    turnsFollowedFor = &session.net;
+    addTurnFollower(noteTurnForNet);
 }
 
 const ReviewRun& gameLeftReview() { return leftGameReview; }

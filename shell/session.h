@@ -10,6 +10,7 @@
 #include "shell/companion_panel.h"
 #include "shell/hint_key.h"
 #include "shell/move_preview.h"
+#include "shell/net_session.h"
 #include "shell/pointing.h"
 #include "shell/replay_session.h"
 
@@ -24,4 +25,5 @@ struct Session {
     CompanionPanel panel;      // shell/companion_panel.h
     ReplaySession replay;      // shell/replay_session.h
     MoveEntry moveEntry;       // shell/pointing.h: a move typed or pointed at (behaviour choices 155 and 158)
+    NetSession net;            // shell/net_session.h: a game played from other machines
 };
