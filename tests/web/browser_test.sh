@@ -2,7 +2,7 @@
 # The page in headless Chromium (tests/web/browser_test.js), on phones and a
 # laptop (tests/web/phone_test.js), and the
 # player's files through reloads in Firefox ESR and in Chromium on a slow
-# line (tests/web/reload_test.js), the Chromium runs side by side, after making sure the
+# line (tests/web/reload_test.js), side by side, after making sure the
 # browsers are there. A browser is skipped, saying so, only when it is
 # installed but cannot start on this machine.
 #   tests/web/browser_test.sh WEB_BUILD_DIR NATIVE_GAME_DIR
@@ -26,6 +26,8 @@ if timeout 60 chromium --headless=new --no-first-run --disable-background-networ
 else
   echo "browser test: SKIPPED in Chromium: chromium is installed but cannot start here" >&2
 fi
+# Firefox says itself whether it can start (reload_test.js).
+runs+=("reload_test.js firefox")
 
 pids=()
 for i in "${!runs[@]}"; do
@@ -38,8 +40,4 @@ for i in "${!runs[@]}"; do
   wait "${pids[$i]}" || failed=1
   cat "$logs/$i.log"
 done
-# Firefox alone once the others are done (it says itself whether it can
-# start): started beside three Chromium runs it has shown an Italian title
-# after a reload now and then, not yet explained.
-node tests/web/reload_test.js "$web/site" "$native" firefox || failed=1
 exit "$failed"

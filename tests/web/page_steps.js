@@ -23,24 +23,51 @@ async function frames(browser, count) {
 const key = (browser, type, name) =>
   browser.actions([{ type: 'key', id: 'keyboard', actions: [{ type, value: Keys[name] }] }]);
 
-// Presses each key in turn, each held for a few frames, never long enough
-// to repeat.
+// The game's button each key of the tests stands for.
+const KeyButtons = { up: 'UP', down: 'DOWN', left: 'LEFT', right: 'RIGHT', cross: 'CROSS', circle: 'CIRCLE', r: 'R',
+  triangle: 'TRIANGLE', continue: 'CONTINUE', pace: 'PACE' };
+
+// Waits until the game has read the key `name` down and then up again (or
+// only down, or only up) since change number `from` of the recorded run.
+async function keyRead(browser, name, from, ...states) {
+  await buttonRead(browser, KeyButtons[name], from, ...states);
+}
+// The same for a button of the game by its name ("CROSS").
+async function buttonRead(browser, button, from, ...states) {
+  await browser.waitFor(`const s = Lexitura.status(); const mask = s.buttons['${button}'];
+    const wanted = ${JSON.stringify(states)}; let next = 0;
+    for (const [, held] of s.heldChanges.slice(${from}))
+      if (next < wanted.length && ((held & mask) !== 0) === wanted[next]) next += 1;
+    return next === wanted.length;`, `the game to read ${button}`);
+}
+const changesSoFar = (browser) => browser.run('return Lexitura.status().heldChanges.length;');
+
+// Presses each key in turn: down and up in one call (the page keeps a press
+// shorter than a frame for the next one), never long enough to repeat, and
+// the next only once the game has read this one down and up: a browser on a
+// busy machine may hand over a burst of key events late, and a key pressed
+// twice would then reach the game once.
 async function press(browser, ...names) {
   for (const name of names) {
-    await key(browser, 'keyDown', name);
-    await frames(browser, 3);
-    await key(browser, 'keyUp', name);
-    await frames(browser, 3);
+    const from = await changesSoFar(browser);
+    await browser.actions([{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: Keys[name] },
+      { type: 'pause', duration: 20 }, { type: 'keyUp', value: Keys[name] }] }]);
+    await keyRead(browser, name, from, true, false);
+    await frames(browser, 2);
   }
 }
 
 // Holds a key while another is pressed and let go.
 async function chord(browser, held, pressed) {
+  let from = await changesSoFar(browser);
   await key(browser, 'keyDown', held);
-  await frames(browser, 4);
+  await keyRead(browser, held, from, true);
+  await frames(browser, 2);
   await press(browser, pressed);
+  from = await changesSoFar(browser);
   await key(browser, 'keyUp', held);
-  await frames(browser, 3);
+  await keyRead(browser, held, from, false);
+  await frames(browser, 2);
 }
 
 // A touch button by its game button's name ("CROSS") or the page's action ("menu").
@@ -52,10 +79,14 @@ const centre = async (browser, name) => browser.run(`const r = document.querySel
 async function tap(browser, ...names) {
   for (const name of names) {
     const [x, y] = await centre(browser, name);
+    const from = await changesSoFar(browser);
     await browser.actions([{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: [
       { type: 'pointerMove', x, y, duration: 0 }, { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 60 },
       { type: 'pointerUp', button: 0 }] }]);
-    await frames(browser, 4);
+    // A button of the game is read down and up; the page's own (the
+    // drawer, the menu) act at once.
+    if (/^[A-Z]+$/.test(name)) await buttonRead(browser, name, from, true, false);
+    await frames(browser, 2);
   }
 }
 

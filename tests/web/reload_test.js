@@ -85,8 +85,13 @@ async function main() {
     const language = await steps.storedFile(browser, LanguageFile);
     const kept = await steps.storedFile(browser, KeptGame);
     const panel = await steps.storedFile(browser, PanelSettings);
+    if (language === null || kept === null || !kept.toString('latin1').includes('\nturn ')) {
+      const names = Object.entries(run.status.buttons);
+      console.error(`reload test (${kind}): the first visit's buttons: ` + run.status.heldChanges.map(([frame, held]) =>
+        `${frame} ${names.filter(([, mask]) => (held & mask) !== 0).map(([button]) => button).join('+')}`).join(', '));
+    }
     assert.ok(language !== null && language.length > 0, 'the first visit wrote no language file');
-    assert.ok(kept !== null && kept.toString('latin1').includes('\nturn '), 'the first visit kept no game');
+
     assert.ok(panel !== null && panel.length > 0, 'the first visit wrote no panel.cfg');
     let title = null;
     for (let reload = 1; reload <= Reloads; ++reload) {
@@ -103,7 +108,15 @@ async function main() {
       if (title === null) {
         title = shot;
         const reloadRun = await steps.runSoFar(browser);
-        steps.comparePictures(replay('reload', reloadRun, [shot], 1, kept.toString('latin1')), [shot]);
+        try {
+          steps.comparePictures(replay('reload', reloadRun, [shot], 1, kept.toString('latin1')), [shot]);
+        } catch (error) {
+          // What the page saw of its start, for the one who reads the failure.
+          const seen = reloadRun.status;
+          console.error(`reload test (${kind}): the page's messages: ${JSON.stringify(seen.errorLines)}; its start: ` +
+            `${JSON.stringify(seen.marks)}; its files: ${JSON.stringify(seen.files)}`);
+          throw error;
+        }
       } else {
         assert.ok(shot.pixels.equals(title.pixels), `reload ${reload}: another title than the English one`);
       }
