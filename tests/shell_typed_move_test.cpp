@@ -18,6 +18,7 @@
 #include "shell/companion_panel.h"
 #include "shell/game_history.h"
 #include "shell/move_preview.h"
+#include "shell/panel_content.h"
 #include "shell/panel_view.h"
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_fixture.h"
@@ -358,6 +359,125 @@ TEST_F(TypedMoveTest, PointPutsTheCursorWhereTheRecordsSayOnlyOnAPersonsTurn) {
     ASSERT_EQ(screens.paused, 1);
     frameWithDesk(centre);
     EXPECT_EQ(screens.cursorRow, 16);
+}
+
+}  // namespace
+
+namespace {
+
+class PointingTest : public HeadlessGameTest {
+protected:
+    void SetUp() override {
+        HeadlessGameTest::SetUp();
+        currentGame.seatKinds[0] = SeatPerson;
+        currentGame.seatKinds[1] = SeatPerson;
+        currentGame.playerCount = 2;
+        screens.screenState = ScreenStarting;
+        {
+            testing_support::QuietStdout quiet;
+            frameWith(0);
+        }
+        ASSERT_EQ(screens.screenState, ScreenGame);
+        std::memcpy(currentGame.seats[0].rack, "CASABDEF", RackSize);
+        currentGame.seats[0].rackCount = RackSize;
+    }
+
+    static kit::DeskInput pointer(kit::PointerEvent::Kind kind, bool onPanel, int x, int y, int wheel = 0) {
+        kit::DeskInput input;
+        input.pointer.push_back({kind, onPanel, x, y, wheel});
+        return input;
+    }
+    static const PanelSpot* rackTile(int position) {
+        for (const PanelSpot& spot : testSession.panel.drawnView.spots)
+            if (spot.kind == PanelSpot::Kind::RackTile && spot.rackPosition == position) return &spot;
+        return nullptr;
+    }
+};
+
+// A square of the screen is the one its view shows there, whatever the view.
+TEST_F(PointingTest, AClickOnTheScreenTakesTheSquareItsViewShows) {
+    struct Case {
+        int viewRow, viewCol, x, y, row, col;
+    };
+    const Case cases[] = {{0, 0, 5, 5, 0, 0},
+                          {0, 0, 479, 269, 8, 15},
+                          {-8, -1, 0, 0, 8, 1},
+                          {-8, -1, 479, 269, 16, 16},
+                          {-3, 0, 245, 100, 6, 8}};
+    for (const Case& c : cases) {
+        screens.viewRow = static_cast<std::int16_t>(c.viewRow);
+        screens.viewCol = static_cast<std::int16_t>(c.viewCol);
+        screens.cursorRow = static_cast<std::int16_t>(-c.viewRow);
+        screens.cursorCol = static_cast<std::int16_t>(-c.viewCol);
+        frameWithDesk(pointer(kit::PointerEvent::Kind::Press, false, c.x, c.y));
+        EXPECT_EQ(screens.cursorRow, c.row) << c.x << "," << c.y;
+        EXPECT_EQ(screens.cursorCol, c.col) << c.x << "," << c.y;
+        EXPECT_EQ(screens.viewRow, c.viewRow) << "the view moved for a square in sight";
+    }
+    // The status line's two pixels below the squares are no square.
+    frameWithDesk(pointer(kit::PointerEvent::Kind::Press, false, 100, 271));
+    EXPECT_EQ(screens.cursorRow, 6);
+}
+
+// The panel's small board, shown or large; a drag from one rack tile to
+// another swaps them as the rack panel would; the wheel moves the cursor.
+TEST_F(PointingTest, ThePanelsBoardTheDragAndTheWheel) {
+    kit::setPanelShown(true);
+    frameWith(0);
+    frameWithDesk(pointer(kit::PointerEvent::Kind::Press, true, PanelBoardLeft + 16 * PanelBoardSquare + 1,
+                          PanelBoardTop + 16 * PanelBoardSquare + 1));
+    EXPECT_EQ(screens.cursorRow, 16);
+    EXPECT_EQ(screens.cursorCol, 16);
+    EXPECT_EQ(screens.viewRow, -8);
+    EXPECT_EQ(screens.viewCol, -1);
+    frameWith(kit::DeskWholeBoard);
+    frameWithDesk(
+        pointer(kit::PointerEvent::Kind::Press, true, 3 + 2 * WholeBoardSquare + 5, 3 + 3 * WholeBoardSquare + 5));
+    EXPECT_EQ(screens.cursorRow, 3);
+    EXPECT_EQ(screens.cursorCol, 2);
+
+    const PanelSpot* from = rackTile(1);
+    const PanelSpot* to = rackTile(5);
+    ASSERT_TRUE(from != nullptr && to != nullptr);
+    const int toX = to->x0 + 3, toY = to->y0 + 3;
+    frameWithDesk(pointer(kit::PointerEvent::Kind::Press, true, from->x0 + 3, from->y0 + 3));
+    frameWithDesk(pointer(kit::PointerEvent::Kind::Move, true, toX, toY));
+    frameWithDesk(pointer(kit::PointerEvent::Kind::Release, true, toX, toY));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(currentGame.seats[0].rack), RackSize), "CDSABAEF");
+    EXPECT_EQ(screens.rackCursor, 5);
+    EXPECT_EQ(screens.swapFrom, 1);
+    EXPECT_EQ(screens.rackMode, RackBrowse);
+    EXPECT_EQ(currentGame.turnCount, 0);
+
+    frameWithDesk(pointer(kit::PointerEvent::Kind::Wheel, true, 0, 0, -2));
+    EXPECT_EQ(screens.cursorRow, 5);
+    frameWithDesk(pointer(kit::PointerEvent::Kind::Wheel, false, 0, 0, 9));
+    EXPECT_EQ(screens.cursorRow, 0);
+    kit::setPanelShown(false);
+}
+
+// A tile the move already lays takes the last letter back.
+TEST_F(PointingTest, ALaidTileClickedTakesTheLastLetterBack) {
+    kit::setPanelShown(true);
+    screens.cursorRow = 8;
+    screens.cursorCol = 6;
+    frameWith(0);
+    for (int position : {0, 1}) {
+        const PanelSpot* tile = rackTile(position);
+        ASSERT_NE(tile, nullptr);
+        kit::DeskInput click = pointer(kit::PointerEvent::Kind::Press, true, tile->x0 + 3, tile->y0 + 3);
+        click.pointer.push_back({kit::PointerEvent::Kind::Release, true, tile->x0 + 3, tile->y0 + 3, 0});
+        frameWithDesk(click);
+    }
+    EXPECT_EQ(currentGame.seats[0].lastTile, 1);
+    const PanelSpot* laid = rackTile(0);
+    ASSERT_NE(laid, nullptr);
+    kit::DeskInput click = pointer(kit::PointerEvent::Kind::Press, true, laid->x0 + 3, laid->y0 + 3);
+    click.pointer.push_back({kit::PointerEvent::Kind::Release, true, laid->x0 + 3, laid->y0 + 3, 0});
+    frameWithDesk(click);
+    EXPECT_EQ(currentGame.seats[0].lastTile, 0);
+    EXPECT_EQ(currentGame.seats[0].rack[0], 'C');
+    kit::setPanelShown(false);
 }
 
 }  // namespace
