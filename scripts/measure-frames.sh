@@ -19,11 +19,14 @@
 # docs/testing.md. Needs Xvfb, xdotool and python3.
 #   - kept: a game of two computer seats for 20 s, the game kept in the
 #     state folder after every turn.
-# Usage: scripts/measure-frames.sh [build folder, default build] [cases, default "title rules kept meanings index"]
+#   - review: the replay of a whole game of two computer seats (played
+#     headless first) with the companion panel shown, while the review of
+#     every turn runs beside the frames.
+# Usage: scripts/measure-frames.sh [build folder, default build] [cases, default "title rules kept review meanings index"]
 set -u
 
 build="${1:-build}"
-cases=" ${2:-title rules kept meanings index} "
+cases=" ${2:-title rules kept review meanings index} "
 build="$(cd "$build" && pwd)"
 seams_game="$build/test-seams/lexitura-with-seams"
 [ -x "$seams_game" ] || { echo "measure-frames: no $seams_game (build with tests on)" >&2; exit 1; }
@@ -54,7 +57,7 @@ key() {
 start() {
     rm -f "$work/out.txt" "$work/err.txt"
     (cd "$work/game" && exec env ${start_env:-} SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 LEXITURA_TEST_FRAME_WORK=1 \
-        ./lexitura-with-seams >"$work/out.txt" 2>"$work/err.txt") &
+        ./lexitura-with-seams ${start_args:-} >"$work/out.txt" 2>"$work/err.txt") &
     game_pid=$!
     wait_for 300 grep -q '^ciao ' "$work/out.txt" || { echo "measure-frames: the start-up never finished" >&2; exit 1; }
     local window
@@ -140,6 +143,27 @@ mark
 sleep 3
 report rules
 stop
+fi
+
+# ---- The replay of a whole game while its review runs.
+if [[ "$cases" == *" review "* ]]; then
+rm -rf "$work/game" && cp -r "$pristine" "$work/game"
+printf '%s\n' '3 DOWN' 4 '5 DOWN' 6 '7 CROSS' 8 '9 LEFT' 10 '11 CIRCLE' 12 '13 UP' 14 '15 UP' 16 '17 CROSS' 18 \
+    '19 CROSS' 20 '10005 quit' >"$work/computer.script"
+(cd "$work/game" && ./lexitura --headless --script "$work/computer.script" --state-dir "$work/played" >/dev/null 2>&1)
+record=$(ls "$work"/played/records/game-*.txt 2>/dev/null | head -n 1)
+if [ -z "$record" ]; then
+    echo "measure-frames: the headless game filed no record" >&2
+else
+    echo "review $(grep -c '^turn ' "$record") turns in the record"
+    start_args="--replay $record"
+    start
+    start_args=""
+    mark
+    sleep 8
+    report review
+    stop
+fi
 fi
 
 # ---- Two computer seats playing for 20 s, the game kept after every turn.

@@ -62,7 +62,7 @@ bool startThread(ReviewJob& job) {
     try {
         job.worker = std::thread([&job] {
             while (!job.cancelled.load(std::memory_order_relaxed)) {
-                const bool done = continueGameReview(job.review, MoveSearchWorkPerFrame);
+                const bool done = continueGameReview(job.review, ReviewWorkPerFrame);
                 job.reviewed.store(job.review.reviewed, std::memory_order_release);
                 if (done) break;
             }

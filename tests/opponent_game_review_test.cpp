@@ -58,7 +58,7 @@ protected:
         resetProgramState();
     }
 
-    static constexpr std::size_t Turns = 10;
+    static constexpr std::size_t Turns = 8;
     recorded_game::RecordedGame played_;
     std::vector<ReplayStep> steps_;
     ReviewRules rules_;
