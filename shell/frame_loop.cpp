@@ -28,12 +28,6 @@
 
 namespace {
 
-// The review of the game just left, which the title's panel shows; passed
-// down the same way.
-ReviewRun leftGameReview;
-
-void resetLeftGameReview() { leftGameReview = ReviewRun{}; }
-
 // The session whose game from afar hears of the turns the game reports:
 // a report carries no session, so the one follower reaches it here.
 NetSession* turnsFollowedFor = nullptr;
@@ -149,7 +143,6 @@ void runFrame(Session& session) {
     keepingBeforeFrame(session);
     const std::int16_t screenBefore = screens.screenState;
     runHintKey(session, keys);
-    registerProgramStateReset(resetLeftGameReview);
     MoveEntry& moveEntry = session.moveEntry;
     // A move typed or pointed at is set up before the screen draws it; Enter
     // on the line, or a press on the cursor square, lays it with the CROSS
@@ -163,7 +156,7 @@ void runFrame(Session& session) {
     netAfterScreen(session.net, game);
     drawNetWaiting(session);
     keepingAfterFrame(session);
-    followGameLeft(leftGameReview, game, screens, screenBefore);
+    followGameLeft(session.leftGameReview, game, screens, screenBefore);
     followRefusal(moveEntry, gameHistory().refused, gameHistory().refusals,
                   moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol));
     PanelChoices choices;
@@ -171,7 +164,7 @@ void runFrame(Session& session) {
     choices.wholeBoard = moveEntry.wholeBoard;
     choices.wholeHistory = moveEntry.wholeHistory;
     choices.refusalStands = moveEntry.refusalStands;
-    choices.leftGame = &leftGameReview;
+    choices.leftGame = &session.leftGameReview;
     runCompanionPanel(session, keys, choices);
     // With the panel hidden, the window's title says what it would.
     kit::setWindowNote(kit::panelShown() || screens.screenState != ScreenGame ? std::string()
@@ -193,8 +186,6 @@ void startNetPlay(Session& session, const CommandLine& line) {
     turnsFollowedFor = &session.net;
     addTurnFollower(noteTurnForNet);
 }
-
-const ReviewRun& gameLeftReview() { return leftGameReview; }
 
 void tickPlayClock(Game& game) {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());

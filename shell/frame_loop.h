@@ -16,6 +16,3 @@ void tickPlayClock(Game& game);
 // --watch: connects before the first frame.
 struct CommandLine;
 void startNetPlay(Session& session, const CommandLine& line);
-// The review of the game just left, as the title's panel shows it (the tests' view).
-struct ReviewRun;
-const ReviewRun& gameLeftReview();

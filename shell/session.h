@@ -9,6 +9,7 @@
 #include "core/screens.h"
 #include "shell/companion_panel.h"
 #include "shell/hint_key.h"
+#include "shell/left_game_review.h"
 #include "shell/move_preview.h"
 #include "shell/net_session.h"
 #include "shell/pointing.h"
@@ -26,4 +27,5 @@ struct Session {
     ReplaySession replay;      // shell/replay_session.h
     MoveEntry moveEntry;       // shell/pointing.h: a move typed or pointed at (behaviour choices 155 and 158)
     NetSession net;            // shell/net_session.h: a game played from other machines
+    ReviewRun leftGameReview;  // shell/left_game_review.h: the game just left, reviewed for the title's panel
 };

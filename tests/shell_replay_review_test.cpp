@@ -33,7 +33,7 @@ namespace {
 
 std::string panelText() {
     PanelInputs inputs;
-    inputs.choices.leftGame = &gameLeftReview();
+    inputs.choices.leftGame = &testSession.leftGameReview;
     std::string text;
     for (const PanelText& line : buildPanelView(testSession, inputs).texts) text += line.text + "\n";
     std::replace(text.begin(), text.end(), '\n', ' ');
