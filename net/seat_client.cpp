@@ -8,6 +8,7 @@
 #include "game/move.h"
 #include "game/record_replay.h"
 #include "lang/premium_grid.h"
+#include "net/table.h"
 
 namespace {
 
@@ -223,16 +224,8 @@ std::string seatPlayLine(SeatClient& client, const Player& arranged, std::int16_
     record.jokerLetters[0] = arranged.jokerLetters[0];
     record.jokerLetters[1] = arranged.jokerLetters[1];
     std::copy(arranged.rack, arranged.rack + RackSize, record.rack);
-    PlayMessage play;
-    play.turn = client.view.turnCount;
-    play.row = row;
-    play.col = col;
-    play.direction = record.direction;
-    std::copy(record.rack, record.rack + RackSize, play.rack.begin());
-    play.lastTile = record.lastTile;
-    play.jokerLetters = {record.jokerLetters[0], record.jokerLetters[1]};
     client.awaiting = true;
-    return writeMessage(play);
+    return writeMessage(playLineOf(record, client.view.turnCount, row, col));
 }
 
 std::string seatExchangeLine(SeatClient& client) {

@@ -94,6 +94,18 @@ MovedMessage tableMovedLine(const Game& after, std::int16_t seat, std::int16_t t
     return moved;
 }
 
+PlayMessage playLineOf(const Player& arranged, std::int16_t turn, std::int16_t row, std::int16_t col) {
+    PlayMessage play;
+    play.turn = turn;
+    play.row = row;
+    play.col = col;
+    play.direction = arranged.direction;
+    std::copy(arranged.rack, arranged.rack + RackSize, play.rack.begin());
+    play.lastTile = arranged.lastTile;
+    play.jokerLetters = {arranged.jokerLetters[0], arranged.jokerLetters[1]};
+    return play;
+}
+
 GameMessage tableGameLine(const Game& game) {
     return GameMessage{game.playerCount, game.language, game.turnCount, game.bag.count};
 }

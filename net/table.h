@@ -46,6 +46,10 @@ TableTurn tableExchange(Game& game, std::int16_t seat, const ExchangeMessage& ex
 MovedMessage tableMovedLine(const Game& after, std::int16_t seat, std::int16_t turn, const MoveAt& setUp,
                             const MoveOutcome& outcome);
 
+// The line of a move set up on `arranged` (a seat's record as the player
+// left it) with the cursor on (row, col), for the game's turn `turn`.
+PlayMessage playLineOf(const Player& arranged, std::int16_t turn, std::int16_t row, std::int16_t col);
+
 // The public line of a game as it stands, and a seat's rack line.
 GameMessage tableGameLine(const Game& game);
 RackMessage tableRackLine(const Game& game, std::int16_t seat);

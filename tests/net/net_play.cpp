@@ -21,6 +21,7 @@
 #include "lang/language.h"
 #include "net/nats_link.h"
 #include "net/seat_client.h"
+#include "net/table.h"
 #include "net/table_service.h"
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
@@ -76,18 +77,6 @@ bool computerMove(const Game& game, int seat, Player& arranged, std::int16_t& ro
     return true;
 }
 
-PlayMessage playOf(const Game& game, const Player& arranged, std::int16_t row, std::int16_t col) {
-    PlayMessage play;
-    play.turn = game.turnCount;
-    play.row = row;
-    play.col = col;
-    play.direction = arranged.direction;
-    std::copy(arranged.rack, arranged.rack + RackSize, play.rack.begin());
-    play.lastTile = arranged.lastTile;
-    play.jokerLetters = {arranged.jokerLetters[0], arranged.jokerLetters[1]};
-    return play;
-}
-
 int runTable(const Side& side) {
     TableService table;
     table.code = side.code;
@@ -125,7 +114,7 @@ int runTable(const Side& side) {
             std::int16_t row = 0, col = 0;
             std::vector<TableLine> lines;
             if (computerMove(table.game, 0, arranged, row, col))
-                lines = tableLocalTurn(table, 0, playOf(table.game, arranged, row, col));
+                lines = tableLocalTurn(table, 0, playLineOf(arranged, table.game.turnCount, row, col));
             if (lines.empty()) lines = tableLocalTurn(table, 0, ExchangeMessage{table.game.turnCount});
             send(lines);
         }
