@@ -330,9 +330,12 @@ function list(file) {
     }
     return false;
   };
+  // A name with . # or ? ("f.1" against "f*1*2") goes in as a pattern of
+  // its own ("f*1"), which sorts before the longer one and matches first.
   for (const pattern of [...patterns].filter((pattern) => pattern.includes('*')))
     for (const name of program.names.values())
-      if (!/[.#?*]/.test(name) && !/operator[<>]/.test(name) && upToWildcard(pattern, name)) patterns.add(name);
+      if (!/[*]/.test(name) && !/operator[<>]/.test(name) && upToWildcard(pattern, name))
+        patterns.add(name.replace(/[.#?]/g, '*'));
   process.stdout.write([...patterns].sort().map((pattern) => `${pattern}\n`).join(''));
   console.error(`web-asyncify: ${names.length} of ${program.bodies.length} functions may wait`);
 }
