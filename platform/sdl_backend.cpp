@@ -90,14 +90,15 @@ std::uint32_t buttonOfKey(SDL_Keycode key) {
     return 0;
 }
 
-// A key of an open text line: a letter, "?" (or "/", the same key
-// unshifted) for a joker, or an editing key. False for any other key.
+// A key of an open text line: a letter, "?" for a joker (the key that
+// bears it, shifted or not: "/" on an English keyboard, "'" on an Italian
+// one), or an editing key. False for any other key.
 bool typeKey(SDL_Keycode key, DeskInput& input) {
     if (key >= SDLK_a && key <= SDLK_z) {
         input.typed += static_cast<char>('A' + (key - SDLK_a));
         return true;
     }
-    if (key == SDLK_QUESTION || key == SDLK_SLASH) {
+    if (key == SDLK_QUESTION || key == SDLK_SLASH || key == SDLK_QUOTE) {
         input.typed += '?';
         return true;
     }
