@@ -234,37 +234,85 @@ MoveOutcome refused(MoveOutcome& outcome, MoveRefusal why) {
 
 }  // namespace
 
-MoveOutcome playMove(Game& game, const MoveAt& move, TraceSink& trace) {
+namespace {
+
+// What the rules say of a move, with the board it would leave: the one
+// question both judging and playing ask.
+struct Judgement {
     MoveOutcome outcome;
-    if (move.direction < DirUp || move.direction > DirRight)
-        return refused(outcome, MoveRefusal::BadDirection);  // behaviour choice 47
+    Board grid;
+    int tiles = 0;
+};
+
+Judgement judge(const Game& game, const MoveAt& move, TraceSink& trace) {
+    Judgement judged;
+    MoveOutcome& outcome = judged.outcome;
+    if (move.direction < DirUp || move.direction > DirRight) {
+        refused(outcome, MoveRefusal::BadDirection);  // behaviour choice 47
+        return judged;
+    }
     const int dx = DirectionSteps[move.direction].dx, dy = DirectionSteps[move.direction].dy;
     const int row = move.row, col = move.col;
     const int tiles = move.lastTile + 1;
 
-    if (!onBoard(row, col) || !onBoard(row + move.lastTile * dy, col + move.lastTile * dx))
-        return refused(outcome, MoveRefusal::OffBoard);
+    if (!onBoard(row, col) || !onBoard(row + move.lastTile * dy, col + move.lastTile * dx)) {
+        refused(outcome, MoveRefusal::OffBoard);
+        return judged;
+    }
 
-    Board moveGrid = game.board;
+    Board& moveGrid = judged.grid;
+    moveGrid = game.board;
     for (int k = 0; k < tiles; ++k) {
         int square = squareIndex(row + k * dy, col + k * dx);
-        if (moveGrid.square[square] != 0) return refused(outcome, MoveRefusal::OccupiedSquare);
+        if (moveGrid.square[square] != 0) {
+            refused(outcome, MoveRefusal::OccupiedSquare);
+            return judged;
+        }
         // Only rack positions 0..7 can hold a tile; an empty one lays nothing.
-        if (k >= RackSize || move.tiles[k] == 0)
-            return refused(outcome, MoveRefusal::EmptyRackPosition);  // behaviour choice 7
+        if (k >= RackSize || move.tiles[k] == 0) {
+            refused(outcome, MoveRefusal::EmptyRackPosition);  // behaviour choice 7
+            return judged;
+        }
         moveGrid.square[square] = letterOf(move, move.tiles[k]);
     }
     writeGrid(trace, moveGrid);
 
-    if (move.lastTile < 0) return refused(outcome, MoveRefusal::NoTiles);
-    if (MoveRefusal why = placementRefusal(game, row, col, dx, dy, tiles); why != MoveRefusal::None)
-        return refused(outcome, why);
-    if (MoveRefusal why = wordRefusal(trace, moveGrid, row, col, dx, dy, outcome); why != MoveRefusal::None)
-        return refused(outcome, why);
+    if (move.lastTile < 0) {
+        refused(outcome, MoveRefusal::NoTiles);
+        return judged;
+    }
+    if (MoveRefusal why = placementRefusal(game, row, col, dx, dy, tiles); why != MoveRefusal::None) {
+        refused(outcome, why);
+        return judged;
+    }
+    if (MoveRefusal why = wordRefusal(trace, moveGrid, row, col, dx, dy, outcome); why != MoveRefusal::None) {
+        refused(outcome, why);
+        return judged;
+    }
     score(trace, game, move, dx, dy, tiles, outcome);
-    commit(game, moveGrid, tiles, outcome);
+    judged.tiles = tiles;
     outcome.accepted = true;
+    return judged;
+}
+
+}  // namespace
+
+MoveOutcome judgeMove(const Game& game, const MoveAt& move, TraceSink& trace) {
+    Judgement judged = judge(game, move, trace);
+    MoveOutcome& outcome = judged.outcome;
+    if (!outcome.accepted) return outcome;
+    // The tiles the commit would draw: the bag's top, in the order it takes them.
+    const TileBag& bag = game.bag;
+    const int refill = std::max(std::min({static_cast<int>(bag.count), RackSize, judged.tiles}), 0);
+    for (int i = 0; i < refill; ++i) outcome.drawn[i] = bag.tiles[bag.count - refill + i];
+    outcome.drawnCount = refill;
     return outcome;
+}
+
+MoveOutcome playMove(Game& game, const MoveAt& move, TraceSink& trace) {
+    Judgement judged = judge(game, move, trace);
+    if (judged.outcome.accepted) commit(game, judged.grid, judged.tiles, judged.outcome);
+    return judged.outcome;
 }
 
 ExchangeOutcome exchangeRack(Game& game) {

@@ -107,6 +107,10 @@ struct MoveOutcome {
 // from the bag's top, the turn count and the first-move flag. A refused move
 // changes nothing of the game.
 MoveOutcome playMove(Game& game, const MoveAt& move, TraceSink& trace);
+// The same question without committing: the outcome playMove would give
+// (the tiles it would draw included) and the same trace, the game untouched
+// and not copied.
+MoveOutcome judgeMove(const Game& game, const MoveAt& move, TraceSink& trace);
 
 struct ExchangeOutcome {
     std::uint8_t returned[RackSize] = {};  // the rack that went back to the bag

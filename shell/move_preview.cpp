@@ -23,10 +23,10 @@ const MovePreview& previewSetUpMove(MovePreviewCache& cache, const Game& game, c
     key.gameNumber = gameNumber;
     if (sameKey(key, cache.lastKey)) return cache.preview;
     cache.lastKey = key;
-    // The same rules on a copy: what CROSS would do, and nothing written.
-    Game copy = game;
+    // The same rules, asked without committing: what CROSS would do, and
+    // nothing written.
     TraceSink nothing = TraceSink::nothing();
     cache.preview.move = key.move;
-    cache.preview.outcome = playMove(copy, key.move, nothing);
+    cache.preview.outcome = judgeMove(game, key.move, nothing);
     return cache.preview;
 }

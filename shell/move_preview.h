@@ -1,7 +1,7 @@
-// The move the seat to move has set up, tried as CROSS would lay it: on a
-// copy of the game, through the same playMove, with its trace dropped. The
-// game itself is never touched. Tried again only when the move, the game's
-// turn or the game changes.
+// The move the seat to move has set up, tried as CROSS would lay it: asked
+// of judgeMove, which gives playMove's outcome without committing or
+// copying the game, with its trace dropped. Tried again only when the move,
+// the game's turn or the game changes.
 #pragma once
 
 #include <cstdint>

@@ -555,6 +555,40 @@ TEST_P(PlayMoveTest, CommitsOrRefusesWithItsTrace) {
     for (int seat : {0, 2, 3}) EXPECT_TRUE(game.seats[seat] == start.seats[seat]);
 }
 
+// The judge answers what playing answers, the tiles it would draw and the
+// trace included, and leaves the game as it was: every case of the table.
+TEST_P(PlayMoveTest, TheJudgeAgreesWithPlayingAndChangesNothing) {
+    const MoveCase& c = GetParam();
+    for (const std::string& word : c.words)
+        appendDictionaryWord(dictionary, static_cast<int>(word.size()) - 2, word[0] - 'A', word);
+    const Game start = gameOf(c);
+    const MoveAt move = moveSetUpBy(start.seats[1], static_cast<std::int16_t>(c.row), static_cast<std::int16_t>(c.col));
+
+    std::string judgedTrace, playedTrace;
+    TraceSink judgeSink = TraceSink::into(judgedTrace), playSink = TraceSink::into(playedTrace);
+    const MoveOutcome judged = judgeMove(start, move, judgeSink);
+    Game played = start;
+    const MoveOutcome outcome = playMove(played, move, playSink);
+
+    EXPECT_EQ(judgedTrace, playedTrace);
+    EXPECT_EQ(judged.accepted, outcome.accepted);
+    EXPECT_EQ(judged.refusal, outcome.refusal);
+    EXPECT_EQ(std::string(judged.refusedWord.letters) + "|" + judged.refusedBackwards,
+              std::string(outcome.refusedWord.letters) + "|" + outcome.refusedBackwards);
+    EXPECT_EQ(formedWords(judged), formedWords(outcome));
+    for (int i = 0; i < judged.wordCount && i < outcome.wordCount; ++i)
+        EXPECT_EQ(judged.words[i].points, outcome.words[i].points) << i;
+    ASSERT_EQ(judged.laidCount, outcome.laidCount);
+    for (int k = 0; k < judged.laidCount; ++k) EXPECT_EQ(judged.laid[k].points, outcome.laid[k].points) << k;
+    EXPECT_EQ(judged.moveMultiplier, outcome.moveMultiplier);
+    EXPECT_EQ(judged.total, outcome.total);
+    ASSERT_EQ(judged.drawnCount, outcome.drawnCount);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(judged.drawn), static_cast<std::size_t>(judged.drawnCount)),
+              std::string(reinterpret_cast<const char*>(outcome.drawn), static_cast<std::size_t>(outcome.drawnCount)));
+    // Judging again gives the same: nothing of the game moved.
+    EXPECT_TRUE(start == gameOf(c));
+}
+
 INSTANTIATE_TEST_SUITE_P(Moves, PlayMoveTest, testing::ValuesIn(MoveCases),
                          [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
