@@ -63,6 +63,8 @@ scripts/check-format.sh
 step "normal build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_TESTS=ON -DLEXITURA_WERROR=ON
 cmake --build build -j "$jobs"
+step "process-wide variables (scripts/process-wide.txt)"
+scripts/check-globals.sh build
 step "tests (normal build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
