@@ -12,6 +12,24 @@
 #include "platform/files.h"
 #include "shell/game_keeping.h"
 
+#if defined(__EMSCRIPTEN__)
+
+// The page has no network of its own yet (no WebSocket transport, no
+// sealed boxes): it plays on one machine, and says so when asked for more.
+void startNetSession(NetSession& session, const CommandLine& line) {
+    session.role = CommandLine::NetRole::None;
+    if (line.netRole != CommandLine::NetRole::None)
+        std::fputs("lexitura: the page does not play from other machines yet\n", stderr);
+}
+bool netSessionActive(const NetSession& session) { return session.link != nullptr; }
+void netBeforeFrame(NetSession&, Game&, Screens&, kit::KeyState&) {}
+void netBeforeScreen(NetSession&, Game&, Screens&, kit::KeyState&) {}
+void netNoteTurn(NetSession&, const Game&, const TurnReport&) {}
+void netAfterScreen(NetSession&, const Game&) {}
+std::string netWaitingLine(const NetSession&, const Game&) { return ""; }
+
+#else
+
 namespace {
 
 constexpr auto OpeningInterval = std::chrono::milliseconds(500);
@@ -358,3 +376,5 @@ std::string netWaitingLine(const NetSession& session, const Game& game) {
     if (toMove == session.seat.seat) return italian ? "in attesa del tavolo" : "waiting for the table";
     return std::string(italian ? "in attesa di " : "waiting for ") + menuText(5) + " " + std::to_string(toMove + 1);
 }
+
+#endif

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,8 +18,6 @@
 #include <iterator>
 #include <string>
 #include <thread>
-
-extern char** environ;
 
 namespace net_testing {
 
@@ -76,8 +75,24 @@ public:
         if (pingMs > 0) std::ofstream(config, std::ios::app) << "ping_interval: \"" << pingMs << "ms\"\nping_max: 2\n";
         const std::string log = folder_ + "/nats.log";
         const char* argv[] = {program.c_str(), "-c", config.c_str(), "-l", log.c_str(), nullptr};
-        if (::posix_spawn(&pid_, program.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
-            return fail("nats-server did not start");
+        // The server holds none of the test's output open and ends with the
+        // test's process, however that ends (a test stopped at its time
+        // limit never runs its destructors).
+        const pid_t parent = ::getpid();
+        pid_ = ::fork();
+        if (pid_ < 0) return fail("nats-server did not start");
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != parent) ::_exit(127);
+            const int null = ::open("/dev/null", O_RDWR);
+            if (null >= 0) {
+                ::dup2(null, STDIN_FILENO);
+                ::dup2(null, STDOUT_FILENO);
+                ::dup2(null, STDERR_FILENO);
+            }
+            ::execv(program.c_str(), const_cast<char**>(argv));
+            ::_exit(127);
+        }
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < until) {
             int status = 0;
