@@ -6,6 +6,8 @@
 // the pace changes only how many frames a computer's turn is shown.
 #pragma once
 
+#include <string>
+
 #include "platform/kit.h"
 #include "shell/panel_content.h"
 #include "shell/panel_view.h"
@@ -17,6 +19,7 @@ struct CompanionPanel {
     bool keepChoices = false;  // the desk keys' choices are written back
     PanelView drawnView;
     bool drawnOnce = false;
+    std::string titleNote;  // the title screen's line under the game's name (setPanelTitleNote)
 };
 
 // Once at start-up, before the window opens: the panel shown as the player

@@ -17,8 +17,6 @@
 namespace {
 
 // Composed lines share one bounded buffer: a long menu line is cut, never overrun.
-char lineBuffer[1000];  // behaviour choice 10
-
 void drawMarker(int x, int y) { kit::drawText(x, y, ">"); }
 
 // UP and DOWN move a menu cursor over 0..last, wrapping at both ends; both
@@ -67,6 +65,7 @@ void runModeMenu(Screens& screens, std::uint32_t pressed) {
 }
 
 void drawOptionRows(const Game& game) {
+    char lineBuffer[1000];  // behaviour choice 10
     for (int player = 0; player < 4; ++player) {
         const int y = 40 + 30 * player;
         std::snprintf(lineBuffer, sizeof lineBuffer, "%s %i", menuText(5), player + 1);

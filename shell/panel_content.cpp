@@ -37,8 +37,6 @@ constexpr std::uint32_t ViewFrame = 0xff40ffff;   // the part the game screen sh
 constexpr std::uint32_t CursorMark = 0xffffffff;
 constexpr std::uint32_t LastMoveSquare = 0xff40c0ff;  // the last move's tiles: amber
 
-std::string titleNote;
-
 std::string formatted(const char* format, int value) {
     char text[160];
     std::snprintf(text, sizeof text, format, value);
@@ -405,7 +403,7 @@ int keysHeight(Session& session, const PanelInputs& inputs) {
 
 }  // namespace
 
-void setPanelTitleNote(const std::string& note) { titleNote = note; }
+void setPanelTitleNote(Session& session, const std::string& note) { session.panel.titleNote = note; }
 
 namespace {
 
@@ -528,7 +526,7 @@ PanelView buildPanelView(Session& session, const PanelInputs& inputs) {
         PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, Margin, keysTop};
         column.line("Lexitura", PanelInk::Heading, true);
         column.wrapped(panelWords(session.game.language).title, PanelInk::Dim);
-        if (!titleNote.empty()) {
+        if (const std::string& titleNote = session.panel.titleNote; !titleNote.empty()) {
             column.gap(4);
             column.wrapped(titleNote, PanelInk::Turn);
         }

@@ -40,7 +40,7 @@ PanelView buildPanelView(Session& session, const PanelInputs& inputs);
 
 // A line the title screen's panel shows under the game's name (that a kept
 // game can be taken up, say); empty for none.
-void setPanelTitleNote(const std::string& note);
+void setPanelTitleNote(Session& session, const std::string& note);
 
 // Where the parts of the panel lie, for the tests' regions.
 inline constexpr int PanelBoardLeft = 214;
