@@ -78,6 +78,7 @@ constexpr ButtonName ButtonNames[] = {
     {"HINT", DeskHint},
     {"PACE", DeskPace},
     {"RESIGN", DeskResign},
+    {"WORDLINE", DeskWordLine},
 };
 
 // The bindings as "key NAME=mask" and "button NAME=mask" lines, for the page
@@ -111,6 +112,18 @@ EM_JS(void, webPresent, (const std::uint32_t* pixels, const std::uint32_t* panel
 EM_JS(std::uint32_t, webTakeHeld, (), {
     return Lexitura.takeHeld() >>> 0;
 });
+// What came besides the buttons, one item a call, 0 when nothing is left:
+// a typed letter (1 in bits 24 on, the letter below), an open text line's
+// editing key (2, EditKey's number below) or the pointer (3; its kind in
+// bits 20-21, on the panel in bit 18, x in bits 9-17 and y in bits 0-8 of
+// that picture's own pixels; a wheel's steps are the next item).
+EM_JS(int, webTakeDeskItem, (), {
+    return Lexitura.takeDeskItem();
+});
+// While a text line is open the page's keyboard types into it.
+EM_JS(void, webSetTextEntry, (int on), {
+    Lexitura.setTextEntry(on !== 0);
+});
 // A recorded run (the page's "record" parameter, for the tests and the
 // benchmark): the clocks of a headless run, and every change of the buttons
 // handed to the page, so the run can be replayed headless frame for frame.
@@ -119,6 +132,11 @@ EM_JS(int, webRecordedRun, (), {
 });
 EM_JS(void, webHeldChanged, (long frame, std::uint32_t held), {
     Lexitura.heldChanged(frame, held);
+});
+// In a recorded run, what the game read besides the buttons in a frame:
+// the letters typed, and how many editing keys and pointer events came.
+EM_JS(void, webDeskRead, (long frame, const char* typed, int editKeys, int pointer), {
+    Lexitura.deskRead(frame, UTF8ToString(typed), editKeys, pointer);
 });
 // Whether the page shows its touch buttons: the panel then names them.
 EM_JS(int, webTouchShown, (), {
@@ -174,6 +192,8 @@ public:
     }
 
     std::uint32_t rawHeld(long frame) override {
+        // The page learns before each read whether its keyboard types.
+        webSetTextEntry(textEntry() ? 1 : 0);
         // A recorded run sees one mask a frame, as a script gives it.
         if (recorded_ && frame == heldFrame_) return heldOfFrame_;
         const std::uint32_t held = takeHeld();
@@ -181,6 +201,28 @@ public:
         heldFrame_ = frame;
         heldOfFrame_ = held;
         return held;
+    }
+
+    // The page's typing and pointing, as the desktop window gives them.
+    DeskInput deskInput(long frame) override {
+        DeskInput input;
+        for (int item = webTakeDeskItem(); item != 0; item = webTakeDeskItem()) {
+            const int kind = item >> 24;
+            if (kind == 1) input.typed += static_cast<char>(item & 0xff);
+            if (kind == 2) input.editKeys.push_back(static_cast<EditKey>(item & 0xff));
+            if (kind != 3) continue;
+            PointerEvent event;
+            event.kind = static_cast<PointerEvent::Kind>((item >> 20) & 3);
+            event.onPanel = (item & (1 << 18)) != 0;
+            event.x = (item >> 9) & 0x1ff;
+            event.y = item & 0x1ff;
+            if (event.kind == PointerEvent::Kind::Wheel) event.wheel = webTakeDeskItem();
+            input.pointer.push_back(event);
+        }
+        if (recorded_ && !input.empty())
+            webDeskRead(frame, input.typed.c_str(), static_cast<int>(input.editKeys.size()),
+                        static_cast<int>(input.pointer.size()));
+        return input;
     }
 
     // A page has no threads to do long work beside the game (and this build

@@ -129,6 +129,10 @@ var Lexitura = (function () {
   function heldChanged(frame, held) {
     heldChanges.push([frame, held >>> 0]);
   }
+  var deskReads = [];
+  function deskRead(frame, typed, editKeys, pointer) {
+    deskReads.push([frame, typed, editKeys, pointer]);
+  }
 
   var padShown = false;
   // The picture, the panel and the touch buttons where lexitura-layout.js
@@ -224,8 +228,66 @@ var Lexitura = (function () {
   function keyName(event) {
     return event.key.length === 1 ? event.key.toLowerCase() : event.key;
   }
+  // What came besides the buttons, for the game's next read: typed letters,
+  // an open text line's editing keys and the pointer, each as one number
+  // (see web_backend.cpp). The game says while a text line is open.
+  var textEntryOn = false;
+  var deskItems = [];
+  var typedItem = 1 << 24;
+  var editItem = 2 << 24;
+  var pointerItem = 3 << 24;
+  var editKeyCodes = { Enter: 0, Escape: 1, Backspace: 2, Tab: 3 };
+  // A key of an open text line, as the desktop window takes it: a letter,
+  // '?' for a joker (also '/' and "'", the keys that bear it), an editing
+  // key (only Backspace repeats). False for any other key.
+  function typeKey(event) {
+    var key = event.key;
+    var edit = editKeyCodes[key];
+    if (event.repeat && key !== 'Backspace') return /^[a-zA-Z?\/']$/.test(key) || edit !== undefined;
+    if (/^[a-zA-Z]$/.test(key)) deskItems.push(typedItem | key.toUpperCase().charCodeAt(0));
+    else if (key === '?' || key === '/' || key === "'") deskItems.push(typedItem | 63);
+    else if (edit !== undefined) deskItems.push(editItem | edit);
+    else return false;
+    return true;
+  }
+  function takeDeskItem() {
+    return deskItems.length ? deskItems.shift() : 0;
+  }
+  // The mouse or a finger on the picture or the panel, in their own pixels;
+  // nothing outside both (the touch buttons are elements of their own).
+  var pointerKinds = { press: 0, move: 1, release: 2, wheel: 3 };
+  function point(kind, clientX, clientY, wheel) {
+    var at = surfaceAt(clientX, clientY);
+    if (!at) return;
+    deskItems.push(pointerItem | (pointerKinds[kind] << 20) | (at.surface === 'panel' ? 1 << 18 : 0) |
+      (at.x << 9) | at.y);
+    if (kind === 'wheel') deskItems.push(wheel);
+  }
+  function listenForPointer(element) {
+    element.addEventListener('pointerdown', function (event) {
+      if (event.button === 0) point('press', event.clientX, event.clientY);
+    });
+    element.addEventListener('pointermove', function (event) {
+      if ((event.buttons & 1) !== 0) point('move', event.clientX, event.clientY);
+    });
+    element.addEventListener('pointerup', function (event) {
+      if (event.button === 0) point('release', event.clientX, event.clientY);
+    });
+    element.addEventListener('wheel', function (event) {
+      if (event.deltaY === 0) return;
+      event.preventDefault();
+      // Positive away from the player, as the desktop gives it.
+      point('wheel', event.clientX, event.clientY, event.deltaY < 0 ? 1 : -1);
+    }, { passive: false });
+  }
+
   window.addEventListener('keydown', function (event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
+    // An open text line takes the keyboard.
+    if (textEntryOn && typeKey(event)) {
+      event.preventDefault();
+      return;
+    }
     var name = keyName(event);
     if (name === 'F11') {
       event.preventDefault();
@@ -493,6 +555,8 @@ var Lexitura = (function () {
   canvas.addEventListener('pointerdown', function () {
     canvas.focus();
   });
+  listenForPointer(canvas);
+  listenForPointer(panelCanvas);
   setUpPad();
   layout();
 
@@ -535,12 +599,17 @@ var Lexitura = (function () {
     openScreen: openScreen,
     present: present,
     takeHeld: takeHeld,
+    takeDeskItem: takeDeskItem,
+    setTextEntry: function (on) {
+      textEntryOn = on;
+    },
     takeScreenshotRequest: takeScreenshotRequest,
     offerDownload: offerDownload,
     recordedRun: function () {
       return recorded;
     },
     heldChanged: heldChanged,
+    deskRead: deskRead,
     touchShown: function () {
       return padShown;
     },
@@ -565,6 +634,7 @@ var Lexitura = (function () {
         pictureFrame: pictureFrame,
         panelFrame: panelOnPage ? panelFrame : -1,
         heldChanges: heldChanges.slice(),
+        deskReads: deskReads.slice(),
         buttons: Object.fromEntries(buttonMasks),
         firstPictureAt: firstPictureAt,
         lastFrame: lastFrame,

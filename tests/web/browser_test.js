@@ -15,7 +15,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { Browser, startServer, sleep } = require('./browser.js');
-const { press, chord, touchChord, settle, capture, runSoFar, replay: replayIn, comparePictures, compareTraces,
+const { press, type, chord, touchChord, settle, capture, runSoFar, replay: replayIn, comparePictures, compareTraces,
   computerMovedAfter, traceLength, reload: reloadPage } = require('./page_steps.js');
 
 const site = path.resolve(process.argv[2]);
@@ -60,11 +60,32 @@ async function main() {
     await settle(browser, 30);
     captures.push(await capture(browser, 'after-touch-move'));
     captures.push(await capture(browser, 'panel-after-touch-move', true));
+    // T opens the word line and the letters typed go onto it, as on the
+    // desktop (a headless TYPE of the word so far); a letter is no button then.
+    await press(browser, 'wordLine');
+    await type(browser, 'rE/s');
+    await settle(browser);
+    captures.push(await capture(browser, 'typed'), await capture(browser, 'typed-panel', true));
 
     const run = await runSoFar(browser);
     const native = replay('first-visit', run, captures, 0, '');
     compareTraces('first visit', run, native);
     comparePictures(native, captures);
+
+    // A tap on a square of the picture reaches the game as a press and a
+    // release there: the word line's word moves to the square tapped.
+    const reads = (await runSoFar(browser)).status.deskReads.length;
+    const [x, y] = await browser.run(`const r = document.getElementById('screen').getBoundingClientRect();
+      const at = [r.x + 75 * r.width / 480, r.y + 45 * r.height / 272];
+      const s = Lexitura.surfaceAt(at[0], at[1]); return s.surface === 'screen' ? at : [-1, -1];`);
+    await browser.actions([{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: [
+      { type: 'pointerMove', x: Math.round(x), y: Math.round(y), duration: 0 }, { type: 'pointerDown', button: 0 },
+      { type: 'pause', duration: 60 }, { type: 'pointerUp', button: 0 }] }]);
+    await browser.waitFor(`return Lexitura.status().deskReads.slice(${reads})
+      .reduce((sum, read) => sum + read[3], 0) >= 2`, 'the game to read the tap');
+    await settle(browser);
+    const tapped = await capture(browser, 'tapped');
+    assert.ok(!tapped.pixels.equals(captures[captures.length - 2].pixels), 'the tap on a square changed nothing');
 
     // The language chosen is kept: after a reload the title is in English.
     await sleep(1500);  // the page keeps its files in the browser every second

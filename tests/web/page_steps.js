@@ -9,7 +9,7 @@ const path = require('path');
 const { decodePng } = require('./png.js');
 
 const Keys = { up: '\uE013', down: '\uE015', left: '\uE012', right: '\uE014', cross: 'z', circle: 'x', r: 'w',
-  triangle: 's', continue: 'k', pace: 'p' };
+  triangle: 's', continue: 'k', pace: 'p', wordLine: 't' };
 
 // Waits until the game has run `count` more frames: every step below is
 // timed in the game's frames, so a busy machine's slow frames never merge
@@ -25,7 +25,7 @@ const key = (browser, type, name) =>
 
 // The game's button each key of the tests stands for.
 const KeyButtons = { up: 'UP', down: 'DOWN', left: 'LEFT', right: 'RIGHT', cross: 'CROSS', circle: 'CIRCLE', r: 'R',
-  triangle: 'TRIANGLE', continue: 'CONTINUE', pace: 'PACE' };
+  triangle: 'TRIANGLE', continue: 'CONTINUE', pace: 'PACE', wordLine: 'WORDLINE' };
 
 // Waits until the game has read the key `name` down and then up again (or
 // only down, or only up) since change number `from` of the recorded run.
@@ -54,6 +54,16 @@ async function press(browser, ...names) {
       { type: 'pause', duration: 20 }, { type: 'keyUp', value: Keys[name] }] }]);
     await keyRead(browser, name, from, true, false);
     await frames(browser, 2);
+  }
+}
+
+// Types the letters on the open word line, each once the game has read the one before.
+async function type(browser, letters) {
+  for (const letter of letters) {
+    const from = await browser.run('return Lexitura.status().deskReads.length');
+    await browser.actions([{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: letter },
+      { type: 'keyUp', value: letter }] }]);
+    await browser.waitFor(`return Lexitura.status().deskReads.length > ${from}`, `the game to read ${letter}`);
   }
 }
 
@@ -156,8 +166,24 @@ function replay(work, nativeDir, name, run, captures, language, kept) {
     if (kept !== '') fs.writeFileSync(path.join(dir, 'state/kept-game.txt'), kept);
   }
   const names = Object.entries(run.status.buttons);
-  const lines = run.status.heldChanges.map(([frame, held]) =>
-    `${frame} ${names.filter(([, mask]) => (held & mask) !== 0).map(([button]) => button).join(' ')}`);
+  // Each frame that changed the buttons, and each that read letters typed on
+  // the open word line: a headless TYPE gives the line the word typed so far.
+  const held = new Map(run.status.heldChanges);
+  const words = new Map();
+  let typed = '';
+  for (const [frame, letters, editKeys, pointer] of run.status.deskReads) {
+    assert.ok(editKeys === 0 && pointer === 0, `frame ${frame}: a replay repeats letters typed, nothing else`);
+    typed += letters;
+    // A joker's "?" still waiting for its letter comes with that letter.
+    if (!typed.endsWith('?')) words.set(frame, `TYPE ${typed}`);
+  }
+  const frames = [...new Set([...held.keys(), ...words.keys()])].sort((a, b) => a - b);
+  let holding = 0;
+  const lines = frames.map((frame) => {
+    if (held.has(frame)) holding = held.get(frame);
+    const buttons = names.filter(([, mask]) => (holding & mask) !== 0).map(([button]) => button);
+    return [frame, ...buttons, ...(words.has(frame) ? [words.get(frame)] : [])].join(' ');
+  });
   lines.push(`${run.status.lastFrame + 1} quit`);
   fs.writeFileSync(path.join(dir, 'script.txt'), lines.join('\n') + '\n');
   // The page with its touch buttons shown has the panel name them.
@@ -245,5 +271,5 @@ async function saveNow(browser) {
     return files.syncsDone > ${before} && !files.saving;`, 'the files saved');
 }
 
-module.exports = { Keys, frames, press, chord, tap, touchChord, status, settle, capture, runSoFar, replay, comparePictures,
+module.exports = { Keys, frames, press, type, chord, tap, touchChord, status, settle, capture, runSoFar, replay, comparePictures,
   compareTraces, computerMovedAfter, traceLength, storedFile, saveNow, reload };
