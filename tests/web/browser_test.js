@@ -15,7 +15,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { Browser, startServer, sleep } = require('./browser.js');
-const { press, type, chord, touchChord, settle, capture, runSoFar, replay: replayIn, comparePictures, compareTraces,
+const { press, type, tapPicture, chord, touchChord, settle, capture, runSoFar, replay: replayIn, comparePictures, compareTraces,
   computerMovedAfter, traceLength, reload: reloadPage } = require('./page_steps.js');
 
 const site = path.resolve(process.argv[2]);
@@ -74,15 +74,7 @@ async function main() {
 
     // A tap on a square of the picture reaches the game as a press and a
     // release there: the word line's word moves to the square tapped.
-    const reads = (await runSoFar(browser)).status.deskReads.length;
-    const [x, y] = await browser.run(`const r = document.getElementById('screen').getBoundingClientRect();
-      const at = [r.x + 75 * r.width / 480, r.y + 45 * r.height / 272];
-      const s = Lexitura.surfaceAt(at[0], at[1]); return s.surface === 'screen' ? at : [-1, -1];`);
-    await browser.actions([{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: [
-      { type: 'pointerMove', x: Math.round(x), y: Math.round(y), duration: 0 }, { type: 'pointerDown', button: 0 },
-      { type: 'pause', duration: 60 }, { type: 'pointerUp', button: 0 }] }]);
-    await browser.waitFor(`return Lexitura.status().deskReads.slice(${reads})
-      .reduce((sum, read) => sum + read[3], 0) >= 2`, 'the game to read the tap');
+    await tapPicture(browser, 75, 45);
     await settle(browser);
     const tapped = await capture(browser, 'tapped');
     assert.ok(!tapped.pixels.equals(captures[captures.length - 2].pixels), 'the tap on a square changed nothing');

@@ -67,6 +67,21 @@ async function type(browser, letters) {
   }
 }
 
+// A finger taps the picture at (px, py) of its own pixels (where
+// Lexitura.surfaceAt finds them), and the game reads the press and the release.
+async function tapPicture(browser, px, py) {
+  const [x, y, reads] = await browser.run(`const r = document.getElementById('screen').getBoundingClientRect();
+    return [Math.round(r.x + (${px} + 0.5) * r.width / 480), Math.round(r.y + (${py} + 0.5) * r.height / 272),
+      Lexitura.status().deskReads.length];`);
+  assert.deepStrictEqual(await browser.run(`const s = Lexitura.surfaceAt(${x}, ${y}); return [s.surface, s.x, s.y];`),
+    ['screen', px, py], 'the page finds another place of the picture under the finger');
+  await browser.actions([{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: [
+    { type: 'pointerMove', x, y, duration: 0 }, { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 60 },
+    { type: 'pointerUp', button: 0 }] }]);
+  await browser.waitFor(`return Lexitura.status().deskReads.slice(${reads})
+    .reduce((sum, read) => sum + read[3], 0) >= 2`, 'the game to read the tap');
+}
+
 // Holds a key while another is pressed and let go.
 async function chord(browser, held, pressed) {
   let from = await changesSoFar(browser);
@@ -271,5 +286,5 @@ async function saveNow(browser) {
     return files.syncsDone > ${before} && !files.saving;`, 'the files saved');
 }
 
-module.exports = { Keys, frames, press, type, chord, tap, touchChord, status, settle, capture, runSoFar, replay, comparePictures,
-  compareTraces, computerMovedAfter, traceLength, storedFile, saveNow, reload };
+module.exports = { Keys, frames, press, type, chord, tap, tapPicture, touchChord, status, settle, capture, runSoFar,
+  replay, comparePictures, compareTraces, computerMovedAfter, traceLength, storedFile, saveNow, reload };

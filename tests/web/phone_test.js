@@ -7,8 +7,8 @@
 // pace, the options (English) and back, a game, the rack's order and a
 // joker's letter changed by two thumbs, the hint, the move committed and
 // the computer's answer, the unseen tiles, pause and leave; then a reload
-// and the kept game continued by its touch button. The panel names the
-// touch buttons throughout.
+// and the kept game continued by its touch button, where a finger on a
+// square moves the cursor. The panel names the touch buttons throughout.
 //   node tests/web/phone_test.js SITE_DIR NATIVE_GAME_DIR
 'use strict';
 const assert = require('assert');
@@ -156,6 +156,11 @@ async function wholeGame(browser, server) {
   const continued = [await steps.capture(browser, 'continued'), await steps.capture(browser, 'continued-panel', true)];
   const continuedRun = await steps.runSoFar(browser);
   steps.comparePictures(replay('continued', continuedRun, continued, 1, kept.toString('latin1')), continued);
+  // A finger on a square of the picture moves the cursor there, as a click in the window does.
+  await steps.tapPicture(browser, 75, 45);
+  await steps.settle(browser);
+  const tapped = await steps.capture(browser, 'continued-tapped');
+  assert.ok(!tapped.pixels.equals(continued[0].pixels), '390x844: the tap on a square did not move the cursor');
   say(`390x844: a game by touch (${turns(kept.toString('latin1'))} turns kept), continued after a reload`);
 }
 
