@@ -8,10 +8,17 @@
 #include "opponent/opponent_language.h"
 #include "opponent/play_level.h"
 #include "opponent/position.h"
+#include "opponent/rack_leave.h"
 
 OpponentChoice findHint(const Game& game, int seat) {
     const OpponentPosition position = seatPosition(game, seat);
     return chooseLevelMove(PlayLevel::Strong, position, currentLevelWords(), positionSeed(position));
+}
+
+OpponentChoice findTopScoringMove(const Game& game, int seat) {
+    // Every leave worth nothing: the search then goes by points alone.
+    const RackLeave byPoints{};
+    return chooseMove(seatPosition(game, seat), *currentLevelWords().full, byPoints);
 }
 
 bool setUpHint(Game& game, Screens& screens, const PlannedMove& move) {

@@ -13,6 +13,10 @@
 // when there is no move).
 OpponentChoice findHint(const Game& game, int seat);
 
+// The move that scores most for the rack of the given seat, whatever it
+// leaves (an exchange when there is no move).
+OpponentChoice findTopScoringMove(const Game& game, int seat);
+
 // Sets the move up for game.currentSeat, the rack panel browsing, and
 // counts the hint for the seat; false (and nothing set up or counted) when
 // the rack does not hold the move's tiles.

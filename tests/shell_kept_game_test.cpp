@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                [] {
                    ASSERT_TRUE(playUntil([] { return currentGame.turnCount >= 3 && personToMove(); }, 5000));
                    lookAtTheRack();
-                   tap(kit::DeskHint);
-                   tap(kit::DeskHint);
+                   // Shown and set up, twice.
+                   for (int press = 0; press < 4; ++press) tap(kit::DeskHint);
                    ASSERT_EQ(currentGame.hintsUsed[0], 2);
                },
                true}),
@@ -408,6 +408,7 @@ TEST_F(KeptGameTest, AKeptGameOfThePreviousVersionContinuesWithNoHintsUsed) {
         startGame(1, 0);
         ASSERT_TRUE(playUntil([] { return currentGame.turnCount >= 3 && personToMove(); }, 5000));
         lookAtTheRack();
+        tap(kit::DeskHint);
         tap(kit::DeskHint);
         ASSERT_EQ(currentGame.hintsUsed[0], 1);
         keepingAtExit(testSession);

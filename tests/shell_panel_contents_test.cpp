@@ -285,6 +285,8 @@ TEST_F(PanelContents, TheHintsUsedAreCountedInTheHistoryAndTheStanding) {
     ASSERT_NE(textWith("H suggerimento"), nullptr) << allTexts();
     setUp("CASA", 0, 0, DirRight);
     tap(kit::DeskHint);
+    ASSERT_EQ(currentGame.hintsUsed[0], 0) << "a hint only shown is not counted";
+    tap(kit::DeskHint);
     ASSERT_EQ(currentGame.hintsUsed[0], 1);
     tap(kit::BtnCross);
     frameWith(0);

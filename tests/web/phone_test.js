@@ -124,7 +124,8 @@ async function wholeGame(browser, server) {
   await steps.touchChord(browser, 'R', 'RIGHT');
   await steps.touchChord(browser, 'R', 'CROSS');
   await steps.touchChord(browser, 'L', 'RIGHT');
-  await steps.tap(browser, 'HINT');
+  // The first press of the hint shows it in the panel, the second sets it up.
+  await steps.tap(browser, 'HINT', 'HINT');
   await steps.settle(browser);
   captures.push(await steps.capture(browser, 'hint'), await steps.capture(browser, 'hint-panel', true));
   const from = await steps.traceLength(browser);
