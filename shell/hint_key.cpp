@@ -98,7 +98,8 @@ std::string hintPanelLine(const Session& session) {
                       static_cast<int>(shown.move.score));
         std::string line = text;
         if (shown.topDiffers) {
-            std::snprintf(text, sizeof text, italian ? "; punteggio massimo: %s da %s, %d punti" : "; top score: %s from %s, %d points",
+            std::snprintf(text, sizeof text,
+                          italian ? "; punteggio massimo: %s da %s, %d punti" : "; top score: %s from %s, %d points",
                           shown.topWordRead.c_str(), squareName(shown.top.row, shown.top.col).c_str(),
                           static_cast<int>(shown.top.score));
             line += text;

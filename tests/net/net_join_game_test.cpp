@@ -20,14 +20,16 @@ using testing_support::runCommand;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
 
-// Turns of a person who asks for the hint and lays it, twice, then
+// Turns of a person who asks for the hint (one press shows it, the next
+// sets it up) and lays it, twice, then
 // exchanges; repeated for long enough. Frames that come while another seat
 // is to move do nothing, and a headless run waits in them for the table.
 std::string hintingScript() {
     std::string script;
     int frame = 10;
     for (int cycle = 0; cycle < 1500; ++cycle)
-        for (const char* buttons : {"HINT", "", "CROSS", "", "HINT", "", "CROSS", "", "R", "R TRIANGLE", "R", ""})
+        for (const char* buttons :
+             {"HINT", "", "HINT", "", "CROSS", "", "HINT", "", "HINT", "", "CROSS", "", "R", "R TRIANGLE", "R", ""})
             script += std::to_string(frame++) + (*buttons != '\0' ? " " : "") + buttons + "\n";
     return script;
 }
@@ -85,7 +87,8 @@ TEST_F(NetJoinGameTest, TheGameKeepsTheTablesEndByteForByte) {
 // kept in its state folder, to its seat and rack, and plays on to the end.
 TEST_F(NetJoinGameTest, ASeatThatLeavesComesBackWithItsToken) {
     writeFile("join.txt", hintingScript());
-    writeFile("leave.txt", "10 HINT\n12 CROSS\n14 HINT\n16 CROSS\n18 HINT\n20 CROSS\n22 quit\n");
+    writeFile("leave.txt",
+              "10 HINT\n12 HINT\n14 CROSS\n16 HINT\n18 HINT\n20 CROSS\n22 HINT\n24 HINT\n26 CROSS\n28 quit\n");
     const std::string table = std::string("'") + LEXITURA_NET_PLAY + "' table 127.0.0.1 " +
                               std::to_string(server.port()) + " tcp ABCD2345 table ita >/dev/null 2>table.err & t=$!; ";
     const std::string program =
