@@ -25,7 +25,7 @@ struct ShownHint {
     bool setUp = false;  // false: only shown, the next press sets it up
     PlannedMove move;
     std::string wordRead;                                     // the move's main word as it reads
-    Player seatBefore;                                        // the seat's record when it was shown
+    Player seatBefore{};                                      // the seat's record when it was shown
     std::int16_t cursorRow = 0, cursorCol = 0, rackMode = 0;  // and the screens' cursors
     // The top-scoring move, when it scores more than the hint.
     bool topDiffers = false;
