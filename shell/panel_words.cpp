@@ -1,5 +1,7 @@
 #include "shell/panel_words.h"
 
+#include <cstdio>
+
 namespace {
 
 // Latin-1, as the game's fonts draw it.
@@ -134,3 +136,15 @@ constexpr PanelWords English = {
 }  // namespace
 
 const PanelWords& panelWords(std::int16_t language) { return language == 0 ? Italian : English; }
+
+std::string formatted(const char* format, long value) {
+    char text[200];
+    std::snprintf(text, sizeof text, format, static_cast<int>(value));
+    return text;
+}
+
+std::string filled(const char* format, const std::string& value) {
+    std::string text = format;
+    const std::size_t at = text.find("%s");
+    return at == std::string::npos ? text : text.replace(at, 2, value);
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct PanelWords {
     const char* bag;            // "Bag: %i tiles"
@@ -42,3 +43,8 @@ struct PanelWords {
 
 // The words of the language in settings.language.
 const PanelWords& panelWords(std::int16_t language);
+
+// `format` with its one %i (or %d) given `value`.
+std::string formatted(const char* format, long value);
+// `format` with its one %s replaced by `value`, however long.
+std::string filled(const char* format, const std::string& value);

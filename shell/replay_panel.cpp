@@ -20,19 +20,6 @@ namespace {
 constexpr int Margin = 4;
 constexpr int Width = kit::PanelWidth - 2 * Margin;
 
-std::string formatted(const char* format, long value) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, static_cast<int>(value));
-    return text;
-}
-
-// `format` with its one %s replaced by `value`, however long.
-std::string filled(const char* format, const std::string& value) {
-    std::string text = format;
-    const std::size_t at = text.find("%s");
-    return at == std::string::npos ? text : text.replace(at, 2, value);
-}
-
 // The record's header: its file, when it was dealt and in which language,
 // every seat with its kind and its score at the step shown.
 void addHeader(PanelColumn& column, const ReplaySession& replay, std::int16_t language) {

@@ -87,12 +87,6 @@ void addTiles(PanelView& view, const ReplayStep& step) {
     }
 }
 
-std::string formatted(const char* format, long value) {
-    char text[160];
-    std::snprintf(text, sizeof text, format, static_cast<int>(value));
-    return text;
-}
-
 }  // namespace
 
 PanelView replayScreenView(const ReplaySession& replay, std::int16_t language) {

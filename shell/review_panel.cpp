@@ -11,19 +11,6 @@
 
 namespace {
 
-std::string formatted(const char* format, long value) {
-    char text[200];
-    std::snprintf(text, sizeof text, format, static_cast<int>(value));
-    return text;
-}
-
-// `format` with its one %s replaced by `value`, however long.
-std::string filled(const char* format, const std::string& value) {
-    std::string text = format;
-    const std::size_t at = text.find("%s");
-    return at == std::string::npos ? text : text.replace(at, 2, value);
-}
-
 // "SCRIVO H8 down, 42 points", and the list's reading of a word laid backwards.
 std::string bestMoveText(const TurnReview& turn, std::int16_t language) {
     const PlannedMove& move = turn.best.move;
