@@ -12,8 +12,8 @@
 #include "game/game_record.h"
 #include "platform/host.h"
 #include "platform/kit.h"
-#include "shell/panel_meaning.h"
-#include "shell/panel_view.h"
+#include "shell/panel/panel_meaning.h"
+#include "shell/panel/panel_view.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "core/program_state.h"
 #include "platform/host.h"
 #include "platform/kit.h"
-#include "shell/companion_panel.h"
 #include "shell/frame_loop.h"
-#include "shell/panel_view.h"
-#include "shell/startup_loading.h"
+#include "shell/panel/companion_panel.h"
+#include "shell/panel/panel_view.h"
+#include "shell/start/startup_loading.h"
 #include "tests/support/test_state.h"
 
 namespace {

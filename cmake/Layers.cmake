@@ -6,9 +6,11 @@
 set(LEXITURA_LAYERS platform core lang game opponent net shell)
 
 # lexitura_layer(<folder> [SOURCES_EXCLUDE file...])
-# Creates lexitura_<folder> from <folder>/*.cpp, linked to the layer just
-# below (and through it to every lower one). A folder without sources yet
-# gives an interface library, so the layers above can link it already.
+# Creates lexitura_<folder> from the .cpp files of <folder> and its
+# subfolders (an excluded file is named by its path inside <folder>), linked
+# to the layer just below (and through it to every lower one). A folder
+# without sources yet gives an interface library, so the layers above can
+# link it already.
 function(lexitura_layer folder)
   cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "SOURCES_EXCLUDE")
   list(FIND LEXITURA_LAYERS ${folder} rank)
@@ -25,7 +27,7 @@ function(lexitura_layer folder)
     endif()
   endforeach()
 
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   foreach(excluded ${layer_SOURCES_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${folder}/${excluded})
   endforeach()

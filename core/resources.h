@@ -1,4 +1,4 @@
-// What start-up loads once and keeps (shell/startup_loading.h loads them):
+// What start-up loads once and keeps (shell/start/startup_loading.h loads them):
 // the two fonts and the four images the screens draw with. The kit owns
 // them; these are its handles, null until start-up.
 #pragma once

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-// ScreenReplay steps through a game record (shell/replay_session.h); it
+// ScreenReplay steps through a game record (shell/replay/replay_session.h); it
 // comes after the game's own screens. The timed game's two screens of its
 // own, the choice of its clocks and the standing at its end
 // (shell/timed_play.h), come after that.

@@ -26,7 +26,7 @@ struct MeaningSources {
     std::map<std::pair<LanguageIndex, std::string>, WordMeaning> looked;
 };
 
-// The lookups may run beside the frames (shell/panel_meaning.cpp): one at a
+// The lookups may run beside the frames (shell/panel/panel_meaning.cpp): one at a
 // time, and never while the folders change or the state is reset.
 // Both are made once and never destroyed: a lookup still running when the
 // program ends is waited for by the shell's own state, whose destructor may

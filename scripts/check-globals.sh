@@ -14,6 +14,14 @@ build=${1:-build}
 list=scripts/process-wide.txt
 found=$(mktemp)
 trap 'rm -f "$found"' EXIT
+# An archive names its objects by file name alone; a layer's sources may sit
+# in subfolders (shell/panel/...), so each name is mapped back to its path.
+declare -A source_path
+for layer in lang game opponent shell; do
+  while IFS= read -r path; do
+    source_path[$layer/${path##*/}]=$path
+  done < <(find "$layer" -name '*.cpp')
+done
 for layer in lang game opponent shell; do
   archive=$build/lib/$layer/liblexitura_$layer.a
   [ -f "$archive" ] || { echo "check-globals: $archive is not built" >&2; exit 2; }
@@ -26,7 +34,7 @@ done | grep -v -P '\t(_ZGV|DW\.ref\.|_ZStL8__ioinit|\.|__)' |
     # A variable of a header (external, the same in every object that
     # includes it) is named once, without its object.
     case "$symbol" in
-      _ZN12_GLOBAL__N_* | _ZZ*) echo "$object: $name" ;;
+      _ZN12_GLOBAL__N_* | _ZZ*) echo "${source_path[$object]:-$object}: $name" ;;
       *) echo "(header): $name" ;;
     esac
   done | sort -u >"$found"

@@ -22,7 +22,7 @@ fi
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if "$tidy" -p "$build" -j "$jobs" -quiet "$(pwd)/(platform|core|lang|game|opponent|net|shell|tools)/[^/]*\.cpp$" >"$log" 2>&1; then
+if "$tidy" -p "$build" -j "$jobs" -quiet "$(pwd)/(platform|core|lang|game|opponent|net|shell|tools)/([a-z_]+/)?[^/]*\.cpp$" >"$log" 2>&1; then
   echo "clang-tidy: no findings"
 else
   grep -E "(warning|error):" "$log" | sed 's/\x1b\[[0-9;]*m//g' | sort -u >&2 || cat "$log" >&2

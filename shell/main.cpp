@@ -17,16 +17,16 @@
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "platform/process.h"
-#include "shell/command_line.h"
-#include "shell/companion_panel.h"
 #include "shell/desk_settings.h"
-#include "shell/folders.h"
 #include "shell/frame_loop.h"
-#include "shell/game_keeping.h"
-#include "shell/output_check.h"
-#include "shell/replay_session.h"
+#include "shell/keeping/folders.h"
+#include "shell/keeping/game_keeping.h"
+#include "shell/keeping/output_check.h"
+#include "shell/keeping/trace_file.h"
+#include "shell/panel/companion_panel.h"
+#include "shell/replay/replay_session.h"
 #include "shell/session.h"
-#include "shell/trace_file.h"
+#include "shell/start/command_line.h"
 
 // The data folder seen from the executable once installed (set by the build).
 #ifndef LEXITURA_INSTALLED_DATA

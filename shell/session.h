@@ -7,13 +7,13 @@
 
 #include "core/game.h"
 #include "core/screens.h"
-#include "shell/companion_panel.h"
-#include "shell/hint_key.h"
-#include "shell/left_game_review.h"
-#include "shell/move_preview.h"
-#include "shell/net_session.h"
-#include "shell/pointing.h"
-#include "shell/replay_session.h"
+#include "shell/net/net_session.h"
+#include "shell/panel/companion_panel.h"
+#include "shell/panel/hint_key.h"
+#include "shell/panel/move_preview.h"
+#include "shell/panel/pointing.h"
+#include "shell/replay/left_game_review.h"
+#include "shell/replay/replay_session.h"
 
 struct Session {
     Game game;
@@ -21,11 +21,11 @@ struct Session {
     // The computer plays its seats (start-up turns it on; a test without
     // it works every seat with the real buttons).
     bool computerOpponent = false;
-    ShownHint hint;            // shell/hint_key.h
-    MovePreviewCache preview;  // shell/move_preview.h
-    CompanionPanel panel;      // shell/companion_panel.h
-    ReplaySession replay;      // shell/replay_session.h
-    MoveEntry moveEntry;       // shell/pointing.h: a move typed or pointed at (behaviour choices 155 and 158)
-    NetSession net;            // shell/net_session.h: a game played from other machines
-    ReviewRun leftGameReview;  // shell/left_game_review.h: the game just left, reviewed for the title's panel
+    ShownHint hint;            // shell/panel/hint_key.h
+    MovePreviewCache preview;  // shell/panel/move_preview.h
+    CompanionPanel panel;      // shell/panel/companion_panel.h
+    ReplaySession replay;      // shell/replay/replay_session.h
+    MoveEntry moveEntry;       // shell/panel/pointing.h: a move typed or pointed at (behaviour choices 155 and 158)
+    NetSession net;            // shell/net/net_session.h: a game played from other machines
+    ReviewRun leftGameReview;  // shell/replay/left_game_review.h: the game just left, reviewed for the title's panel
 };

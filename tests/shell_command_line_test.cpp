@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "shell/command_line.h"
+#include "shell/start/command_line.h"
 #include "tests/support/test_support.h"
 
 using testing_support::runCommand;

@@ -9,7 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/kit.h"
-#include "shell/folders.h"
+#include "shell/keeping/folders.h"
 #include "tests/support/test_support.h"
 
 using testing_support::readFile;

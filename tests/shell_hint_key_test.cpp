@@ -17,7 +17,7 @@
 #include "opponent/position.h"
 #include "opponent/rack_leave.h"
 #include "platform/kit.h"
-#include "shell/hint_key.h"
+#include "shell/panel/hint_key.h"
 #include "tests/support/captured_stream.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/test_state.h"

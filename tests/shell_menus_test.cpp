@@ -6,7 +6,7 @@
 #include "lang/tile_bag.h"
 #include "platform/host.h"
 #include "platform/kit.h"
-#include "shell/menus.h"
+#include "shell/start/menus.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"

@@ -5,7 +5,7 @@
 
 #include "platform/host.h"
 #include "platform/kit.h"
-#include "shell/message_screen.h"
+#include "shell/start/message_screen.h"
 #include "tests/support/shell_fixture.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"

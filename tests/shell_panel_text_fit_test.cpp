@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/kit.h"
-#include "shell/panel_view.h"
+#include "shell/panel/panel_view.h"
 #include "tests/support/shell_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/game_record.h"
 #include "platform/host.h"
 #include "platform/kit.h"
-#include "shell/replay_screen.h"
+#include "shell/replay/replay_screen.h"
 #include "tests/support/test_support.h"
 
 using testing_support::runCommand;

@@ -15,7 +15,7 @@
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
-#include "shell/game_keeping.h"
+#include "shell/keeping/game_keeping.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/soak_game_folder.h"
 #include "tests/support/test_state.h"

@@ -26,7 +26,7 @@
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
 #include "opponent/position.h"
-#include "shell/game_keeping.h"
+#include "shell/keeping/game_keeping.h"
 #include "tools/self_play_setup.h"
 
 namespace {

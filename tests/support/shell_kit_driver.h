@@ -10,7 +10,7 @@
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
-#include "shell/startup_loading.h"
+#include "shell/start/startup_loading.h"
 #include "tests/support/test_state.h"
 
 namespace shell_testing {

@@ -1,0 +1,380 @@
+// The frame loop's part of a game played from other machines.
+#include "shell/net/net_session.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/language_data.h"
+#include "game/game_record.h"
+#include "game/kept_game_file.h"
+#include "lang/menu_strings.h"
+#include "net/table_service.h"
+#include "platform/files.h"
+#include "shell/keeping/game_keeping.h"
+
+#if defined(__EMSCRIPTEN__)
+
+// The page has no network of its own yet (no WebSocket transport, no
+// sealed boxes): it plays on one machine, and says so when asked for more.
+void startNetSession(NetSession& session, const CommandLine& line) {
+    session.role = CommandLine::NetRole::None;
+    if (line.netRole != CommandLine::NetRole::None)
+        std::fputs("lexitura: the page does not play from other machines yet\n", stderr);
+}
+bool netSessionActive(const NetSession& session) { return session.link != nullptr; }
+void netBeforeFrame(NetSession&, Game&, Screens&, kit::KeyState&) {}
+void netBeforeScreen(NetSession&, Game&, Screens&, kit::KeyState&) {}
+void netNoteTurn(NetSession&, const Game&, const TurnReport&) {}
+void netAfterScreen(NetSession&, const Game&) {}
+std::string netWaitingLine(const NetSession&, const Game&) { return ""; }
+
+#else
+
+namespace {
+
+constexpr auto OpeningInterval = std::chrono::milliseconds(500);
+// A headless run waits at most this long in one frame for the table.
+constexpr int HeadlessWaitMs = 10000;
+constexpr const char* SeatTokenName = "seat-token.txt";
+
+bool joining(const NetSession& session) {
+    return session.role == CommandLine::NetRole::Join || session.role == CommandLine::NetRole::Watch;
+}
+
+void sendToTable(NetSession& session, const std::string& line) {
+    natsPublish(*session.link, senderSubject(session.seat.code, session.seat.id), line);
+}
+
+// Something of the table's is due: the answer to the opening, to a turn
+// sent, or another seat's turn.
+bool tableDue(const NetSession& session) {
+    const SeatClient& seat = session.seat;
+    if (!seat.problem.empty() || seat.over) return false;
+    if (!seatAnswered(seat) || !seat.dealt) return true;
+    return !seatMoves(seat);
+}
+
+// behaviour choice 195
+void keepTheEnd(NetSession& session) {
+    const SeatClient& seat = session.seat;
+    if (session.stateDir.empty()) return;
+    const std::string kept = session.stateDir + "/kept-game.txt";
+    const std::string records = session.stateDir + "/records";
+    std::error_code ignored;
+    std::filesystem::create_directories(records, ignored);
+    std::string why = kit::writeFileAtomically(kept, formatKeptGame(seat.kept), kit::FileAccess::Private);
+    if (why.empty())
+        why = kit::writeFileAtomically(records + "/" + seat.kept.recordName, formatRecord(seat.record),
+                                       kit::FileAccess::Private);
+    if (!why.empty()) std::fprintf(stderr, "lexitura: the game's end could not be kept: %s\n", why.c_str());
+}
+
+std::string seatTokenPath(const NetSession& session) { return session.stateDir + "/" + SeatTokenName; }
+
+// The seat's token is kept in the state folder, private to the player, so
+// that the player comes back to the seat after the window was closed or
+// the network lost: "CODE TOKEN" on one line. (behaviour choice 196)
+std::string keptSeatToken(const NetSession& session) {
+    if (session.stateDir.empty()) return "";
+    std::string bytes;
+    if (!kit::readRegularFile(seatTokenPath(session).c_str(), 1024, bytes).empty()) return "";
+    const std::string prefix = session.seat.code + " ";
+    if (bytes.substr(0, prefix.size()) != prefix) return "";
+    std::string token = bytes.substr(prefix.size());
+    while (!token.empty() && (token.back() == '\n' || token.back() == '\r')) token.pop_back();
+    const ReadMessage back = readMessage("back " + token);
+    return back.problem == MessageProblem::None ? token : "";
+}
+
+void keepSeatToken(NetSession& session) {
+    SeatClient& seat = session.seat;
+    if (session.stateDir.empty() || seat.token.empty() || seat.token == session.keptToken) return;
+    session.keptToken = seat.token;
+    std::error_code ignored;
+    std::filesystem::create_directories(session.stateDir, ignored);
+    const std::string why =
+        kit::writeFileAtomically(seatTokenPath(session), seat.code + " " + seat.token + "\n", kit::FileAccess::Private);
+    if (!why.empty()) std::fprintf(stderr, "lexitura: the seat's token could not be kept: %s\n", why.c_str());
+}
+
+void followTheTable(NetSession& session, Game& game, Screens& screens) {
+    SeatClient& seat = session.seat;
+    if (seat.dealt && seat.seat >= 0) {
+        // The player's own arrangement of the rack, the last tile, the
+        // direction and the jokers is the view's.
+        seat.view.seats[seat.seat] = game.seats[seat.seat];
+        for (int s = 0; s < SeatCount; ++s) seat.view.hintsUsed[s] = game.hintsUsed[s];
+    }
+    const bool wasDealt = seat.dealt;
+    std::vector<NatsDelivery> heard;
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(session.headless ? HeadlessWaitMs : 0);
+    bool open = true;
+    do {
+        if (!seatAnswered(seat) && std::chrono::steady_clock::now() >= session.nextOpening) {
+            for (const std::string& line :
+                 seatOpening(seat, game.language, dictionaryChecksum(game.language), checksumOf(letterSet)))
+                sendToTable(session, line);
+            session.nextOpening = std::chrono::steady_clock::now() + OpeningInterval;
+        }
+        open = natsPoll(*session.link, heard, heard.empty() && session.headless && tableDue(session) ? 5 : 0);
+        for (const NatsDelivery& delivery : heard) seatHear(seat, delivery.payload);
+        if (!heard.empty()) {
+            heard.clear();
+            until = std::chrono::steady_clock::now();  // one batch a frame
+        }
+    } while (open && session.headless && tableDue(session) && std::chrono::steady_clock::now() < until);
+
+    if (!open && !session.linkLostSaid) {
+        session.linkLostSaid = true;
+        std::fprintf(stderr, "lexitura: the link to the server is lost: %s\n", natsLinkProblem(*session.link).c_str());
+    }
+    if (seat.seat >= 0) keepSeatToken(session);
+    if (!seat.refused.empty() && !session.refusalShown) {
+        session.refusalShown = true;
+        std::fprintf(stderr, "lexitura: the table did not play the move: %s\n", seat.refused.c_str());
+    }
+    if (seat.refused.empty()) session.refusalShown = false;
+    if (!seat.problem.empty() && !session.problemSaid) {
+        session.problemSaid = true;
+        std::fprintf(stderr, "lexitura: %s; the game is left as last agreed\n", seat.problem.c_str());
+        if (session.headless) kit::exitProgram(seat.tableLied ? kit::ExitInternalError : 0);
+    }
+    if (!seat.dealt) return;
+    if (!wasDealt || seat.followed.size() != session.followedShown || seat.rackKnown != session.rackShown) {
+        const PlayClock clock = game.playClock;
+        game = seat.view;
+        game.playClock = clock;
+        session.followedShown = seat.followed.size();
+        session.rackShown = seat.rackKnown;
+    }
+    if (!wasDealt) {
+        screens.modeMenuCursor = 0;
+        screens.screenState = ScreenGame;
+    }
+    if (seat.over && !session.endSaid) {
+        session.endSaid = true;
+        keepTheEnd(session);
+        std::fputs("lexitura: the game is over; its record is the table's\n", stderr);
+        if (session.headless) kit::exitProgram(0);
+    }
+}
+
+void publish(NetSession& session, const std::vector<TableLine>& lines) {
+    const std::string& code = session.table.code;
+    for (const TableLine& line : lines)
+        natsPublish(*session.link, line.to.empty() ? everyoneSubject(code) : clientSubject(code, line.to), line.text);
+}
+
+bool hosting(const NetSession& session) { return session.role == CommandLine::NetRole::Host; }
+
+bool remoteToMove(const NetSession& session, const Game& game) {
+    return session.table.dealt && !session.table.over && game.seatKinds[seatToMove(game)] == SeatRemote;
+}
+
+// The table's kept game after every turn, and its record at the end, in
+// the state folder: the same files as every seat's (behaviour choice 195).
+void keepTheTable(NetSession& session) {
+    if (session.stateDir.empty() || !session.table.dealt) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(session.stateDir + "/records", ignored);
+    std::string why = kit::writeFileAtomically(session.stateDir + "/kept-game.txt", formatKeptGame(session.table.kept),
+                                               kit::FileAccess::Private);
+    if (why.empty() && session.table.over)
+        why = kit::writeFileAtomically(session.stateDir + "/records/" + session.table.kept.recordName,
+                                       formatRecord(session.table.record), kit::FileAccess::Private);
+    if (!why.empty()) std::fprintf(stderr, "lexitura: the game could not be kept: %s\n", why.c_str());
+}
+
+void sayTheEnd(NetSession& session) {
+    if (!session.table.over || session.endSaid) return;
+    session.endSaid = true;
+    std::fputs("lexitura: the game is over; every machine keeps its record\n", stderr);
+    if (session.headless) {
+        // What was told goes out before the program ends.
+        natsAskSettled(*session.link);
+        std::vector<NatsDelivery> ignored;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!natsSettled(*session.link) && std::chrono::steady_clock::now() < until &&
+               natsPoll(*session.link, ignored, 5)) {
+        }
+        kit::exitProgram(0);
+    }
+}
+
+// The table's frame: what the joiners sent, the deal once every seat is
+// taken, and their turns played on the game.
+void runTheTable(NetSession& session, Game& game, Screens& screens) {
+    TableService& table = session.table;
+    if (!table.dealt) {
+        table.game = game;
+        for (int s = 1; s < game.playerCount; ++s) table.game.seatKinds[s] = SeatRemote;
+        table.wordsCrc = dictionaryChecksum(game.language);
+        table.lettersCrc = checksumOf(letterSet);
+    } else {
+        table.game = game;  // this machine's seat arranges its rack on the screen's game
+    }
+    std::vector<NatsDelivery> heard;
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(session.headless ? HeadlessWaitMs : 0);
+    bool open = true;
+    do {
+        const bool due = !table.dealt || remoteToMove(session, table.game);
+        open = natsPoll(*session.link, heard, heard.empty() && session.headless && due ? 5 : 0);
+        for (const NatsDelivery& delivery : heard) {
+            const std::string id = senderOf(table.code, delivery.subject);
+            if (!id.empty()) publish(session, tableHear(table, id, delivery.payload, delivery.tooLong));
+        }
+        if (!heard.empty()) {
+            heard.clear();
+            until = std::chrono::steady_clock::now();
+        }
+        if (!table.dealt && tableFull(table)) {
+            table.now = kit::calendarTime();
+            publish(session, tableDeal(table));
+            game = table.game;
+            screens.modeMenuCursor = 0;
+            screens.screenState = ScreenGame;
+            keepTheTable(session);
+            until = std::chrono::steady_clock::now();
+        }
+    } while (open && session.headless && (!table.dealt || remoteToMove(session, table.game)) &&
+             std::chrono::steady_clock::now() < until);
+    if (!open && !session.linkLostSaid) {
+        session.linkLostSaid = true;
+        std::fprintf(stderr, "lexitura: the link to the server is lost: %s\n", natsLinkProblem(*session.link).c_str());
+    }
+    if (!table.taken.empty()) {
+        const PlayClock clock = game.playClock;
+        game = table.game;
+        game.playClock = clock;
+        // The panel's history follows the turns from afar as any other.
+        for (const TakenTurn& turn : table.taken) {
+            if (turn.exchanged)
+                reportExchange(game, turn.seat, turn.exchange);
+            else
+                reportMove(game, turn.seat, turn.move);
+        }
+        table.taken.clear();
+        keepTheTable(session);
+    }
+    session.before = game;
+    session.committed = false;
+    sayTheEnd(session);
+}
+
+}  // namespace
+
+void startNetSession(NetSession& session, const CommandLine& line) {
+    session.role = line.netRole;
+    session.host = line.netHost;
+    session.port = line.netPort;
+    session.headless = line.kit.headless;
+    session.stateDir = line.stateDir;
+    if (hosting(session)) {
+        TableService& table = session.table;
+        table.code = newGameCode();
+        for (int s = 0; s < SeatCount; ++s) table.seats[static_cast<std::size_t>(s)].local = s == 0;
+        session.link = std::make_unique<NatsLink>(
+            openNatsLink(openWebSocketTransport(session.host, session.port), "lexitura-table"));
+        natsSubscribe(*session.link, tableSubject(table.code));
+        std::fprintf(stderr,
+                     "lexitura: hosting the game %s at ws://%s:%d/; this machine deals. The others join with\n"
+                     "  lexitura --join %s --server %s:%d\n",
+                     showGameCode(table.code).c_str(), session.host.c_str(), session.port,
+                     showGameCode(table.code).c_str(), session.host.c_str(), session.port);
+        return;
+    }
+    if (!joining(session)) return;
+    session.seat.code = line.netCode;
+    session.seat.id = newClientId();
+    session.seat.keys = newSealKeys();
+    session.seat.watcher = line.netRole == CommandLine::NetRole::Watch;
+    if (!session.seat.watcher) session.seat.token = session.keptToken = keptSeatToken(session);
+    session.link =
+        std::make_unique<NatsLink>(openNatsLink(openWebSocketTransport(session.host, session.port), "lexitura"));
+    natsSubscribe(*session.link, clientSubject(session.seat.code, session.seat.id));
+    natsSubscribe(*session.link, everyoneSubject(session.seat.code));
+    std::fprintf(stderr, "lexitura: %s the game %s at ws://%s:%d/\n",
+                 session.seat.watcher ? "watching" : (session.seat.token.empty() ? "joining" : "back in"),
+                 showGameCode(session.seat.code).c_str(), session.host.c_str(), session.port);
+}
+
+bool netSessionActive(const NetSession& session) { return session.link != nullptr; }
+
+void netBeforeFrame(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys) {
+    if (!netSessionActive(session)) return;
+    if (hosting(session)) {
+        if (!session.table.dealt || remoteToMove(session, game)) keys.desk &= ~(kit::DeskHint | kit::DeskWordLine);
+        return;
+    }
+    followTheTable(session, game, screens);
+    // The hint and the word line set a move up only for the seat's own turn.
+    if (!seatMoves(session.seat)) keys.desk &= ~(kit::DeskHint | kit::DeskWordLine);
+}
+
+void netBeforeScreen(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys) {
+    if (!netSessionActive(session)) return;
+    if (hosting(session)) {
+        runTheTable(session, game, screens);
+        // Until the deal the title waits with the player; a joiner's turn
+        // is the joiner's. (behaviour choice 194)
+        if (!session.table.dealt) keys.pressed = 0;
+        if (session.table.over || remoteToMove(session, game)) keys.pressed &= kit::BtnStart;
+        return;
+    }
+    SeatClient& seat = session.seat;
+    // Until the deal the title waits with the player: no game of this
+    // machine's own starts meanwhile. (behaviour choice 194)
+    if (!seat.dealt) keys.pressed = 0;
+    if (screens.screenState != ScreenGame || screens.paused != 0) return;
+    if (!seatMoves(seat)) {
+        // Another seat's turn, or the table's answer still on its way: the
+        // pause stays the player's. (behaviour choice 194)
+        keys.pressed &= kit::BtnStart;
+        return;
+    }
+    const bool rackHeld = (keys.held & kit::BtnR) != 0, jokersHeld = (keys.held & kit::BtnL) != 0;
+    if (!rackHeld && !jokersHeld && (keys.pressed & kit::BtnCross) != 0) {
+        sendToTable(session, seatPlayLine(seat, game.seats[seat.seat], screens.cursorRow, screens.cursorCol));
+        keys.pressed &= ~kit::BtnCross;
+    } else if (rackHeld && screens.rackMode == RackBrowse && (keys.pressed & kit::BtnTriangle) != 0) {
+        sendToTable(session, seatExchangeLine(seat));
+        keys.pressed &= ~kit::BtnTriangle;
+    }
+}
+
+void netNoteTurn(NetSession& session, const Game& /*game*/, const TurnReport& report) {
+    if (!hosting(session) || !session.table.dealt || report.kind == TurnReport::Kind::NewGame) return;
+    if (report.seat < 0 || report.seat >= SeatCount || session.before.seatKinds[report.seat] == SeatRemote) return;
+    if (report.kind == TurnReport::Kind::Move && !report.move.accepted) return;
+    session.committed = true;
+    session.localTurn = report;
+}
+
+void netAfterScreen(NetSession& session, const Game& game) {
+    if (!hosting(session) || !session.committed) return;
+    session.committed = false;
+    const TurnReport& turn = session.localTurn;
+    const bool moved = turn.kind == TurnReport::Kind::Move;
+    publish(session, tableLocalCommitted(session.table, session.before, game, turn.seat, moved ? &turn.move : nullptr,
+                                         moved ? nullptr : &turn.exchange));
+    keepTheTable(session);
+    session.before = game;
+    sayTheEnd(session);
+}
+
+std::string netWaitingLine(const NetSession& session, const Game& game) {
+    if (hosting(session)) {
+        if (!remoteToMove(session, game)) return "";
+        const bool italian = game.language == 0;
+        return std::string(italian ? "in attesa di " : "waiting for ") + menuText(5) + " " +
+               std::to_string(seatToMove(game) + 1);
+    }
+    if (!netSessionActive(session) || !session.seat.dealt || session.seat.over) return "";
+    const std::int16_t toMove = seatToMove(game);
+    if (toMove == session.seat.seat && !session.seat.awaiting) return "";
+    const bool italian = game.language == 0;
+    if (toMove == session.seat.seat) return italian ? "in attesa del tavolo" : "waiting for the table";
+    return std::string(italian ? "in attesa di " : "waiting for ") + menuText(5) + " " + std::to_string(toMove + 1);
+}
+
+#endif

@@ -1,0 +1,120 @@
+#include "shell/panel/hint_key.h"
+
+#include <cstdio>
+
+#include "core/trace_sink.h"
+#include "game/game_record.h"
+#include "game/move.h"
+#include "opponent/computer_seat.h"
+#include "opponent/hint.h"
+#include "platform/kit.h"
+#include "shell/session.h"
+
+namespace {
+
+bool personToMove(const Game& game) {
+    const std::int16_t seat = seatToMove(game);
+    return !isComputerSeat(game, seat) && seat == game.currentSeat;
+}
+
+// The move's main word as it reads, tried on copies as CROSS would lay it;
+// "" when it would not be laid.
+std::string wordAsRead(const Game& game, const Screens& screens, const PlannedMove& move) {
+    Game copy = game;
+    Screens copyScreens = screens;
+    if (!setUpHint(copy, copyScreens, move)) return "";
+    TraceSink nothing = TraceSink::nothing();
+    const MoveAt at = moveSetUpBy(currentSeatRecord(copy), copyScreens.cursorRow, copyScreens.cursorCol);
+    const MoveOutcome outcome = playMove(copy, at, nothing);
+    if (!outcome.accepted || outcome.wordCount < 1) return "";
+    const std::string asLaid(outcome.words[0].letters);
+    return outcome.words[0].forwards ? asLaid : std::string(asLaid.rbegin(), asLaid.rend());
+}
+
+// Whether the press comes on the same turn, seat, record and cursors as the
+// hint shown, so that the move shown is the one to set up.
+bool stillAsShown(const ShownHint& shown, const Game& game, const Screens& screens) {
+    return shown.asked && !shown.setUp && shown.found && shown.turnCount == game.turnCount &&
+           shown.seat == game.currentSeat && shown.seatBefore == currentSeatRecord(game) &&
+           shown.cursorRow == screens.cursorRow && shown.cursorCol == screens.cursorCol &&
+           shown.rackMode == screens.rackMode;
+}
+
+void showHint(ShownHint& shown, const Game& game, const Screens& screens) {
+    const OpponentChoice choice = findHint(game, game.currentSeat);
+    shown = ShownHint{};
+    shown.asked = true;
+    shown.turnCount = game.turnCount;
+    shown.seat = game.currentSeat;
+    shown.seatBefore = currentSeatRecord(game);
+    shown.cursorRow = screens.cursorRow;
+    shown.cursorCol = screens.cursorCol;
+    shown.rackMode = screens.rackMode;
+    shown.move = choice.move;
+    shown.wordRead = choice.exchange ? "" : wordAsRead(game, screens, choice.move);
+    shown.found = !shown.wordRead.empty();
+    if (!shown.found) return;
+    const OpponentChoice top = findTopScoringMove(game, game.currentSeat);
+    if (top.exchange || top.move.score <= choice.move.score) return;
+    shown.topWordRead = wordAsRead(game, screens, top.move);
+    shown.topDiffers = !shown.topWordRead.empty();
+    shown.top = top.move;
+}
+
+}  // namespace
+
+void runHintKey(Session& session, const kit::KeyState& keys) {
+    // SELECT has no meaning on the game screen; the hint has a key of its
+    // own (behaviour choice 135).
+    if ((keys.desk & kit::DeskHint) == 0) return;
+    if (session.screens.screenState != ScreenGame || session.screens.paused != 0 || !personToMove(session.game)) return;
+    ShownHint& shown = session.hint;
+    // The first press only shows the move; the second sets it up and counts
+    // it (behaviour choice 204).
+    if (!stillAsShown(shown, session.game, session.screens)) {
+        showHint(shown, session.game, session.screens);
+        return;
+    }
+    shown.found = setUpHint(session.game, session.screens, shown.move);
+    shown.setUp = true;
+}
+
+std::string hintPanelLine(const Session& session) {
+    const ShownHint& shown = session.hint;
+    if (!shown.asked || shown.turnCount != session.game.turnCount || shown.seat != session.game.currentSeat) return "";
+    const bool italian = session.game.language == 0;
+    char text[240];
+    const int used = session.game.hintsUsed[shown.seat];
+    if (!shown.found) {
+        std::snprintf(text, sizeof text, "%s", italian ? "Suggerimento: nessuna mossa" : "Hint: no move");
+        return text;
+    }
+    // The square as the records write it (behaviour choice 157).
+    if (!shown.setUp) {
+        std::snprintf(text, sizeof text,
+                      italian ? "Suggerimento: %s da %s, %d punti (ancora per disporlo)"
+                              : "Hint: %s from %s, %d points (again to set it up)",
+                      shown.wordRead.c_str(), squareName(shown.move.row, shown.move.col).c_str(),
+                      static_cast<int>(shown.move.score));
+        std::string line = text;
+        if (shown.topDiffers) {
+            std::snprintf(text, sizeof text,
+                          italian ? "; punteggio massimo: %s da %s, %d punti" : "; top score: %s from %s, %d points",
+                          shown.topWordRead.c_str(), squareName(shown.top.row, shown.top.col).c_str(),
+                          static_cast<int>(shown.top.score));
+            line += text;
+        }
+        return line;
+    }
+    // The tiles it lays as they show on the board (a joker in small letters).
+    std::string tiles;
+    for (int k = 0; k < shown.move.tileCount && k < RackSize; ++k) {
+        const std::uint8_t code = shown.move.tiles[k];
+        tiles += code == '0' || code == '1' ? static_cast<char>(shown.move.jokerLetters[code - '0'] | 0x20)
+                                            : static_cast<char>(code);
+    }
+    std::snprintf(text, sizeof text, italian ? "Suggerimento %d: %s da %s, %d punti" : "Hint %d: %s from %s, %d points",
+                  used, tiles.c_str(), squareName(shown.move.row, shown.move.col).c_str(),
+                  static_cast<int>(shown.move.score));
+    return text;
+}
