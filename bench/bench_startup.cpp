@@ -1,7 +1,11 @@
 // Start-up against the dictionary load: the whole road from process start
 // to the first title frame (the real game, headless, trace to /dev/null)
-// may take at most 1.5 times the dictionary load alone, measured in the
-// same run. Measured in turn, pair by pair, so both meet the same machine.
+// against the dictionary load alone, measured in the same run, in turn, pair
+// by pair, so both meet the same machine. Since the load's trace goes out in
+// blocks rather than a write a word, the load is about 3 ms of a start-up of
+// about 21 ms: the rest (the fonts, the board's picture, the first frames)
+// is what the start-up is, and the limit only catches a start-up that grows
+// past it (docs/benchmarks.md).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,7 +23,7 @@ extern char** environ;
 
 namespace {
 
-constexpr double StartupLimitRatio = 1.5;
+constexpr double StartupLimitRatio = 10.0;
 
 // The title menus are first drawn in frame 3; the quit request when frame 4
 // begins ends the run right after that picture is shown.

@@ -36,22 +36,33 @@ char* appendBytes(char* out, const char* bytes, std::size_t length) {
     return out + length;
 }
 
-// "r j k WORD\n", flushed: one per word stored.
-void traceStoredWord(int r, int j, std::size_t k, const char* word, std::size_t length) {
-    // Stored words are at most 13 bytes long, so the line always fits.
-    char buffer[64];
-    char* out = buffer;
-    out = appendNumber(out, static_cast<std::size_t>(r));
-    *out++ = ' ';
-    out = appendNumber(out, static_cast<std::size_t>(j));
-    *out++ = ' ';
-    out = appendNumber(out, k);
-    *out++ = ' ';
-    out = appendBytes(out, word, length);
-    *out++ = '\n';
-    traceBytes(buffer, static_cast<std::size_t>(out - buffer));
-    flushTrace();
-}
+// The load's trace, "r j k WORD\n" for each word stored, gathered into
+// blocks so that a hundred thousand lines are a few dozen writes; the bytes
+// are the same, and the load's last line flushes them.
+struct StoredWordTrace {
+    static constexpr std::size_t Capacity = 64 * 1024;
+    std::unique_ptr<char[]> block = std::make_unique<char[]>(Capacity);
+    std::size_t used = 0;
+
+    void add(int r, int j, std::size_t k, const char* word, std::size_t length) {
+        // Stored words are at most 13 bytes long, so a line is under 64 bytes.
+        if (used + 64 > Capacity) write();
+        char* out = block.get() + used;
+        out = appendNumber(out, static_cast<std::size_t>(r));
+        *out++ = ' ';
+        out = appendNumber(out, static_cast<std::size_t>(j));
+        *out++ = ' ';
+        out = appendNumber(out, k);
+        *out++ = ' ';
+        out = appendBytes(out, word, length);
+        *out++ = '\n';
+        used = static_cast<std::size_t>(out - block.get());
+    }
+    void write() {
+        if (used > 0) traceBytes(block.get(), used);
+        used = 0;
+    }
+};
 
 }  // namespace
 
@@ -71,6 +82,7 @@ void loadDictionary(LanguageIndex language) {
     Dictionary loaded;
     LineCursor cursor{text.get()};
     cursor.advance();
+    StoredWordTrace wordTrace;
     for (int r = 0; r < DictionaryLengths; ++r) {
         for (int j = 0; j < DictionaryLetters; ++j) {
             DictionaryList& list = loaded.lists[r][j];
@@ -89,12 +101,13 @@ void loadDictionary(LanguageIndex language) {
                 std::memmove(word, line, length);
                 word[length] = '\0';
                 packedLength += length + 1;
-                traceStoredWord(r, j, list.count, word, length);
+                wordTrace.add(r, j, list.count, word, length);
                 ++list.count;
             }
             list.end = packedLength;
         }
     }
+    wordTrace.write();
     // Into a block of its own size; the text, with what the filing left, goes.
     loaded.words.assign(packedWords, packedWords + packedLength);
     text.reset();
