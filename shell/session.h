@@ -13,7 +13,7 @@
 #include "shell/panel/move_preview.h"
 #include "shell/panel/pointing.h"
 #include "shell/replay/left_game_review.h"
-#include "shell/replay/replay_session.h"
+#include "shell/replay/replay_state.h"
 
 struct Session {
     Game game;
@@ -24,7 +24,7 @@ struct Session {
     ShownHint hint;            // shell/panel/hint_key.h
     MovePreviewCache preview;  // shell/panel/move_preview.h
     CompanionPanel panel;      // shell/panel/companion_panel.h
-    ReplaySession replay;      // shell/replay/replay_session.h
+    ReplaySession replay;      // shell/replay/replay_state.h
     MoveEntry moveEntry;       // shell/panel/pointing.h: a move typed or pointed at (behaviour choices 155 and 158)
     NetSession net;            // shell/net/net_session.h: a game played from other machines
     ReviewRun leftGameReview;  // shell/replay/left_game_review.h: the game just left, reviewed for the title's panel

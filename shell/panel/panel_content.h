@@ -7,30 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/panel/panel_inputs.h"
 #include "shell/panel/panel_view.h"
-#include "shell/panel/word_line.h"
-
-// What the person typing and pointing asks of the panel.
-struct ReviewRun;
-
-struct PanelChoices {
-    WordLineText typing;                  // the word line's lines; empty while it is closed
-    bool wholeBoard = false;              // the board large, the rack below it
-    bool wholeHistory = false;            // the whole history in place of the rest
-    bool refusalStands = false;           // the move set up is the one last refused
-    const ReviewRun* leftGame = nullptr;  // the review of the game just left, for the title
-};
 
 struct Session;
-
-struct PanelInputs {
-    std::uint32_t held = 0;  // the real buttons held on this frame
-    bool controllerAttached = false;
-    bool touchButtons = false;  // the page's touch buttons shown: the keys go by their names
-    bool wordCheck = true;
-    bool unseenShown = false;
-    PanelChoices choices;
-};
 
 // What the window's title says while the panel is hidden: the word line,
 // or why the move set up was refused; "" for nothing.

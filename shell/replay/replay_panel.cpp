@@ -8,7 +8,7 @@
 #include "lang/language.h"
 #include "platform/kit.h"
 #include "shell/panel/panel_words.h"
-#include "shell/replay/replay_session.h"
+#include "shell/replay/replay_state.h"
 #include "shell/replay/replay_words.h"
 #include "shell/replay/review_panel.h"
 #include "shell/replay/review_words.h"

@@ -3,8 +3,10 @@
 // the title, why a record could not be replayed.
 #pragma once
 
-#include "shell/panel/panel_content.h"
+#include "shell/panel/panel_inputs.h"
 #include "shell/panel/panel_view.h"
+
+struct Session;
 
 PanelView buildReplayPanel(const Session& session, const PanelInputs& inputs);
 

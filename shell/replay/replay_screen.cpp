@@ -7,7 +7,6 @@
 #include "lang/menu_strings.h"
 #include "platform/kit.h"
 #include "shell/panel/panel_words.h"
-#include "shell/replay/replay_session.h"
 #include "shell/replay/replay_words.h"
 
 namespace {

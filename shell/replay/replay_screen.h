@@ -6,8 +6,7 @@
 #include <cstdint>
 
 #include "shell/panel/panel_view.h"
-
-struct ReplaySession;
+#include "shell/replay/replay_state.h"
 
 // Where the board lies on the screen, for the tests' regions.
 inline constexpr int ReplayBoardLeft = 8;

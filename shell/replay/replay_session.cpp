@@ -123,8 +123,3 @@ void runReplayScreen(Session& session, const kit::KeyState& keys) {
     if ((keys.pressed & kit::BtnRight) != 0 && replay.step < lastStep(replay)) replay.step += 1;
     drawReplayScreen(replay, session.game.language);
 }
-
-const RecordTurn* replayTurnShown(const ReplaySession& replay) {
-    if (replay.step == 0 || replay.step > replay.record.turns.size()) return nullptr;
-    return &replay.record.turns[replay.step - 1];
-}
