@@ -66,13 +66,14 @@ OpponentPosition withBothJokers(OpponentPosition position) {
 }
 
 // The shared mid-game positions, their games' trace sent to /dev/null.
-std::vector<OpponentPosition> benchmarkPositions() {
+std::vector<OpponentPosition> benchmarkPositions(OpponentLanguage& words) {
     bench_support::TraceToNull trace;
-    return midGamePositions(PositionsPerLanguage);
+    return midGamePositions(fullLexicon(words), words.leave, PositionsPerLanguage);
 }
 
 // Times every search; fills the processor-time and the real-time figures.
-void timeSearches(const std::vector<OpponentPosition>& positions, Latencies& processor, Latencies& real, long& moves) {
+void timeSearches(OpponentLanguage& words, const std::vector<OpponentPosition>& positions, Latencies& processor,
+                  Latencies& real, long& moves) {
     std::vector<double> processorMs, realMs;
     processorMs.reserve(positions.size());
     realMs.reserve(positions.size());
@@ -81,7 +82,7 @@ void timeSearches(const std::vector<OpponentPosition>& positions, Latencies& pro
         const auto start = std::chrono::steady_clock::now();
         const double startSeconds = bench_support::threadSeconds();
         MoveSearch search;
-        startMoveSearch(search, position, lexicon, rackLeave);
+        startMoveSearch(search, position, fullLexicon(words), words.leave);
         while (!continueMoveSearch(search, 1L << 40)) {
         }
         const OpponentChoice choice = moveSearchResult(search);
@@ -96,16 +97,17 @@ void timeSearches(const std::vector<OpponentPosition>& positions, Latencies& pro
 
 void runBestMove(benchmark::State& state, const char* language, bool bothJokers) {
     std::string problem;
-    if (!loadSelfPlayLanguage(bench_support::GameDir, language, problem)) {
+    OpponentLanguage words;
+    if (!loadSelfPlayLanguage(bench_support::GameDir, language, words, problem)) {
         state.SkipWithError(problem.c_str());
         return;
     }
-    std::vector<OpponentPosition> positions = benchmarkPositions();
+    std::vector<OpponentPosition> positions = benchmarkPositions(words);
     if (bothJokers)
         for (OpponentPosition& position : positions) position = withBothJokers(position);
     Latencies processor, real;
     long moves = 0;
-    for (auto _ : state) timeSearches(positions, processor, real, moves);
+    for (auto _ : state) timeSearches(words, positions, processor, real, moves);
     state.counters["positions"] = static_cast<double>(positions.size());
     state.counters["moves_found"] = static_cast<double>(moves);
     state.counters["p50_ms"] = processor.p50Ms;

@@ -27,6 +27,7 @@ struct ReviewSetUp {
     int language = -1;
     recorded_game::RecordedGame played;
     std::vector<ReplayStep> steps;
+    OpponentLanguage words;  // the language's indexes and leave table, which rules.words points into
     ReviewRules rules;
 };
 
@@ -49,16 +50,16 @@ const ReviewSetUp& reviewSetUp(int language) {
     currentGame.language = static_cast<std::int16_t>(language);
     bench_support::TraceToNull trace;
     loadLanguageResources(currentGame.language);
-    rebuildLexicon(currentGame.language);
+    setUp.words = openOpponentLanguage(currentGame.language);
     // Games of two seats end at about 50 turns; four Beginners' last 55 to 60.
     const std::vector<PlayLevel> levels(4, PlayLevel::Beginner);
     for (std::uint32_t deal = 1; deal < 100; ++deal) {
-        setUp.played =
-            recorded_game::playRecordedGame(levels, currentLevelWords(), 7000 + deal, static_cast<int>(ReviewedTurns));
+        setUp.played = recorded_game::playRecordedGame(levels, levelWordsOf(setUp.words), 7000 + deal,
+                                                       static_cast<int>(ReviewedTurns));
         if (setUp.played.record.turns.size() >= ReviewedTurns) break;
     }
     replaySteps(setUp.played.record, setUp.steps);
-    setUp.rules.words = currentLevelWords();
+    setUp.rules.words = levelWordsOf(setUp.words);
     setUp.rules.premiums = currentGame.premiums;
     std::copy(std::begin(LetterValues), std::end(LetterValues), setUp.rules.letterValues);
     setUp.language = language;

@@ -90,8 +90,8 @@ const LanguageSetUp& languageSetUp(int language) {
         loadDictionary(currentGame.language);
     }
     setUp.graph = buildLexiconFromDictionary();
-    rebuildLexicon(currentGame.language);
-    setUp.vocabulary = currentVocabulary();
+    OpponentLanguage words = openOpponentLanguage(currentGame.language);
+    setUp.vocabulary = commonLexicon(words);
     setUp.leave = loadRackLeave((std::string("sys/lang/lve.") + languageCode(currentGame.language)).c_str());
     const std::string letters = readAll(std::string("sys/lang/let.") + languageCode(currentGame.language));
     const PremiumGrid premiums = opponent_games::premiumTable(readAll("sys/table.txt"));
@@ -131,15 +131,15 @@ void VocabularyIndexBuild(benchmark::State& state) {
     languageSetUp(static_cast<int>(state.range(0)));
     double worstMs = 0;
     for (auto _ : state) {
-        rebuildLexicon(currentGame.language);  // drops the vocabulary's index
+        OpponentLanguage words = openOpponentLanguage(currentGame.language);  // no vocabulary's index yet
         const double begins = bench_support::threadSeconds();
-        benchmark::DoNotOptimize(currentVocabulary().root);
+        benchmark::DoNotOptimize(commonLexicon(words).root);
         const double ms = (bench_support::threadSeconds() - begins) * 1e3;
         worstMs = std::max(worstMs, ms);
         state.SetIterationTime(ms / 1e3);
     }
     state.counters["worst_ms"] = worstMs;
-    state.counters["words"] = static_cast<double>(currentVocabulary().wordCount);
+    state.counters["words"] = static_cast<double>(setUp.vocabulary.wordCount);
 }
 
 // ---- Listing every move with both jokers --------------------------------------

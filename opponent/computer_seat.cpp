@@ -1,13 +1,10 @@
 #include "opponent/computer_seat.h"
 
-#include "opponent/computer_turn.h"
-#include "opponent/opponent_language.h"
-
-void computerSeatsNewGame(const Game& game, Screens& screens) {
-    dropComputerTurn(game, screens);
+void computerSeatsNewGame(ComputerTurn& turn, OpponentLanguage& words, const Game& game, Screens& screens) {
+    dropComputerTurn(turn, game, screens);
     for (std::int16_t seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
         if (isComputerSeat(game, seat)) {
-            lexiconReady();
+            lexiconReady(words);
             break;
         }
 }
@@ -16,8 +13,7 @@ bool isComputerSeat(const Game& game, std::int16_t seat) {
     return seat >= 0 && seat < SeatCount && game.seatKinds[seat] == SeatComputer;  // behaviour choice 14
 }
 
-SeatButtons computerOrRealButtons(Game& game, Screens& screens, std::int16_t seat, SeatButtons real) {
-    return isComputerSeat(game, seat) ? stepComputerTurn(game, screens, seat, real) : real;
+SeatButtons computerOrRealButtons(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
+                                  std::int16_t seat, SeatButtons real) {
+    return isComputerSeat(game, seat) ? stepComputerTurn(turn, words, game, screens, seat, real) : real;
 }
-
-void installComputerOpponent() { followLanguageSwitches(); }

@@ -6,6 +6,8 @@
 #include "core/game.h"
 #include "core/screens.h"
 #include "game/seat_buttons.h"
+#include "opponent/computer_turn.h"
+#include "opponent/opponent_language.h"
 
 // A seat of kind 0 ("CPU") is played by the computer, a seat of kind 1
 // ("Human") with the buttons (behaviour choice 14).
@@ -13,13 +15,11 @@ bool isComputerSeat(const Game& game, std::int16_t seat);
 
 // The buttons of the seat to move: the computer's for its seats, the real
 // ones for everybody else.
-SeatButtons computerOrRealButtons(Game& game, Screens& screens, std::int16_t seat, SeatButtons real);
+SeatButtons computerOrRealButtons(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
+                                  std::int16_t seat, SeatButtons real);
 
 // A new game: a turn of the last one is dropped, and the word index of the
 // language is built now if a computer plays (in a window: begun, beside the
 // game), so that no frame of its turns waits for it (behaviour choices 48
 // and 69).
-void computerSeatsNewGame(const Game& game, Screens& screens);
-
-// The word index and leave table follow every language switch from now on.
-void installComputerOpponent();
+void computerSeatsNewGame(ComputerTurn& turn, OpponentLanguage& words, const Game& game, Screens& screens);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/program_state.h"
 #include "game/move.h"
 #include "game/turn_input.h"
 #include "game/turn_report.h"
@@ -20,25 +19,7 @@
 
 namespace {
 
-struct ComputerTurn {
-    ComputerTurnPhase phase = ComputerTurnPhase::Idle;
-    std::int16_t seat = 0;
-    std::int16_t turnCount = 0;  // the turn this is; it is over when turnCount moves on
-    long frames = 0;
-    LevelSearch search;
-    OpponentChoice choice;
-    std::vector<SeatButtons> script;
-    std::size_t next = 0;
-};
-
-ComputerTurn turn;
-ComputerChooser chooser = nullptr;
-
-// Back to program start: no turn under way. A chooser a test put in stays.
-void resetComputerTurn() { turn = ComputerTurn{}; }
-
-void begin(const Game& game, std::int16_t seat) {
-    registerProgramStateReset(resetComputerTurn);
+void begin(ComputerTurn& turn, OpponentLanguage& words, const Game& game, std::int16_t seat) {
     turn.phase = ComputerTurnPhase::Searching;
     turn.seat = seat;
     turn.turnCount = game.turnCount;
@@ -47,17 +28,17 @@ void begin(const Game& game, std::int16_t seat) {
     turn.next = 0;
     turn.choice = OpponentChoice{};
     const OpponentPosition position = seatPosition(game, seat);
-    if (chooser != nullptr) {
-        turn.choice = chooser(position);
+    if (turn.chooser != nullptr) {
+        turn.choice = turn.chooser(position);
         turn.search.done = true;
     } else {
-        startLevelSearch(turn.search, game.seatLevels[seat], position, currentLevelWords(), positionSeed(position));
+        startLevelSearch(turn.search, game.seatLevels[seat], position, levelWordsOf(words), positionSeed(position));
     }
 }
 
 // Our own fault: the move the computer chose is not the one the rules take.
 // One line, then the exchange; never a second try (behaviour choice 35).
-void giveUpMove(const Game& game, const Screens& screens, const char* what) {
+void giveUpMove(ComputerTurn& turn, const Game& game, const Screens& screens, const char* what) {
     std::fprintf(stderr, "lexitura: the computer's move for player %d %s (%s); it exchanges instead\n", turn.seat + 1,
                  what, describeMove(turn.choice.move).c_str());
     std::fflush(stderr);
@@ -66,12 +47,12 @@ void giveUpMove(const Game& game, const Screens& screens, const char* what) {
     turn.next = 0;
 }
 
-SeatButtons playScript(Game& game, const Screens& screens) {
+SeatButtons playScript(ComputerTurn& turn, Game& game, const Screens& screens) {
     if (turn.next >= turn.script.size()) {
         // Every frame has been played and the turn is still ours: the
         // last press was refused.
         if (turn.phase == ComputerTurnPhase::Playing && !turn.choice.exchange) {
-            giveUpMove(game, screens, "was refused by the rules");
+            giveUpMove(turn, game, screens, "was refused by the rules");
         } else {
             // The exchange itself cannot be refused; should it ever not pass
             // the turn, the rack is exchanged directly rather than stalling.
@@ -84,7 +65,7 @@ SeatButtons playScript(Game& game, const Screens& screens) {
     const bool commit = turn.next + 1 == turn.script.size();
     if (commit && turn.phase == ComputerTurnPhase::Playing && !turn.choice.exchange &&
         !holdsPlannedMove(moveSetUpBy(game.seats[turn.seat], screens.cursorRow, screens.cursorCol), turn.choice.move)) {
-        giveUpMove(game, screens, "could not be set up with the buttons");
+        giveUpMove(turn, game, screens, "could not be set up with the buttons");
         return SeatButtons{};
     }
     ++turn.next;
@@ -128,15 +109,16 @@ void fastForward(Game& game, Screens& screens, std::vector<SeatButtons>& script,
 
 }  // namespace
 
-SeatButtons stepComputerTurn(Game& game, Screens& screens, std::int16_t seat, SeatButtons real) {
+SeatButtons stepComputerTurn(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
+                             std::int16_t seat, SeatButtons real) {
     if (turn.phase != ComputerTurnPhase::Idle && (turn.seat != seat || turn.turnCount != game.turnCount))
         turn.phase = ComputerTurnPhase::Idle;  // the last turn has passed
     if (seat < 0 || seat >= SeatCount) return SeatButtons{};
     if (turn.phase == ComputerTurnPhase::Idle) {
         // The word index of a large list may still be on its way: the turn
         // begins once it is there, START pausing meanwhile (behaviour choice 69).
-        if (!lexiconReady()) return (real.pressed & kit::BtnStart) ? SeatButtons{0, kit::BtnStart} : SeatButtons{};
-        begin(game, seat);
+        if (!lexiconReady(words)) return (real.pressed & kit::BtnStart) ? SeatButtons{0, kit::BtnStart} : SeatButtons{};
+        begin(turn, words, game, seat);
     }
 
     // START pauses as for a person; the turn waits.
@@ -147,23 +129,23 @@ SeatButtons stepComputerTurn(Game& game, Screens& screens, std::int16_t seat, Se
     switch (turn.phase) {
         case ComputerTurnPhase::Searching:
             if (!turn.search.done) continueLevelSearch(turn.search, MoveSearchWorkPerFrame);
-            if (turn.search.done && turn.frames >= thinkFramesOf(turnPace())) {
-                if (chooser == nullptr) turn.choice = levelSearchResult(turn.search);
+            if (turn.search.done && turn.frames >= thinkFramesOf(turn.pace)) {
+                if (turn.chooser == nullptr) turn.choice = levelSearchResult(turn.search);
                 const TurnStart start = turnStartFrom(game.seats[seat], screens);
                 turn.script = turn.choice.exchange ? scriptExchange(start, false) : scriptMove(start, turn.choice.move);
                 turn.next = 0;
                 turn.phase = ComputerTurnPhase::Playing;
                 // A quicker pace (behaviour choice 86): the presses at once;
                 // an instant turn commits in this very frame.
-                if (turnPace() != TurnPace::Normal) {
-                    fastForward(game, screens, turn.script, turnPace() == TurnPace::Quick ? QuickShowFrames : 0);
-                    if (turnPace() == TurnPace::Instant) buttons = playScript(game, screens);
+                if (turn.pace != TurnPace::Normal) {
+                    fastForward(game, screens, turn.script, turn.pace == TurnPace::Quick ? QuickShowFrames : 0);
+                    if (turn.pace == TurnPace::Instant) buttons = playScript(turn, game, screens);
                 }
             }
             break;
         case ComputerTurnPhase::Playing:
         case ComputerTurnPhase::Exchanging:
-            buttons = playScript(game, screens);
+            buttons = playScript(turn, game, screens);
             break;
         default:
             break;
@@ -171,7 +153,7 @@ SeatButtons stepComputerTurn(Game& game, Screens& screens, std::int16_t seat, Se
     return buttons;
 }
 
-void dropComputerTurn(const Game& game, Screens& screens) {
+void dropComputerTurn(ComputerTurn& turn, const Game& game, Screens& screens) {
     // A turn's presses always end in browse mode; one cut short (left
     // through the pause overlay) is put there, as it would have finished
     // (behaviour choice 35).
@@ -181,9 +163,3 @@ void dropComputerTurn(const Game& game, Screens& screens) {
     turn.script.clear();
     turn.next = 0;
 }
-
-ComputerTurnPhase computerTurnPhase() { return turn.phase; }
-long computerTurnFrames() { return turn.frames; }
-const OpponentChoice& computerTurnChoice() { return turn.choice; }
-
-void overrideComputerChooser(ComputerChooser replacement) { chooser = replacement; }

@@ -19,29 +19,44 @@
 // (behaviour choice 35).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/game.h"
 #include "core/screens.h"
 #include "game/seat_buttons.h"
+#include "opponent/opponent_language.h"
 #include "opponent/planned_move.h"
+#include "opponent/play_level.h"
 #include "opponent/position.h"
+#include "opponent/turn_pacing.h"
 
 enum class ComputerTurnPhase { Idle, Searching, Playing, Exchanging, Stuck };
 
-// One frame of the computer's turn for the seat to move: the buttons the
-// game screen is to act on.
-SeatButtons stepComputerTurn(Game& game, Screens& screens, std::int16_t seat, SeatButtons real);
-// Drops a turn under way (a new game, or a test starting over). A rack
-// panel mode the turn had entered is left again, so nothing stays half-done.
-void dropComputerTurn(const Game& game, Screens& screens);
-
-// What the machine is doing, frames stepped in the current turn, and what
-// the current (or last) turn chose.
-ComputerTurnPhase computerTurnPhase();
-long computerTurnFrames();
-const OpponentChoice& computerTurnChoice();
-
 // Tests: a chooser that stands in for the search (nullptr: the search).
 using ComputerChooser = OpponentChoice (*)(const OpponentPosition& position);
-void overrideComputerChooser(ComputerChooser chooser);
+
+// The computer's turn under way and how it is paced: a field of the
+// Session, so two programs side by side each play their own.
+struct ComputerTurn {
+    ComputerTurnPhase phase = ComputerTurnPhase::Idle;
+    std::int16_t seat = 0;
+    std::int16_t turnCount = 0;  // the turn this is; it is over when turnCount moves on
+    long frames = 0;             // frames stepped in this turn
+    LevelSearch search;
+    OpponentChoice choice;  // what the current (or last) turn chose
+    std::vector<SeatButtons> script;
+    std::size_t next = 0;
+    // The pace of the turns from the next stage on (opponent/turn_pacing.h).
+    TurnPace pace = TurnPace::Normal;
+    ComputerChooser chooser = nullptr;
+};
+
+// One frame of the computer's turn for the seat to move: the buttons the
+// game screen is to act on. The search plays with `words`.
+SeatButtons stepComputerTurn(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
+                             std::int16_t seat, SeatButtons real);
+// Drops a turn under way (a new game, or a test starting over). A rack
+// panel mode the turn had entered is left again, so nothing stays half-done.
+void dropComputerTurn(ComputerTurn& turn, const Game& game, Screens& screens);

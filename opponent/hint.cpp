@@ -10,15 +10,15 @@
 #include "opponent/position.h"
 #include "opponent/rack_leave.h"
 
-OpponentChoice findHint(const Game& game, int seat) {
+OpponentChoice findHint(const Game& game, int seat, OpponentLanguage& words) {
     const OpponentPosition position = seatPosition(game, seat);
-    return chooseLevelMove(PlayLevel::Strong, position, currentLevelWords(), positionSeed(position));
+    return chooseLevelMove(PlayLevel::Strong, position, levelWordsOf(words), positionSeed(position));
 }
 
-OpponentChoice findTopScoringMove(const Game& game, int seat) {
+OpponentChoice findTopScoringMove(const Game& game, int seat, OpponentLanguage& words) {
     // Every leave worth nothing: the search then goes by points alone.
     const RackLeave byPoints{};
-    return chooseMove(seatPosition(game, seat), *currentLevelWords().full, byPoints);
+    return chooseMove(seatPosition(game, seat), fullLexicon(words), byPoints);
 }
 
 bool setUpHint(Game& game, Screens& screens, const PlannedMove& move) {

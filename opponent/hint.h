@@ -7,15 +7,16 @@
 
 #include "core/game.h"
 #include "core/screens.h"
+#include "opponent/opponent_language.h"
 #include "opponent/planned_move.h"
 
 // The strong level's choice for the rack of the given seat (an exchange
 // when there is no move).
-OpponentChoice findHint(const Game& game, int seat);
+OpponentChoice findHint(const Game& game, int seat, OpponentLanguage& words);
 
 // The move that scores most for the rack of the given seat, whatever it
 // leaves (an exchange when there is no move).
-OpponentChoice findTopScoringMove(const Game& game, int seat);
+OpponentChoice findTopScoringMove(const Game& game, int seat, OpponentLanguage& words);
 
 // Sets the move up for game.currentSeat, the rack panel browsing, and
 // counts the hint for the seat; false (and nothing set up or counted) when

@@ -33,10 +33,6 @@ struct Lexicon {
     std::size_t wordCount = 0;         // findable words of letters "A".."Z" it holds
 };
 
-// The index of the current language: use currentLexicon() (opponent_language.h),
-// which builds it after a language load.
-inline Lexicon lexicon;
-
 // Builds the graph of the given words and their reversals. Only words of 2
 // to 13 letters "A".."Z" are taken; duplicates are harmless.
 Lexicon buildLexicon(const std::vector<std::string>& words);

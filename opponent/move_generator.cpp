@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "opponent/generator_setup.h"
-#include "opponent/opponent_language.h"
 
 std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave,
                                         bool forwardsOnly) {
@@ -15,8 +14,4 @@ std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const 
     collector.all = &moves;
     for (const MoveStart& start : moveStarts(*setup)) collectMovesFrom(*setup, start, collector);
     return moves;
-}
-
-std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position) {
-    return listLegalMoves(position, currentLexicon(), rackLeave);
 }

@@ -16,5 +16,3 @@
 // With forwardsOnly, only the moves whose every word it forms reads forwards.
 std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave,
                                         bool forwardsOnly = false);
-// The same with the current language's index and leave table.
-std::vector<PlannedMove> listLegalMoves(const OpponentPosition& position);

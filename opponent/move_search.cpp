@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include "opponent/opponent_language.h"
-
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave,
                      int keep, bool forwardsOnly) {
     search.position = position;
@@ -23,10 +21,6 @@ void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const
     search.collector = MoveCollector{};
     search.collector.keep = std::max(keep, 1);
     search.done = search.starts.empty();
-}
-
-void startMoveSearch(MoveSearch& search, const OpponentPosition& position) {
-    startMoveSearch(search, position, currentLexicon(), rackLeave);
 }
 
 bool continueMoveSearch(MoveSearch& search, long workBudget) {
@@ -70,8 +64,4 @@ OpponentChoice chooseMove(const OpponentPosition& position, const Lexicon& graph
     while (!continueMoveSearch(search, MoveSearchWorkPerFrame)) {
     }
     return moveSearchResult(search);
-}
-
-OpponentChoice chooseMove(const OpponentPosition& position) {
-    return chooseMove(position, currentLexicon(), rackLeave);
 }

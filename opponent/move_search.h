@@ -31,14 +31,12 @@ struct MoveSearch {
 };
 
 // Prepares the search of the position with the given index and leave table
-// (both must stay alive and unchanged until the search is done), or with
-// the current language's.
+// (both must stay alive and unchanged until the search is done).
 // With keep above 1 the search also keeps that many of the best moves
 // (collector.top, in the order of the choice); with forwardsOnly it sees
 // only the moves whose every word it forms reads forwards.
 void startMoveSearch(MoveSearch& search, const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave,
                      int keep = 1, bool forwardsOnly = false);
-void startMoveSearch(MoveSearch& search, const OpponentPosition& position);
 // Goes on with the search for about workBudget units (at least one step);
 // true when it is done.
 bool continueMoveSearch(MoveSearch& search, long workBudget);
@@ -51,6 +49,5 @@ bool continueMoveListing(MoveSearch& search, long workBudget, std::vector<Planne
 // move is worth more than exchanging.
 OpponentChoice moveSearchResult(const MoveSearch& search);
 // The whole search in one call, with the given index and leave table (as
-// for startMoveSearch) or with the current language's.
+// for startMoveSearch).
 OpponentChoice chooseMove(const OpponentPosition& position, const Lexicon& graph, const RackLeave& leave);
-OpponentChoice chooseMove(const OpponentPosition& position);

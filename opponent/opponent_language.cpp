@@ -7,29 +7,48 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
-#include "core/program_state.h"
 #include "lang/language.h"
-#include "lang/language_resources.h"
 #include "lang/text_file.h"
 #include "opponent/rack_leave.h"
 #include "platform/kit.h"
 
-namespace {
+// The index built on a thread of its own from a copy of the word list, so a
+// language load meanwhile never changes what it reads (behaviour choice 69);
+// the vocabulary's index after it, so that no frame of the game builds
+// that either (behaviour choice 117). Every copy of the language's record
+// shares it; the last one to let go calls it off.
+struct IndexBuild {
+    Dictionary words;
+    std::shared_ptr<const Lexicon> built;
+    std::vector<std::string> common;
+    std::shared_ptr<const Lexicon> builtCommon;
+    std::atomic<bool> done{false};
+    std::atomic<bool> cancelled{false};
+    std::once_flag joined;
+    std::thread worker;
 
-bool lexiconBuilt = false;         // `lexicon` is the loaded language's
-LanguageIndex loadedLanguage = 0;  // the language the index is built for
-Lexicon vocabulary;
-bool vocabularyBuilt = false;
+    IndexBuild() = default;
+    IndexBuild(const IndexBuild&) = delete;
+    IndexBuild& operator=(const IndexBuild&) = delete;
+    // At the program's exit too: the thread is called off and waited for.
+    ~IndexBuild() {
+        cancelled = true;
+        if (worker.joinable()) worker.join();
+    }
+};
+
+namespace {
 
 // The words of the common vocabulary, sys/lang/voc.<code>, one a line;
 // none when the file is missing or unreadable.
-std::vector<std::string> vocabularyWords() {
-    const std::string path = languageFilePath("voc", loadedLanguage);
+std::vector<std::string> vocabularyWords(LanguageIndex language) {
+    const std::string path = languageFilePath("voc", language);
     std::string problem;
     std::vector<std::string> words;
     if (const std::unique_ptr<char[]> text = readTextFile(path.c_str(), MaxDictionaryBytes, problem)) {
@@ -43,35 +62,11 @@ std::vector<std::string> vocabularyWords() {
     return words;
 }
 
-// The index built on a thread of its own from a copy of the word list, so a
-// language load meanwhile never changes what it reads (behaviour choice 69);
-// the vocabulary's index after it, so that no frame of the game builds
-// that either (behaviour choice 117).
-struct IndexBuild {
-    Dictionary words;
-    Lexicon built;
-    std::vector<std::string> common;
-    Lexicon builtCommon;
-    std::atomic<bool> done{false};
-    std::atomic<bool> cancelled{false};
-    std::thread worker;
-
-    IndexBuild() = default;
-    IndexBuild(const IndexBuild&) = delete;
-    IndexBuild& operator=(const IndexBuild&) = delete;
-    // At the program's exit too: the thread is called off and waited for.
-    ~IndexBuild() {
-        cancelled = true;
-        if (worker.joinable()) worker.join();
-    }
-};
-std::unique_ptr<IndexBuild> building;
-
 // Starts the build beside the game; false when no thread can be had.
-bool startBuild() {
-    auto build = std::make_unique<IndexBuild>();
+bool startBuild(OpponentLanguage& words) {
+    auto build = std::make_shared<IndexBuild>();
     build->words = dictionary;
-    build->common = vocabularyWords();
+    build->common = vocabularyWords(words.language);
     IndexBuild* const job = build.get();
     // The quit signals stay for the main thread, whose waits they end.
     sigset_t quitSignals, before;
@@ -80,9 +75,10 @@ bool startBuild() {
     pthread_sigmask(SIG_BLOCK, &quitSignals, &before);
     try {
         build->worker = std::thread([job] {
-            job->built = buildLexiconFromDictionary(job->words, &job->cancelled);
+            job->built = std::make_shared<const Lexicon>(buildLexiconFromDictionary(job->words, &job->cancelled));
             job->words = Dictionary{};
-            if (!job->cancelled.load(std::memory_order_relaxed)) job->builtCommon = buildLexicon(job->common);
+            if (!job->cancelled.load(std::memory_order_relaxed))
+                job->builtCommon = std::make_shared<const Lexicon>(buildLexicon(job->common));
             job->common.clear();
             job->done.store(true, std::memory_order_release);
         });
@@ -91,83 +87,59 @@ bool startBuild() {
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (!build) return false;
-    building = std::move(build);
+    words.building = std::move(build);
     return true;
 }
 
-void takeBuiltIndex() {
-    building->worker.join();
-    lexicon = std::move(building->built);
-    if (!vocabularyBuilt) {
-        vocabulary = std::move(building->builtCommon);
-        vocabularyBuilt = true;
-    }
-    building.reset();
-    lexiconBuilt = true;
-}
-
-// Back to program start: no index, the zero leave table.
-void resetOpponentLanguage() {
-    building.reset();
-    lexicon = Lexicon{};
-    lexiconBuilt = false;
-    vocabulary = Lexicon{};
-    vocabularyBuilt = false;
-    rackLeave = RackLeave{};
-    loadedLanguage = 0;
+// Waits for the build under way and takes what it made; a copy that took
+// it first left the thread joined.
+void takeBuiltIndex(OpponentLanguage& words) {
+    IndexBuild& build = *words.building;
+    std::call_once(build.joined, [&build] { build.worker.join(); });
+    words.full = build.built;
+    if (!words.common) words.common = build.builtCommon;
+    words.building.reset();
 }
 
 }  // namespace
 
-void rebuildLexicon(LanguageIndex language) {
-    registerProgramStateReset(resetOpponentLanguage);
-    loadedLanguage = language;
-    building.reset();  // a build of the language before is called off
-    lexicon = Lexicon{};
-    lexiconBuilt = false;
-    vocabulary = Lexicon{};
-    vocabularyBuilt = false;
+OpponentLanguage openOpponentLanguage(LanguageIndex language) {
+    OpponentLanguage words;
+    words.language = language;
     const std::string path = languageFilePath("lve", language);
-    rackLeave = loadRackLeave(path.c_str());
+    words.leave = loadRackLeave(path.c_str());
+    return words;
 }
 
-void followLanguageSwitches() { installLanguageListener(rebuildLexicon); }
-
-const Lexicon& currentLexicon() {
-    if (!lexiconBuilt) {
-        registerProgramStateReset(resetOpponentLanguage);
-        if (building) {
-            takeBuiltIndex();
-        } else {
-            lexicon = buildLexiconFromDictionary();
-            lexiconBuilt = true;
-        }
+const Lexicon& fullLexicon(OpponentLanguage& words) {
+    if (!words.full) {
+        if (words.building)
+            takeBuiltIndex(words);
+        else
+            words.full = std::make_shared<const Lexicon>(buildLexiconFromDictionary());
     }
-    return lexicon;
+    return *words.full;
 }
 
-bool lexiconReady() {
-    if (lexiconBuilt) return true;
+bool lexiconReady(OpponentLanguage& words) {
+    if (words.full) return true;
     // Headless, a frame may take what it needs, so a run is the same on
     // every machine: the index is built at once, as ever.
-    if (!building && (!kit::framesAreTimed() || !startBuild())) {
-        currentLexicon();
+    if (!words.building && (!kit::framesAreTimed() || !startBuild(words))) {
+        fullLexicon(words);
         return true;
     }
-    if (!building->done.load(std::memory_order_acquire)) return false;
-    takeBuiltIndex();
+    if (!words.building->done.load(std::memory_order_acquire)) return false;
+    takeBuiltIndex(words);
     return true;
 }
 
-const Lexicon& currentVocabulary() {
-    if (!vocabularyBuilt) {
-        registerProgramStateReset(resetOpponentLanguage);
-        if (building) {
-            takeBuiltIndex();  // the build under way makes it too
-        } else {
-            vocabulary = buildLexicon(vocabularyWords());
-            vocabularyBuilt = true;
-        }
+const Lexicon& commonLexicon(OpponentLanguage& words) {
+    if (!words.common) {
+        if (words.building)
+            takeBuiltIndex(words);  // the build under way makes it too
+        else
+            words.common = std::make_shared<const Lexicon>(buildLexicon(vocabularyWords(words.language)));
     }
-    return vocabulary;
+    return *words.common;
 }

@@ -266,7 +266,7 @@ void finishOwnSearch(LevelSearch& search) {
 
 }  // namespace
 
-LevelWords currentLevelWords() { return {&currentLexicon(), &currentVocabulary(), &rackLeave}; }
+LevelWords levelWordsOf(OpponentLanguage& words) { return {&fullLexicon(words), &commonLexicon(words), &words.leave}; }
 
 void startLevelSearch(LevelSearch& search, PlayLevel level, const OpponentPosition& position, const LevelWords& words,
                       std::uint64_t seed) {

@@ -23,6 +23,7 @@
 
 #include "opponent/lexicon.h"
 #include "opponent/move_search.h"
+#include "opponent/opponent_language.h"
 #include "opponent/planned_move.h"
 #include "opponent/position.h"
 #include "opponent/rack_leave.h"
@@ -34,8 +35,8 @@ struct LevelWords {
     const Lexicon* vocabulary = nullptr;
     const RackLeave* leave = nullptr;
 };
-// The current language's.
-LevelWords currentLevelWords();
+// The language's, its indexes built now if they are not yet.
+LevelWords levelWordsOf(OpponentLanguage& words);
 
 // The champion's look ahead.
 constexpr int ChampionCandidates = 6;

@@ -36,9 +36,6 @@ constexpr bool isVowelSlot(int slot) { return slot == 0 || slot == 4 || slot == 
 // will be drawn to go with them (behaviour choice 80).
 constexpr int FullLeaveBag = 8;
 
-// The table of the current language, reloaded by rebuildLexicon.
-inline RackLeave rackLeave;
-
 // Parses the text of a leave file; false (and out untouched) if it does not
 // parse as a whole.
 bool parseRackLeave(const char* text, RackLeave& out);

@@ -14,11 +14,6 @@
 enum class TurnPace : std::uint8_t { Normal, Quick, Instant };
 constexpr int TurnPaceCount = 3;
 
-// The pace of the turns from the next one on (Normal after a program-state
-// reset).
-void setTurnPace(TurnPace pace);
-TurnPace turnPace();
-
 // The quick pace: the board is shown while the search runs for at least
 // this long, then the move set up (or the rack panel, for an exchange)
 // this long before the commit.

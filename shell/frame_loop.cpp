@@ -121,7 +121,6 @@ void runStartupSequence(Session& session) {
     kit::consolePrint("Lexitura    ---by Morvand\n");
     kit::syncFrame();
 
-    installComputerOpponent();
     session.computerOpponent = true;
     loadStartupResources(session);
 
@@ -156,7 +155,7 @@ void runFrame(Session& session) {
     netAfterScreen(session.net, game);
     drawNetWaiting(session);
     keepingAfterFrame(session);
-    followGameLeft(session.leftGameReview, game, screens, screenBefore);
+    followGameLeft(session.leftGameReview, session.opponentLanguage, game, screens, screenBefore);
     followRefusal(moveEntry, gameHistory().refused, gameHistory().refusals,
                   moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol));
     PanelChoices choices;

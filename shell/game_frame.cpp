@@ -13,13 +13,15 @@ void runGameScreen(Session& session, const kit::KeyState& keys) {
     drawBoardWindow(game, screens);
     SeatButtons buttons{keys.held, keys.pressed};
     if (screens.paused != 1 && session.computerOpponent)
-        buttons = computerOrRealButtons(game, screens, game.currentSeat, buttons);
+        buttons =
+            computerOrRealButtons(session.computer, session.opponentLanguage, game, screens, game.currentSeat, buttons);
     drawGameLayer(game, screens, buttons.held);
     handleGameButtons(game, screens, buttons);
 }
 
 void beginNewGame(Session& session) {
     dealNewGame(session.game);
-    if (session.computerOpponent) computerSeatsNewGame(session.game, session.screens);
+    if (session.computerOpponent)
+        computerSeatsNewGame(session.computer, session.opponentLanguage, session.game, session.screens);
     reportNewGame(session.game);
 }

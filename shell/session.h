@@ -7,6 +7,8 @@
 
 #include "core/game.h"
 #include "core/screens.h"
+#include "opponent/computer_turn.h"
+#include "opponent/opponent_language.h"
 #include "shell/net/net_session.h"
 #include "shell/panel/companion_panel.h"
 #include "shell/panel/hint_key.h"
@@ -21,6 +23,10 @@ struct Session {
     // The computer plays its seats (start-up turns it on; a test without
     // it works every seat with the real buttons).
     bool computerOpponent = false;
+    ComputerTurn computer;  // opponent/computer_turn.h: the turn under way and its pace
+    // opponent/opponent_language.h: the loaded language's word indexes and
+    // leave table, made afresh at each language switch (shell/session_language.h)
+    OpponentLanguage opponentLanguage;
     ShownHint hint;            // shell/panel/hint_key.h
     MovePreviewCache preview;  // shell/panel/move_preview.h
     CompanionPanel panel;      // shell/panel/companion_panel.h

@@ -314,19 +314,13 @@ TEST_F(TileBagTest, ExchangeWithNoLetterAnywhereRedrawsOnce) {
 
 // ---- The language load --------------------------------------------------------
 
-// What the listener saw when it was told of a switch: the language and its letter set.
-std::vector<std::string> heardSwitches;
-void listenToSwitch(LanguageIndex language) { heardSwitches.push_back(std::to_string(language) + " " + letterSet); }
-
-TEST_F(TileBagTest, LanguageSwitchReadsLettersThenWordsThenMenusThenTellsTheListener) {
+TEST_F(TileBagTest, LanguageSwitchReadsLettersThenWordsThenMenus) {
     writeFile("sys/lang/let.eng", std::string(40, 'e'));
     writeFile("sys/lang/dic.eng", "HE\n");
     std::string menus;
     for (int k = 0; k < 16; ++k) menus += "M" + std::to_string(k) + "\n";
     writeFile("sys/lang/mnu.eng", menus);
     EXPECT_EQ(languageFilePath("dic", currentGame.language), "sys/lang/dic.ita");
-    heardSwitches.clear();
-    installLanguageListener(listenToSwitch);
     ::testing::internal::CaptureStdout();
     currentGame.language = switchLanguage(currentGame.language, 1);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "0 7 0 HE\n\nCharged Dictionary!  !\n\n1\n1\n1\n1\n");
@@ -339,8 +333,6 @@ TEST_F(TileBagTest, LanguageSwitchReadsLettersThenWordsThenMenusThenTellsTheList
     currentGame.language = switchLanguage(currentGame.language, LanguageCount);
     ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(currentGame.language, 1);
-    EXPECT_EQ(heardSwitches, (std::vector<std::string>{"1 " + std::string(40, 'E'), "1 " + std::string(40, 'E')}));
-    installLanguageListener(nullptr);
 }
 
 TEST_F(TileBagTest, LanguageLoadStopsAtAMissingLetterSet) {

@@ -45,11 +45,11 @@ protected:
         currentGame.language = static_cast<std::int16_t>(GetParam());
         testing_support::QuietStdout quiet;
         loadLanguageResources(currentGame.language);
-        rebuildLexicon(currentGame.language);
+        words_ = openOpponentLanguage(currentGame.language);
         const std::vector<PlayLevel> levels = {PlayLevel::Beginner, PlayLevel::Strong};
-        played_ = recorded_game::playRecordedGame(levels, currentLevelWords(), 20270104u + GetParam(), Turns);
+        played_ = recorded_game::playRecordedGame(levels, levelWordsOf(words_), 20270104u + GetParam(), Turns);
         ASSERT_TRUE(replaySteps(played_.record, steps_).ok());
-        rules_.words = currentLevelWords();
+        rules_.words = levelWordsOf(words_);
         rules_.premiums = currentGame.premiums;
         std::copy(std::begin(LetterValues), std::end(LetterValues), rules_.letterValues);
     }
@@ -62,6 +62,7 @@ protected:
     recorded_game::RecordedGame played_;
     std::vector<ReplayStep> steps_;
     ReviewRules rules_;
+    OpponentLanguage words_;  // the language's indexes and leave table
 
 private:
     char here_[4096] = {};
@@ -81,7 +82,7 @@ TEST_P(GameReviewTest, EachTurnIsSetAgainstTheChampionsChoiceAndTheSummaryAddsUp
         // The position the review sees is the one the seat chose in.
         const OpponentPosition position = reviewPosition(played_.record.header, steps_[k], turn.seat, rules_);
         EXPECT_TRUE(samePosition(position, played_.positions[k])) << "turn " << k;
-        const OpponentChoice champion = chooseLevelMove(PlayLevel::Champion, played_.positions[k], currentLevelWords(),
+        const OpponentChoice champion = chooseLevelMove(PlayLevel::Champion, played_.positions[k], levelWordsOf(words_),
                                                         positionSeed(played_.positions[k]));
         ASSERT_EQ(looked.best.exchange, champion.exchange) << "turn " << k;
         if (!champion.exchange) {

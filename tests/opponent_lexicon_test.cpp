@@ -296,16 +296,16 @@ TEST(LexiconTest, CurrentIndexFollowsTheLoadedLanguage) {
             QuietStdout quiet;
             loadDictionary(currentGame.language);
         }
-        rebuildLexicon(currentGame.language);
-        EXPECT_EQ(lexicon.wordCount, 0u);  // not built until it is needed
-        EXPECT_TRUE(acceptsRun(currentLexicon(), word, 4)) << word;
-        EXPECT_EQ(currentLexicon().wordCount, 1u) << word;
+        testSession.opponentLanguage = openOpponentLanguage(currentGame.language);
+        EXPECT_EQ(testSession.opponentLanguage.full, nullptr);  // not built until it is needed
+        EXPECT_TRUE(acceptsRun(fullLexicon(testSession.opponentLanguage), word, 4)) << word;
+        EXPECT_EQ(fullLexicon(testSession.opponentLanguage).wordCount, 1u) << word;
     }
-    EXPECT_FALSE(acceptsRun(currentLexicon(), "CASA", 4));
+    EXPECT_FALSE(acceptsRun(fullLexicon(testSession.opponentLanguage), "CASA", 4));
 }
 
-// The index and the leave table are the opponent's process-wide state: the
-// program's reset drops both, so a test after this one starts from neither.
+// The index and the leave table are the Session's: a fresh Session holds
+// neither, so a test after this one starts from neither.
 TEST(LexiconTest, ProgramResetDropsTheIndexAndTheLeaveTable) {
     testing_support::ScratchDir scratch;
     currentGame.language = 0;
@@ -315,15 +315,15 @@ TEST(LexiconTest, ProgramResetDropsTheIndexAndTheLeaveTable) {
         QuietStdout quiet;
         loadDictionary(currentGame.language);
     }
-    rebuildLexicon(currentGame.language);
-    ASSERT_EQ(currentLexicon().wordCount, 1u);
-    ASSERT_EQ(rackLeave.exchange, 250);
+    testSession.opponentLanguage = openOpponentLanguage(currentGame.language);
+    ASSERT_EQ(fullLexicon(testSession.opponentLanguage).wordCount, 1u);
+    ASSERT_EQ(testSession.opponentLanguage.leave.exchange, 250);
     resetProgramState();
-    EXPECT_EQ(lexicon.wordCount, 0u);
-    EXPECT_EQ(rackLeave.exchange, 0);
+    EXPECT_EQ(testSession.opponentLanguage.full, nullptr);
+    EXPECT_EQ(testSession.opponentLanguage.leave.exchange, 0);
     // The next use builds the index of what is loaded then: nothing.
-    EXPECT_EQ(currentLexicon().wordCount, 0u);
-    EXPECT_FALSE(acceptsRun(currentLexicon(), "CASA", 4));
+    EXPECT_EQ(fullLexicon(testSession.opponentLanguage).wordCount, 0u);
+    EXPECT_FALSE(acceptsRun(fullLexicon(testSession.opponentLanguage), "CASA", 4));
 }
 
 }  // namespace

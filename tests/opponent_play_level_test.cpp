@@ -39,7 +39,7 @@ protected:
         currentGame.language = static_cast<std::int16_t>(GetParam());
         testing_support::QuietStdout quiet;
         loadLanguageResources(currentGame.language);
-        rebuildLexicon(currentGame.language);
+        words_ = openOpponentLanguage(currentGame.language);
         letterSet_ = letterSet;
         premiums_ = opponent_games::premiumTable(testing_support::readFile("sys/table.txt"));
     }
@@ -52,7 +52,7 @@ protected:
     // letter set's counts a seat sees.
     std::vector<OpponentPosition> positions(std::uint64_t seed, int turns) const {
         std::vector<OpponentPosition> faced =
-            opponent_games::selfPlayPositions(currentLexicon(), rackLeave, letterSet_, premiums_, seed, turns);
+            opponent_games::selfPlayPositions(fullLexicon(words_), words_.leave, letterSet_, premiums_, seed, turns);
         for (OpponentPosition& position : faced)
             for (char tile : letterSet_) {
                 const int slot = tile == '0' || tile == '1' ? JokerLeaveSlot : tile - 'A';
@@ -62,6 +62,7 @@ protected:
     }
 
     std::string letterSet_;
+    mutable OpponentLanguage words_;  // the language's indexes and leave table
     PremiumGrid premiums_{};
 
 private:
@@ -72,7 +73,7 @@ TEST_P(PlayLevelTest, EveryLevelPlaysMovesTheRulesAcceptAndTheEasierOnesTheirOwn
     const int turns = testing_support::UnderAddressSanitizer ? 5 : 12;
     std::vector<OpponentPosition> faced = positions(4, turns);
     ASSERT_GE(faced.size(), static_cast<std::size_t>(turns - 2));
-    const LevelWords words = currentLevelWords();
+    const LevelWords words = levelWordsOf(words_);
     ASSERT_GT(words.vocabulary->wordCount, 3000u);
     int moves = 0;
     for (std::size_t i = 0; i < faced.size(); ++i) {
@@ -103,10 +104,10 @@ TEST_P(PlayLevelTest, TheKeptBestMovesAreTheBestListed) {
     const std::vector<OpponentPosition> faced = positions(5, testing_support::UnderAddressSanitizer ? 4 : 10);
     for (std::size_t i = 0; i < faced.size(); ++i) {
         const OpponentPosition position = i % 2 ? opponent_games::withBothJokers(faced[i]) : faced[i];
-        std::vector<PlannedMove> listed = listLegalMoves(position, currentLexicon(), rackLeave);
+        std::vector<PlannedMove> listed = listLegalMoves(position, fullLexicon(words_), words_.leave);
         std::sort(listed.begin(), listed.end(), betterMove);
         MoveSearch search;
-        startMoveSearch(search, position, currentLexicon(), rackLeave, ChampionCandidates);
+        startMoveSearch(search, position, fullLexicon(words_), words_.leave, ChampionCandidates);
         while (!continueMoveSearch(search, 5000)) {
         }
         const std::size_t kept = std::min(listed.size(), static_cast<std::size_t>(ChampionCandidates));
@@ -124,7 +125,7 @@ TEST_P(PlayLevelTest, TheChampionChoosesTheSameForASeedAndSeesNoOtherRack) {
         testing_support::QuietStdout quiet;
         startNewGame(game);
     }
-    const LevelWords words = currentLevelWords();
+    const LevelWords words = levelWordsOf(words_);
     // A few moves in, so the board has words to play against.
     for (int turn = 0; turn < 4; ++turn) {
         game.currentSeat = seatToMove(game);

@@ -51,16 +51,16 @@ private:
 // Standard output is a file while the engine works; nothing may reach it.
 TEST_P(RealPositionsTest, IndexAndSearchWriteNothing) {
     testing_support::CapturedStream written(STDOUT_FILENO);
-    rebuildLexicon(currentGame.language);
+    OpponentLanguage words = openOpponentLanguage(currentGame.language);
     const std::vector<OpponentPosition> positions = opponent_games::selfPlayPositions(
-        currentLexicon(), rackLeave, letterSet_, premiums_, 1, testing_support::UnderAddressSanitizer ? 3 : 6);
+        fullLexicon(words), words.leave, letterSet_, premiums_, 1, testing_support::UnderAddressSanitizer ? 3 : 6);
     for (const OpponentPosition& position : positions) {
-        chooseMove(position);
-        listLegalMoves(opponent_games::withBothJokers(position));
+        chooseMove(position, fullLexicon(words), words.leave);
+        listLegalMoves(opponent_games::withBothJokers(position), fullLexicon(words), words.leave);
     }
     EXPECT_EQ(written.text().size(), 0u);
-    EXPECT_GT(currentLexicon().wordCount, 50000u);
-    EXPECT_NE(rackLeave.exchange, 0);  // the shipped table was read
+    EXPECT_GT(fullLexicon(words).wordCount, 50000u);
+    EXPECT_NE(words.leave.exchange, 0);  // the shipped table was read
 }
 
 TEST_P(RealPositionsTest, SearchChoosesTheBestListedMoveAndTheRulesAcceptTheMoves) {

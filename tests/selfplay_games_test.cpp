@@ -28,20 +28,21 @@ protected:
         shell_testing::writeGameFolder();
         testing_support::writeFile("sys/lang/dic.ita", Words);
         std::string problem;
-        ASSERT_TRUE(loadSelfPlayLanguage(".", "ita", problem)) << problem;
-        ASSERT_TRUE(selfPlayerNamed("greedy", greedy, problem));
-        ASSERT_TRUE(selfPlayerNamed("equity", equity, problem));
+        ASSERT_TRUE(loadSelfPlayLanguage(".", "ita", words, problem)) << problem;
+        ASSERT_TRUE(selfPlayerNamed("greedy", words.leave, greedy, problem));
+        ASSERT_TRUE(selfPlayerNamed("equity", words.leave, equity, problem));
         // Keeping jokers and vowels is worth something, so the two players differ.
         equity.leave.keepFirst[JokerLeaveSlot] = 800;
         equity.leave.keepFirst['E' - 'A'] = 150;
         equity.leave.exchange = 100;
-        options.graph = &currentLexicon();
+        options.graph = &fullLexicon(words);
         options.players[0] = &equity;
         options.players[1] = &greedy;
     }
 
     testing_support::ScratchDir dir;
     testing_support::QuietStdout quiet;
+    OpponentLanguage words;
     SelfPlayer greedy, equity;
     SelfPlayOptions options;
 };

@@ -76,7 +76,7 @@ protected:
     void TearDown() override {
         const std::string written = errors_->text();
         EXPECT_EQ(written, "") << "the computer wrote on standard error";
-        dropComputerTurn(currentGame, screens);
+        dropComputerTurn(testSession.computer, currentGame, screens);
         resetProgramState();
     }
 
@@ -136,7 +136,7 @@ protected:
             }
         }
         seen.trace = out.text();
-        seen.choice = computerTurnChoice();
+        seen.choice = testSession.computer.choice;
         for (int s = 0; s < BoardSquares; ++s) seen.squaresLaid += currentGame.board.square[s] != before.square[s];
         seen.moved = seen.squaresLaid > 0;
         seen.premiumLines = countOf(seen.trace, "..::|| ");
@@ -189,7 +189,8 @@ TEST_P(PersonAgainstComputer, EveryComputerTurnEndsInAnAcceptedMoveOrAnExchange)
     startGame(2, {1, 0, 1, 1});
     // Built by the new game, before the computer's first turn: no frame of
     // its turns builds it.
-    EXPECT_GT(lexicon.wordCount, 0u);
+    ASSERT_NE(testSession.opponentLanguage.full, nullptr);
+    EXPECT_GT(testSession.opponentLanguage.full->wordCount, 0u);
     std::int32_t scoredMoves = 0;
     int moves = 0;
     long longest = 0;

@@ -61,13 +61,13 @@ protected:
     void SetUp() override {
         HeadlessGameTest::SetUp();
         playComputerSeats();
-        overrideComputerChooser(fixedChoice);
+        testSession.computer.chooser = fixedChoice;
         chooseExchange = false;
     }
     void TearDown() override {
-        setTurnPace(TurnPace::Normal);
-        overrideComputerChooser(nullptr);
-        dropComputerTurn(currentGame, screens);
+        testSession.computer.pace = TurnPace::Normal;
+        testSession.computer.chooser = nullptr;
+        dropComputerTurn(testSession.computer, currentGame, screens);
         HeadlessGameTest::TearDown();
     }
 
@@ -145,7 +145,7 @@ class ComputerMoveTest : public ComputerTurnTest {
 protected:
     // The game, the screens and the choice of the case, before the turn.
     void startCase(const MoveCase& c) {
-        dropComputerTurn(currentGame, screens);
+        dropComputerTurn(testSession.computer, currentGame, screens);
         startGame(c.rack);
         chosenMove = c.move;
         screens.rackMode = c.rackModeBefore;
@@ -206,7 +206,7 @@ TEST_F(ComputerMoveTest, EveryPaceLaysTheSameMoveAndLeavesAllAsTheNormalPaceDoes
         Game start;
         for (const PaceLimits& limits : Paces) {
             SCOPED_TRACE(std::string(c.name) + ", pace " + std::to_string(static_cast<int>(limits.pace)));
-            setTurnPace(limits.pace);
+            testSession.computer.pace = limits.pace;
             startCase(c);
             // The same deal each time, so the same tiles are drawn after the move.
             if (limits.pace == TurnPace::Normal)
@@ -235,14 +235,14 @@ TEST_F(ComputerMoveTest, EveryPaceLaysTheSameMoveAndLeavesAllAsTheNormalPaceDoes
 // With the real search at every level, the move chosen is the same at
 // every pace: the pace changes only the frames it is shown in.
 TEST_F(ComputerTurnTest, TheChosenMoveDoesNotDependOnThePace) {
-    overrideComputerChooser(nullptr);
+    testSession.computer.chooser = nullptr;
     for (int level = 0; level < PlayLevelCount; ++level) {
         OpponentChoice normal;
         Game start;
         for (const PaceLimits& limits : Paces) {
             SCOPED_TRACE("level " + std::to_string(level) + ", pace " + std::to_string(static_cast<int>(limits.pace)));
-            setTurnPace(limits.pace);
-            dropComputerTurn(currentGame, screens);
+            testSession.computer.pace = limits.pace;
+            dropComputerTurn(testSession.computer, currentGame, screens);
             startGame("CASAPROB");
             currentGame.seatLevels[0] = static_cast<PlayLevel>(level);
             if (limits.pace == TurnPace::Normal)
@@ -251,7 +251,7 @@ TEST_F(ComputerTurnTest, TheChosenMoveDoesNotDependOnThePace) {
                 currentGame = start;
             const long frames = framesUntilTurnPasses();
             ASSERT_GT(frames, 0);
-            const OpponentChoice& choice = computerTurnChoice();
+            const OpponentChoice& choice = testSession.computer.choice;
             ASSERT_FALSE(choice.exchange);
             if (limits.pace == TurnPace::Normal) {
                 normal = choice;
@@ -284,7 +284,7 @@ TEST_F(ComputerTurnTest, AMoveThatCannotBeMadeWritesOneLineAndExchanges) {
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.name);
-        dropComputerTurn(currentGame, screens);
+        dropComputerTurn(testSession.computer, currentGame, screens);
         startGame("ABCDEFGH");
         chosenMove = c.move;
         const Board boardBefore = currentGame.board;
@@ -313,8 +313,8 @@ TEST_F(ComputerTurnTest, AnExchangeShowsTheRackPanelThenPassesTheTurn) {
         {TurnPace::Normal, ExchangeShowFrames, 400}, {TurnPace::Quick, QuickShowFrames, 59}, {TurnPace::Instant, 0, 1}};
     for (const ExchangeLimits& limits : paces) {
         SCOPED_TRACE("pace " + std::to_string(static_cast<int>(limits.pace)));
-        setTurnPace(limits.pace);
-        dropComputerTurn(currentGame, screens);
+        testSession.computer.pace = limits.pace;
+        dropComputerTurn(testSession.computer, currentGame, screens);
         startGame("ABCDEFGH");
         chooseExchange = true;
         screens.rackMode = RackSwap;
@@ -348,7 +348,7 @@ TEST_F(ComputerTurnTest, RealButtonsOtherThanStartDoNothingForTheComputer) {
     long framesAlone = 0, framesPressed = 0;
     Board alone{};
     for (int run = 0; run < 2; ++run) {
-        dropComputerTurn(currentGame, screens);
+        dropComputerTurn(testSession.computer, currentGame, screens);
         screens.cursorRow = screens.cursorCol = screens.viewRow = screens.viewCol = 0;
         screens.rackCursor = 0;
         startGame("DEFGHIBA");
@@ -372,14 +372,14 @@ TEST_F(ComputerTurnTest, StartPausesTheTurnAndItResumesWhereItWas) {
     startGame("DEFGHIBA");
     chosenMove = move(8, 8, DirRight, "AB", 6);
     for (int frame = 0; frame < ThinkFrames + RackLeadFrames + 3; ++frame) quietFrame(0);
-    ASSERT_EQ(computerTurnPhase(), ComputerTurnPhase::Playing);
-    const long stepped = computerTurnFrames();
+    ASSERT_EQ(testSession.computer.phase, ComputerTurnPhase::Playing);
+    const long stepped = testSession.computer.frames;
     quietFrame(kit::BtnStart);
     ASSERT_EQ(screens.paused, 1);
     Player during = currentGame.seats[0];
     for (int frame = 0; frame < 100; ++frame) quietFrame(frame % 2 ? static_cast<std::uint32_t>(kit::BtnR) : 0u);
     EXPECT_EQ(screens.paused, 1);
-    EXPECT_EQ(computerTurnFrames(), stepped);
+    EXPECT_EQ(testSession.computer.frames, stepped);
     EXPECT_EQ(std::memcmp(&during, &currentGame.seats[0], sizeof during), 0);
     quietFrame(kit::BtnStart);
     ASSERT_EQ(screens.paused, 0);
@@ -405,7 +405,7 @@ TEST_F(ComputerTurnTest, LeavingMidTurnLeavesNothingHalfDone) {
 
     startGame("ABCDEFGH");
     EXPECT_EQ(screens.rackMode, RackBrowse);
-    EXPECT_EQ(computerTurnPhase(), ComputerTurnPhase::Idle);
+    EXPECT_EQ(testSession.computer.phase, ComputerTurnPhase::Idle);
     chosenMove = move(8, 7, DirRight, "AB", 9);
     const long frames = framesUntilTurnPasses();
     ASSERT_GT(frames, 0);

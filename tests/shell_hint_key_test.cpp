@@ -45,7 +45,8 @@ protected:
 // H in a window (HINT in a script).
 TEST_F(HintKeyTest, TheHintIsTheBestMoveSetUpAndCrossLaysIt) {
     startGame(SeatPerson);
-    const OpponentChoice best = chooseMove(seatPosition(currentGame, 0));
+    const OpponentChoice best = chooseMove(seatPosition(currentGame, 0), fullLexicon(testSession.opponentLanguage),
+                                           testSession.opponentLanguage.leave);
     ASSERT_FALSE(best.exchange);
     EXPECT_EQ(hintPanelLine(testSession), "");
     tap(kit::DeskHint);
@@ -71,7 +72,8 @@ TEST_F(HintKeyTest, TheHintIsTheBestMoveSetUpAndCrossLaysIt) {
 // set-up hint is shown and set up again by the next two presses.
 TEST_F(HintKeyTest, TheFirstPressOnlyShowsTheHint) {
     startGame(SeatPerson);
-    const OpponentChoice best = chooseMove(seatPosition(currentGame, 0));
+    const OpponentChoice best = chooseMove(seatPosition(currentGame, 0), fullLexicon(testSession.opponentLanguage),
+                                           testSession.opponentLanguage.leave);
     ASSERT_FALSE(best.exchange);
     frameWith(0);
     const Game gameBefore = currentGame;
@@ -115,21 +117,22 @@ TEST_F(HintKeyTest, TheTopScoringMoveIsShownWhenTheHintDiffers) {
     EXPECT_EQ(hintPanelLine(testSession), "Suggerimento: AB da I8, 9 punti (ancora per disporlo)");
     tap(kit::BtnRight);
     // Keeping the C costs 50 points: CASA is the hint, AB still scores most.
-    const RackLeave loaded = rackLeave;
-    rackLeave.keepFirst['C' - 'A'] = -5000;
+    const RackLeave loaded = testSession.opponentLanguage.leave;
+    testSession.opponentLanguage.leave.keepFirst['C' - 'A'] = -5000;
     tap(kit::DeskHint);
     EXPECT_EQ(hintPanelLine(testSession),
               "Suggerimento: CASA da I6, 5 punti (ancora per disporlo); punteggio massimo: AB da I8, 9 punti");
     tap(kit::DeskHint);
     EXPECT_EQ(hintPanelLine(testSession), "Suggerimento 1: CASA da I6, 5 punti");
-    rackLeave = loaded;
+    testSession.opponentLanguage.leave = loaded;
 }
 
 // The hint works with the rack panel held; on the pause overlay it does
 // nothing; SELECT never gives it (behaviour choice 135).
 TEST_F(HintKeyTest, TheHintWorksWithThePanelsHeldAndNotWhilePausedNorOnSelect) {
     startGame(SeatPerson);
-    const OpponentChoice best = chooseMove(seatPosition(currentGame, 0));
+    const OpponentChoice best = chooseMove(seatPosition(currentGame, 0), fullLexicon(testSession.opponentLanguage),
+                                           testSession.opponentLanguage.leave);
     tap(kit::BtnStart);
     ASSERT_EQ(screens.paused, 1);
     const Player before = currentGame.seats[0];
@@ -152,7 +155,8 @@ TEST_F(HintKeyTest, TheHintWorksWithThePanelsHeldAndNotWhilePausedNorOnSelect) {
 
 TEST_F(HintKeyTest, TheComputersTurnTakesNoHint) {
     startGame(SeatComputer);
-    const OpponentChoice best = chooseMove(seatPosition(currentGame, 0));
+    const OpponentChoice best = chooseMove(seatPosition(currentGame, 0), fullLexicon(testSession.opponentLanguage),
+                                           testSession.opponentLanguage.leave);
     tap(kit::DeskHint);
     tap(kit::DeskHint);
     ASSERT_EQ(currentGame.hintsUsed[0], 1);

@@ -81,7 +81,7 @@ class KeepingRun : public ::testing::Test {
 protected:
     void SetUp() override { soak_testing::writeSoakGameFolder(soak_testing::SmallQuota); }
     void TearDown() override {
-        setTurnPace(TurnPace::Normal);
+        testSession.computer.pace = TurnPace::Normal;
         resetKeeping();
         resetProgramState();
     }
@@ -105,7 +105,7 @@ TEST_P(KeptGameAtEveryPace, ContinuesAndReplaysExactly) {
     CapturedStream err(2);
     {
         testing_support::QuietStdout quiet;
-        setTurnPace(c.pace);
+        testSession.computer.pace = c.pace;
         startGameOf(SeatComputer, c.level);
         for (int frame = 0; frame < 6000 && currentGame.turnCount < 8; ++frame) frameWith(0);
         ASSERT_GE(currentGame.turnCount, 8);

@@ -38,9 +38,9 @@ protected:
     }
     void TearDown() override {
         resetGameHistory();
-        dropComputerTurn(currentGame, screens);
+        dropComputerTurn(testSession.computer, currentGame, screens);
         deskSettings = DeskSettings{};
-        setTurnPace(TurnPace::Normal);
+        testSession.computer.pace = TurnPace::Normal;
         HeadlessGameTest::TearDown();
     }
 
@@ -323,26 +323,26 @@ TEST_F(PanelContents, ThePaceKeyGoesRoundThePacesAndIsKeptForTheNextStart) {
     frameWith(0);
     ASSERT_NE(textWith("P ritmo CPU: normale"), nullptr) << allTexts();
     tap(kit::DeskPace);
-    EXPECT_EQ(turnPace(), TurnPace::Quick);
+    EXPECT_EQ(testSession.computer.pace, TurnPace::Quick);
     EXPECT_NE(textWith("P ritmo CPU: veloce"), nullptr) << allTexts();
     tap(kit::DeskPace);
-    EXPECT_EQ(turnPace(), TurnPace::Instant);
+    EXPECT_EQ(testSession.computer.pace, TurnPace::Instant);
     EXPECT_NE(testing_support::readFile("sys/panel.cfg").find("pace instant\n"), std::string::npos);
 
     // The next start, as the program makes it: the file read, then the panel.
     deskSettings = DeskSettings{};
-    setTurnPace(TurnPace::Normal);
+    testSession.computer.pace = TurnPace::Normal;
     readDeskSettings();
     startCompanionPanel(testSession, true, true);
-    EXPECT_EQ(turnPace(), TurnPace::Instant);
+    EXPECT_EQ(testSession.computer.pace, TurnPace::Instant);
     tap(kit::DeskPace);
-    EXPECT_EQ(turnPace(), TurnPace::Normal);
+    EXPECT_EQ(testSession.computer.pace, TurnPace::Normal);
     tap(kit::DeskPace);
-    EXPECT_EQ(turnPace(), TurnPace::Quick);
+    EXPECT_EQ(testSession.computer.pace, TurnPace::Quick);
 
     readDeskSettings();
     startCompanionPanel(testSession, false, false);
-    EXPECT_EQ(turnPace(), TurnPace::Normal) << "a headless run took the kept pace";
+    EXPECT_EQ(testSession.computer.pace, TurnPace::Normal) << "a headless run took the kept pace";
     setDeskSettingsFile("");
 }
 

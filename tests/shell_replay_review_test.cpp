@@ -142,7 +142,7 @@ TEST_F(ReplayReviewTest, OnAThreadItComesToTheSameReview) {
     const std::vector<TurnReview> sliced = reviewTurns(testSession.replay.review);
     ReviewRun threaded;
     threaded.alwaysOnThread = true;
-    startReviewRun(threaded, testSession.replay.record, testSession.replay.steps);
+    startReviewRun(threaded, testSession.opponentLanguage, testSession.replay.record, testSession.replay.steps);
     stepReviewRun(threaded);
     waitForReview(threaded);
     ASSERT_EQ(reviewedTurns(threaded), turns_);
@@ -153,7 +153,7 @@ TEST_F(ReplayReviewTest, OnAThreadItComesToTheSameReview) {
     // Called off under way: dropped at once, nothing left running.
     ReviewRun dropped;
     dropped.alwaysOnThread = true;
-    startReviewRun(dropped, testSession.replay.record, testSession.replay.steps);
+    startReviewRun(dropped, testSession.opponentLanguage, testSession.replay.record, testSession.replay.steps);
     stepReviewRun(dropped);
     stopReviewRun(dropped);
     EXPECT_EQ(reviewedTurns(dropped), 0u);

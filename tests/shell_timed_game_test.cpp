@@ -52,8 +52,8 @@ protected:
         tapQuietly(0);  // the reset frame: the title from here on
     }
     void TearDown() override {
-        dropComputerTurn(currentGame, screens);
-        setTurnPace(TurnPace::Normal);
+        dropComputerTurn(testSession.computer, currentGame, screens);
+        testSession.computer.pace = TurnPace::Normal;
         resetProgramState();
     }
 
@@ -91,7 +91,7 @@ TEST_P(FourComputers, AtTheInstantPaceEndOnTheirOwn) {
     if (GetParam() == 1) switchLanguageInOptions();
     ASSERT_EQ(currentGame.language, GetParam());
     startTimedGame(4, {SeatComputer, SeatComputer, SeatComputer, SeatComputer});
-    setTurnPace(TurnPace::Instant);
+    testSession.computer.pace = TurnPace::Instant;
     std::string trace;
     {
         CapturedStream out(STDOUT_FILENO);

@@ -106,18 +106,19 @@ int main(int argc, char** argv) {
     const std::string start = command.first == "greedy" || command.first == "equity"
                                   ? command.first
                                   : std::filesystem::absolute(command.first).string();
-    if (!loadSelfPlayLanguage(command.gameDir, command.language, problem)) {
+    OpponentLanguage words;
+    if (!loadSelfPlayLanguage(command.gameDir, command.language, words, problem)) {
         std::fprintf(stderr, "fit_leave: %s\n", problem.c_str());
         return 1;
     }
     SelfPlayer current;
-    if (!selfPlayerNamed(start, current, problem)) {
+    if (!selfPlayerNamed(start, words.leave, current, problem)) {
         std::fprintf(stderr, "fit_leave: %s\n", problem.c_str());
         return 1;
     }
 
     SelfPlayOptions options;
-    options.graph = &lexicon;
+    options.graph = &fullLexicon(words);
     options.players[0] = &current;
     options.players[1] = &current;
     options.maxTurns = command.maxTurns;
@@ -142,8 +143,8 @@ int main(int argc, char** argv) {
         if (command.simulate == "tiles")
             for (char letter : lettersOfTheSet()) slots.push_back(letter - 'A');
         for (int pass = 0; pass < JokerPasses; ++pass) {
-            const TileWorth worth =
-                simulateTileWorth(positions, lexicon, current.leave, JokerDraws, run.seed, slots, command.workers);
+            const TileWorth worth = simulateTileWorth(positions, fullLexicon(words), current.leave, JokerDraws,
+                                                      run.seed, slots, command.workers);
             for (int slot : slots) {
                 current.leave.keepFirst[slot] = static_cast<std::int32_t>(std::lround(worth.first[slot] * 100));
                 current.leave.keepAgain[slot] = static_cast<std::int32_t>(std::lround(worth.again[slot] * 100));

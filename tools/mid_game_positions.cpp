@@ -5,10 +5,10 @@
 #include "tools/self_play_game.h"
 #include "tools/self_play_setup.h"
 
-std::vector<OpponentPosition> midGamePositions(std::size_t count) {
-    SelfPlayer player{"equity", rackLeave};
+std::vector<OpponentPosition> midGamePositions(const Lexicon& graph, const RackLeave& leave, std::size_t count) {
+    SelfPlayer player{"equity", leave};
     SelfPlayOptions options;
-    options.graph = &lexicon;
+    options.graph = &graph;
     options.players[0] = &player;
     options.players[1] = &player;
     options.keepPositions = true;

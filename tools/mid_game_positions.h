@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "opponent/lexicon.h"
 #include "opponent/position.h"
+#include "opponent/rack_leave.h"
 
 constexpr std::uint64_t MidGamePositionSeed = 20261221;
 constexpr int MidGameOpeningTurnsSkipped = 2;  // the first moves of a game are no mid-game
 
-// The first `count` such positions; the games' trace goes where the trace
+// The first `count` such positions, played with the language's index and
+// leave table; the games' trace goes where the trace
 // goes (callers that want none send it to /dev/null).
-std::vector<OpponentPosition> midGamePositions(std::size_t count);
+std::vector<OpponentPosition> midGamePositions(const Lexicon& graph, const RackLeave& leave, std::size_t count);

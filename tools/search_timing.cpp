@@ -41,17 +41,19 @@ int main(int argc, char** argv) {
     }
     for (const char* language : {"ita", "eng"}) {
         std::string problem;
-        if (!loadSelfPlayLanguage(gameDir, language, problem)) {
+        OpponentLanguage words;
+        if (!loadSelfPlayLanguage(gameDir, language, words, problem)) {
             std::fprintf(stderr, "search_timing: %s\n", problem.c_str());
             return 1;
         }
-        const std::vector<OpponentPosition> positions = midGamePositions(static_cast<std::size_t>(count));
+        const std::vector<OpponentPosition> positions =
+            midGamePositions(fullLexicon(words), words.leave, static_cast<std::size_t>(count));
         std::vector<double> ms;
         long moves = 0;
         for (const OpponentPosition& position : positions) {
             const auto start = std::chrono::steady_clock::now();
             MoveSearch search;
-            startMoveSearch(search, position, lexicon, rackLeave);
+            startMoveSearch(search, position, fullLexicon(words), words.leave);
             while (!continueMoveSearch(search, std::numeric_limits<long>::max())) {
             }
             const OpponentChoice choice = moveSearchResult(search);

@@ -44,19 +44,21 @@ int main(int argc, char** argv) {
     }
     const std::string firstName = pathBeforeFolderChange(command.first);
     const std::string secondName = pathBeforeFolderChange(command.second);
-    if (!loadSelfPlayLanguage(command.gameDir, command.language, problem)) {
+    OpponentLanguage words;
+    if (!loadSelfPlayLanguage(command.gameDir, command.language, words, problem)) {
         std::fprintf(stderr, "self_play: %s\n", problem.c_str());
         return 1;
     }
     SelfPlayer first, second;
-    if (!selfPlayerNamed(firstName, first, problem) || !selfPlayerNamed(secondName, second, problem)) {
+    if (!selfPlayerNamed(firstName, words.leave, first, problem) ||
+        !selfPlayerNamed(secondName, words.leave, second, problem)) {
         std::fprintf(stderr, "self_play: %s\n", problem.c_str());
         return 1;
     }
 
     SelfPlayOptions options;
-    options.graph = &currentLexicon();
-    options.vocabulary = &currentVocabulary();
+    options.graph = &fullLexicon(words);
+    options.vocabulary = &commonLexicon(words);
     options.players[0] = &first;
     options.players[1] = &second;
     options.maxTurns = command.maxTurns;

@@ -21,7 +21,8 @@ bool readLeaveFile(const std::string& path, RackLeave& table) {
     return parseRackLeave(text.str().c_str(), table);
 }
 
-bool loadSelfPlayLanguage(const std::string& gameDir, const std::string& code, std::string& problem) {
+bool loadSelfPlayLanguage(const std::string& gameDir, const std::string& code, OpponentLanguage& words,
+                          std::string& problem) {
     int language = -1;
     for (int index = 0; index < LanguageCount; ++index)
         if (code == LanguageCodes[index]) language = index;
@@ -41,10 +42,11 @@ bool loadSelfPlayLanguage(const std::string& gameDir, const std::string& code, s
         dup2(null, STDOUT_FILENO);
         close(null);
     }
-    followLanguageSwitches();
-    switchLanguage(static_cast<std::int16_t>(language), static_cast<std::int16_t>(language));
-    currentLexicon();  // the indexes, built before the games begin
-    currentVocabulary();
+    const LanguageIndex loaded =
+        switchLanguage(static_cast<std::int16_t>(language), static_cast<std::int16_t>(language));
+    words = openOpponentLanguage(loaded);
+    fullLexicon(words);  // the indexes, built before the games begin
+    commonLexicon(words);
     std::fflush(stdout);
     if (saved >= 0) {
         dup2(saved, STDOUT_FILENO);
@@ -53,7 +55,8 @@ bool loadSelfPlayLanguage(const std::string& gameDir, const std::string& code, s
     return true;
 }
 
-bool selfPlayerNamed(const std::string& name, SelfPlayer& player, std::string& problem) {
+bool selfPlayerNamed(const std::string& name, const RackLeave& languageLeave, SelfPlayer& player,
+                     std::string& problem) {
     player.name = name;
     if (name == "greedy") {
         player.leave = RackLeave{};
@@ -64,13 +67,13 @@ bool selfPlayerNamed(const std::string& name, SelfPlayer& player, std::string& p
         return true;
     }
     if (name == "equity") {
-        player.leave = rackLeave;
+        player.leave = languageLeave;
         return true;
     }
     const char* levels[PlayLevelCount] = {"beginner", "casual", "strong", "champion"};
     for (int level = 0; level < PlayLevelCount; ++level)
         if (name == levels[level]) {
-            player.leave = rackLeave;
+            player.leave = languageLeave;
             player.levelled = true;
             player.level = static_cast<PlayLevel>(level);
             return true;

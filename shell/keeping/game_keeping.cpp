@@ -26,7 +26,6 @@
 #include "game/timed_record.h"
 #include "game/turn_report.h"
 #include "lang/language.h"
-#include "lang/language_resources.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
 #include "opponent/computer_seat.h"
@@ -38,6 +37,7 @@
 #include "shell/keeping/state_folder.h"
 #include "shell/replay/recorded_history.h"
 #include "shell/session.h"
+#include "shell/session_language.h"
 #include "shell/timed_play.h"
 
 namespace {
@@ -348,8 +348,7 @@ bool continueKeptGame(Session& session) {
     const RecordHeader& header = kept.record.header;
     // The game's language for the rest of the run; the player's setting
     // file is left as it is.
-    if (session.game.language != header.language || letterSet.empty())
-        session.game.language = switchLanguage(session.game.language, header.language);
+    if (session.game.language != header.language || letterSet.empty()) switchSessionLanguage(session, header.language);
     if (letterSet != header.letters) {
         keeping.waiting.reset();
         refuseKeptFile(keptGamePath(), "was kept with a letter set other than the installed one");
@@ -363,7 +362,7 @@ bool continueKeptGame(Session& session) {
     // A computer's turn of the game left before is dropped. Its word index
     // is built once the first frame of the game is up (behaviour choice
     // 101), or by that frame itself when the computer is to move.
-    dropComputerTurn(session.game, session.screens);
+    dropComputerTurn(session.computer, session.game, session.screens);
     keeping.indexAfterFrame = 1;
     keeping.record = kept.record;
     keeping.recordName = kept.recordName;
@@ -403,14 +402,14 @@ void keepingGameDealt(const Game& game) {
     keeping.turnTaken = false;
 }
 
-void keepingBeforeFrame(const Session& session) {
+void keepingBeforeFrame(Session& session) {
     sayFailedWrites();
     // The first frame of a continued game has been shown.
     if (keeping.indexAfterFrame == 2) {
         keeping.indexAfterFrame = 0;
         for (std::int16_t seat = 0; seat < session.game.playerCount && seat < SeatCount; ++seat)
             if (isComputerSeat(session.game, seat)) {
-                lexiconReady();
+                lexiconReady(session.opponentLanguage);
                 break;
             }
     }

@@ -35,7 +35,7 @@ bool continueKeptGame(Session& session);
 // The frame loop's part: a game was just dealt; before and after each
 // frame's screen, to notice a committed turn or a game left.
 void keepingGameDealt(const Game& game);
-void keepingBeforeFrame(const Session& session);
+void keepingBeforeFrame(Session& session);
 void keepingAfterFrame(const Session& session);
 // The program ends, however it ends: the game in progress is written.
 void keepingAtExit(const Session& session);

@@ -10,7 +10,7 @@
 
 namespace {
 
-void handleDeskKeys(const CompanionPanel& panel, std::uint32_t desk) {
+void handleDeskKeys(const CompanionPanel& panel, TurnPace& pace, std::uint32_t desk) {
     bool changed = false;
     if (desk & kit::DeskPanel) {
         deskSettings.panelShown = !deskSettings.panelShown;
@@ -28,9 +28,8 @@ void handleDeskKeys(const CompanionPanel& panel, std::uint32_t desk) {
     // P: normal, quick, instant and round again; from the next stage of a
     // turn under way (behaviour choice 86).
     if (desk & kit::DeskPace) {
-        const TurnPace next = static_cast<TurnPace>((static_cast<int>(turnPace()) + 1) % TurnPaceCount);
-        setTurnPace(next);
-        deskSettings.pace = next;
+        pace = static_cast<TurnPace>((static_cast<int>(pace) + 1) % TurnPaceCount);
+        deskSettings.pace = pace;
         changed = true;
     }
     if (changed && panel.keepChoices) writeDeskSettings();
@@ -47,13 +46,13 @@ void startCompanionPanel(Session& session, bool shown, bool keepSettings) {
     if (!keepSettings) deskSettings.pace = TurnPace::Normal;  // behaviour choice 86
     // The same for the timed game's clocks (behaviour choice 181).
     if (!keepSettings) deskSettings.clockMinutes = DefaultClockMinutes;
-    setTurnPace(deskSettings.pace);
+    session.computer.pace = deskSettings.pace;
     panel.drawnOnce = false;
 }
 
 void runCompanionPanel(Session& session, const kit::KeyState& keys, const PanelChoices& choices) {
     CompanionPanel& panel = session.panel;
-    handleDeskKeys(panel, keys.desk);
+    handleDeskKeys(panel, session.computer.pace, keys.desk);
     if (!kit::panelShown()) return;
     PanelInputs inputs;
     inputs.held = keys.held;

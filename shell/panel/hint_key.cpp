@@ -40,8 +40,8 @@ bool stillAsShown(const ShownHint& shown, const Game& game, const Screens& scree
            shown.rackMode == screens.rackMode;
 }
 
-void showHint(ShownHint& shown, const Game& game, const Screens& screens) {
-    const OpponentChoice choice = findHint(game, game.currentSeat);
+void showHint(ShownHint& shown, OpponentLanguage& words, const Game& game, const Screens& screens) {
+    const OpponentChoice choice = findHint(game, game.currentSeat, words);
     shown = ShownHint{};
     shown.asked = true;
     shown.turnCount = game.turnCount;
@@ -54,7 +54,7 @@ void showHint(ShownHint& shown, const Game& game, const Screens& screens) {
     shown.wordRead = choice.exchange ? "" : wordAsRead(game, screens, choice.move);
     shown.found = !shown.wordRead.empty();
     if (!shown.found) return;
-    const OpponentChoice top = findTopScoringMove(game, game.currentSeat);
+    const OpponentChoice top = findTopScoringMove(game, game.currentSeat, words);
     if (top.exchange || top.move.score <= choice.move.score) return;
     shown.topWordRead = wordAsRead(game, screens, top.move);
     shown.topDiffers = !shown.topWordRead.empty();
@@ -72,7 +72,7 @@ void runHintKey(Session& session, const kit::KeyState& keys) {
     // The first press only shows the move; the second sets it up and counts
     // it (behaviour choice 204).
     if (!stillAsShown(shown, session.game, session.screens)) {
-        showHint(shown, session.game, session.screens);
+        showHint(shown, session.opponentLanguage, session.game, session.screens);
         return;
     }
     shown.found = setUpHint(session.game, session.screens, shown.move);

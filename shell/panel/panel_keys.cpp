@@ -171,7 +171,7 @@ std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held,
         hints.push_back(KeyHint{deskNameOf(kit::DeskUnseen, naming), words.unseenTiles});
     }
     char pace[80];
-    std::snprintf(pace, sizeof pace, aids.pace, aids.paces[static_cast<int>(turnPace()) % TurnPaceCount]);
+    std::snprintf(pace, sizeof pace, aids.pace, aids.paces[static_cast<int>(session.computer.pace) % TurnPaceCount]);
     hints.push_back(KeyHint{deskNameOf(kit::DeskPace, naming), pace});
     return hints;
 }

@@ -6,15 +6,16 @@
 #include "game/record_replay.h"
 #include "shell/keeping/game_keeping.h"
 
-bool startReviewOfRecord(ReviewRun& run, const GameRecord& record, std::int16_t language) {
+bool startReviewOfRecord(ReviewRun& run, OpponentLanguage& words, const GameRecord& record, std::int16_t language) {
     stopReviewRun(run);
     std::vector<ReplayStep> steps;
     if (record.turns.empty() || record.header.language != language || !replaySteps(record, steps).ok()) return false;
-    startReviewRun(run, record, steps);
+    startReviewRun(run, words, record, steps);
     return true;
 }
 
-void followGameLeft(ReviewRun& run, const Game& game, const Screens& screens, std::int16_t screenBefore) {
+void followGameLeft(ReviewRun& run, OpponentLanguage& words, const Game& game, const Screens& screens,
+                    std::int16_t screenBefore) {
     const std::int16_t now = screens.screenState;
     // The title's screens and a timed game's end show the panel's title column.
     const bool onTitle = now == ScreenTitle || now == ScreenReset || now == ScreenGameOver;
@@ -22,7 +23,7 @@ void followGameLeft(ReviewRun& run, const Game& game, const Screens& screens, st
     // first turn (the game kept before it then stays waiting).
     if (screenBefore == ScreenGame && now != ScreenGame && keptGameWaiting() &&
         std::equal(waitingKeptGame().position.board.begin(), waitingKeptGame().position.board.end(), game.board.square))
-        startReviewOfRecord(run, waitingKeptGame().record, game.language);
+        startReviewOfRecord(run, words, waitingKeptGame().record, game.language);
     if (!onTitle) {
         stopReviewRun(run);
         return;

@@ -15,11 +15,12 @@
 // The frame's part, after the screen's dispatch: `screenBefore` the screen
 // the frame began on. A game left starts the review of its record; on the
 // title screens the review goes on, anywhere else it is dropped.
-void followGameLeft(ReviewRun& run, const Game& game, const Screens& screens, std::int16_t screenBefore);
+void followGameLeft(ReviewRun& run, OpponentLanguage& words, const Game& game, const Screens& screens,
+                    std::int16_t screenBefore);
 
-// Starts the review of `record` in the language loaded now, which must be
-// the record's; false (and no review) when its turns do not replay from
+// Starts the review of `record` in the language loaded now (`words` its
+// index and leave table), which must be the record's; false (and no review) when its turns do not replay from
 // its deal. This is the one call a screen that ends a game makes to offer
 // the review of it; stepReviewRun then goes on with it every frame and
 // addReviewSummary (shell/replay/review_panel.h) shows it.
-bool startReviewOfRecord(ReviewRun& run, const GameRecord& record, std::int16_t language);
+bool startReviewOfRecord(ReviewRun& run, OpponentLanguage& words, const GameRecord& record, std::int16_t language);

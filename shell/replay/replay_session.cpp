@@ -8,11 +8,11 @@
 #include <system_error>
 
 #include "lang/language.h"
-#include "lang/language_resources.h"
 #include "platform/files.h"
 #include "shell/keeping/game_keeping.h"
 #include "shell/replay/replay_screen.h"
 #include "shell/session.h"
+#include "shell/session_language.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void leaveReplay(Session& session) {
     stopReviewRun(session.replay.review);
     // The title in the player's own language, as a plain start shows it.
     if (session.game.language != session.replay.languageBefore)
-        session.game.language = switchLanguage(session.game.language, session.replay.languageBefore);
+        switchSessionLanguage(session, session.replay.languageBefore);
     session.screens.screenState = ScreenReset;
 }
 
@@ -95,7 +95,7 @@ bool openReplay(Session& session, const std::string& path) {
     replay.languageBefore = session.game.language;
     // The record's language for its names and words while it is shown.
     if (session.game.language != replay.record.header.language)
-        session.game.language = switchLanguage(session.game.language, replay.record.header.language);
+        switchSessionLanguage(session, replay.record.header.language);
     // The moves are in the record, so another word list changes nothing of
     // the replay; it is only said (behaviour choice 108).
     if (dictionaryChecksum(replay.record.header.language) != replay.record.header.dictionaryChecksum) {
@@ -105,7 +105,7 @@ bool openReplay(Session& session, const std::string& path) {
                               "the same, from the moves it holds";
         say(replay.checksumNote);
     }
-    startReviewRun(replay.review, replay.record, replay.steps);
+    startReviewRun(replay.review, session.opponentLanguage, replay.record, replay.steps);
     session.screens.screenState = ScreenReplay;
     return true;
 }

@@ -20,8 +20,7 @@
 struct ReviewJob {
     GameRecord record;
     std::vector<ReplayStep> steps;
-    Lexicon words;
-    RackLeave leave;
+    OpponentLanguage words;  // the language's when the review began; its index shared, never changed
     ReviewRules rules;
     GameReview review;
     bool started = false;
@@ -76,16 +75,15 @@ bool startThread(ReviewJob& job) {
 
 void begin(ReviewRun& run, ReviewJob& job) {
     job.started = true;
-    job.words = currentLexicon();
-    job.leave = rackLeave;
-    job.rules.words = LevelWords{&job.words, nullptr, &job.leave};
+    job.rules.words = LevelWords{&fullLexicon(job.words), nullptr, &job.words.leave};
     startGameReview(job.review, job.record, job.steps, job.rules);
     job.onThread = onThreadOfItsOwn(run) && startThread(job);
 }
 
 }  // namespace
 
-void startReviewRun(ReviewRun& run, const GameRecord& record, const std::vector<ReplayStep>& steps) {
+void startReviewRun(ReviewRun& run, OpponentLanguage& words, const GameRecord& record,
+                    const std::vector<ReplayStep>& steps) {
     stopReviewRun(run);
     auto job = std::make_shared<ReviewJob>();
     job->record = record;
@@ -95,7 +93,8 @@ void startReviewRun(ReviewRun& run, const GameRecord& record, const std::vector<
     std::copy(std::begin(LetterValues), std::end(LetterValues), job->rules.letterValues);
     // The index of the language loaded now; the positions' counts come
     // from the record's own letter set.
-    lexiconReady();
+    lexiconReady(words);
+    job->words = words;
     run.job = std::move(job);
 }
 
@@ -104,7 +103,7 @@ void stepReviewRun(ReviewRun& run) {
     ReviewJob& job = *run.job;
     if (!job.started) {
         // In a window the index is built beside the frames: the review waits for it.
-        if (!lexiconReady()) return;
+        if (!lexiconReady(job.words)) return;
         begin(run, job);
     }
     if (job.onThread || gameReviewDone(job.review)) return;

@@ -16,6 +16,7 @@
 #include "game/game_record.h"
 #include "game/record_replay.h"
 #include "opponent/game_review.h"
+#include "opponent/opponent_language.h"
 
 struct ReviewJob;
 
@@ -25,8 +26,10 @@ struct ReviewRun {
 };
 
 // Starts reviewing `record`, whose positions are `steps`, in the language
-// loaded now (its index, leave table, letter values and premium table).
-void startReviewRun(ReviewRun& run, const GameRecord& record, const std::vector<ReplayStep>& steps);
+// loaded now (its index and leave table, `words`, whose build it begins and
+// shares; its letter values and premium table).
+void startReviewRun(ReviewRun& run, OpponentLanguage& words, const GameRecord& record,
+                    const std::vector<ReplayStep>& steps);
 // The frame's part: the start once the index is there, then a slice of the
 // review when it is not on a thread of its own.
 void stepReviewRun(ReviewRun& run);

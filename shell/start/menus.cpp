@@ -6,12 +6,12 @@
 #include <cstdio>
 
 #include "lang/language.h"
-#include "lang/language_resources.h"
 #include "lang/menu_strings.h"
 #include "lang/tile_bag.h"
 #include "opponent/opponent_language.h"
 #include "platform/kit.h"
 #include "shell/session.h"
+#include "shell/session_language.h"
 #include "shell/start/rules_page.h"
 
 namespace {
@@ -138,7 +138,7 @@ void runOptions(Session& session, std::uint32_t pressed) {
     // in the load-failure box, so the file keeps the last one that worked.
     if (pressed & kit::BtnCircle) {
         session.screens.menuPage = 0;
-        session.game.language = switchLanguage(session.game.language, session.game.language);
+        switchSessionLanguage(session, session.game.language);
         writeLanguageSetting(session.game.language);
     }
 }

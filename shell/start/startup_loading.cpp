@@ -4,10 +4,9 @@
 
 #include "core/trace.h"
 #include "lang/language.h"
-#include "lang/language_resources.h"
 #include "lang/tile_bag.h"
-#include "opponent/opponent_language.h"
 #include "shell/session.h"
+#include "shell/session_language.h"
 #include "shell/start/message_screen.h"
 
 namespace {
@@ -69,8 +68,7 @@ int loadStartupResources(Session& session) {
 
     // Its own trace lines follow "Charging images..." on the same line. The
     // computer's word index and leave table follow the language.
-    followLanguageSwitches();
-    session.game.language = switchLanguage(session.game.language, session.game.language);
+    switchSessionLanguage(session, session.game.language);
 
     traceFlushed("\t\tDone.\n");
     traceFlushed("reading Cfg...");

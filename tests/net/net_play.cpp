@@ -67,8 +67,9 @@ LanguageIndex languageOf(const Side& side) {
 }
 
 // The computer's choice for `player` on `game`, as the move line's fields.
-bool computerMove(const Game& game, int seat, Player& arranged, std::int16_t& row, std::int16_t& col) {
-    const OpponentChoice choice = chooseMove(seatPosition(game, seat));
+bool computerMove(OpponentLanguage& words, const Game& game, int seat, Player& arranged, std::int16_t& row,
+                  std::int16_t& col) {
+    const OpponentChoice choice = chooseMove(seatPosition(game, seat), fullLexicon(words), words.leave);
     if (choice.exchange) return false;
     arranged = game.seats[seat];
     const MoveAt move = setUpPlannedMove(arranged, Screens{}, choice.move);
@@ -77,7 +78,7 @@ bool computerMove(const Game& game, int seat, Player& arranged, std::int16_t& ro
     return true;
 }
 
-int runTable(const Side& side) {
+int runTable(const Side& side, OpponentLanguage& words) {
     TableService table;
     table.code = side.code;
     table.game.language = languageOf(side);
@@ -113,7 +114,7 @@ int runTable(const Side& side) {
             Player arranged;
             std::int16_t row = 0, col = 0;
             std::vector<TableLine> lines;
-            if (computerMove(table.game, 0, arranged, row, col))
+            if (computerMove(words, table.game, 0, arranged, row, col))
                 lines = tableLocalTurn(table, 0, playLineOf(arranged, table.game.turnCount, row, col));
             if (lines.empty()) lines = tableLocalTurn(table, 0, ExchangeMessage{table.game.turnCount});
             send(lines);
@@ -128,7 +129,7 @@ int runTable(const Side& side) {
     return 3;
 }
 
-int runSeat(const Side& side) {
+int runSeat(const Side& side, OpponentLanguage& words) {
     SeatClient client;
     client.code = side.code;
     client.id = newClientId();
@@ -170,7 +171,7 @@ int runSeat(const Side& side) {
             std::int16_t row = 0, col = 0;
             const bool refusedBefore = !client.refused.empty();
             client.refused.clear();
-            if (!refusedBefore && computerMove(client.view, client.seat, arranged, row, col))
+            if (!refusedBefore && computerMove(words, client.view, client.seat, arranged, row, col))
                 natsPublish(link, out, seatPlayLine(client, arranged, row, col));
             else
                 natsPublish(link, out, seatExchangeLine(client));
@@ -190,9 +191,10 @@ int main(int argc, char** argv) {
     Side side{argv[1], argv[2], argv[4], argv[5], argv[6], argv[7], std::atoi(argv[3])};
     side.state = std::filesystem::absolute(side.state).string();
     std::string problem;
-    if (!loadSelfPlayLanguage(LEXITURA_GAME_DIR, side.language, problem)) {
+    OpponentLanguage words;
+    if (!loadSelfPlayLanguage(LEXITURA_GAME_DIR, side.language, words, problem)) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 2;
     }
-    return side.role == "table" ? runTable(side) : runSeat(side);
+    return side.role == "table" ? runTable(side, words) : runSeat(side, words);
 }

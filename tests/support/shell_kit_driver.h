@@ -52,10 +52,7 @@ inline void startHeadlessKit(long quitFrame = 3000) {
 }
 
 // The computer plays its seats, as start-up has it.
-inline void playComputerSeats() {
-    installComputerOpponent();
-    testSession.computerOpponent = true;
-}
+inline void playComputerSeats() { testSession.computerOpponent = true; }
 
 // One frame of the loop with `mask` held during it.
 inline void frameWith(std::uint32_t mask) {
