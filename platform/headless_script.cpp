@@ -40,6 +40,7 @@ constexpr ButtonName ButtonNames[] = {
     {"WHOLEBOARD", DeskWholeBoard},
     {"RESIGN", DeskResign},
     {"HISTORY", DeskWholeHistory},
+    {"NETWORK", DeskNetwork},
 };
 
 bool buttonNamed(const std::string& word, std::uint32_t& button) {
@@ -133,6 +134,24 @@ HeadlessScript parseHeadlessScript(const std::string& text) {
                     return refuse(lineNumber, "POINT takes a square from A1 to Q17: \"" + argument + "\"");
                 script.words.push_back(WordAt{frame, ScriptWord{word, argument}});
                 continue;
+            }
+            // The title's page of a game from other machines: HOST, JOIN
+            // code, WATCH code; CHAT takes the rest of its line.
+            if (word == "HOST") {
+                script.words.push_back(WordAt{frame, ScriptWord{word, ""}});
+                continue;
+            }
+            if (word == "JOIN" || word == "WATCH") {
+                if (at + 1 >= rest.size()) return refuse(lineNumber, word + " needs a game's code");
+                script.words.push_back(WordAt{frame, ScriptWord{word, rest[++at]}});
+                continue;
+            }
+            if (word == "CHAT") {
+                std::string text;
+                while (++at < rest.size()) text += (text.empty() ? "" : " ") + rest[at];
+                if (text.empty()) return refuse(lineNumber, "CHAT needs its text");
+                script.words.push_back(WordAt{frame, ScriptWord{word, text}});
+                break;
             }
             std::uint32_t button = 0;
             if (!buttonNamed(word, button)) return refuse(lineNumber, "unknown button \"" + word + "\"");

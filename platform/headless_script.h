@@ -35,7 +35,8 @@ struct HeadlessScript {
 // Reads the script text: one instruction a line, "F [BUTTON ...]" or
 // "F quit", "#" starts a comment. A line may also carry "TYPE word" (the
 // word a person types for the move, "?" and a letter for a joker) and
-// "POINT square" (a square as the records write it, A1 to Q17).
+// "POINT square" (a square as the records write it, A1 to Q17), and the
+// title's "HOST", "JOIN code" and "WATCH code".
 HeadlessScript parseHeadlessScript(const std::string& text);
 
 // The held mask of every frame, as KitOptions::heldAt wants it.

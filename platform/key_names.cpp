@@ -36,6 +36,7 @@ constexpr ButtonNames Names[] = {
     {DeskWholeBoard, "B", "", ""},
     {DeskResign, "E", "", ""},
     {DeskWholeHistory, "G", "", ""},
+    {DeskNetwork, "N", "", ""},
 };
 
 const ButtonNames* namesOf(std::uint32_t button) {

@@ -33,8 +33,8 @@ enum Button : std::uint32_t {
 // Keys of the desktop that no console button stands for, in the same raw
 // masks as the buttons (a backend reports them with rawHeld, a headless
 // script names them PANEL, WORDCHECK, UNSEEN, CONTINUE, HINT, PACE, WORDLINE,
-// WHOLEBOARD, RESIGN, HISTORY); the game's masks never hold them. In a window:
-// Tab, C, U, K, H, P, T, B, E and G.
+// WHOLEBOARD, RESIGN, HISTORY, NETWORK); the game's masks never hold them. In a
+// window: Tab, C, U, K, H, P, T, B, E, G and N.
 constexpr std::uint32_t DeskPanel = 0x100000;           // shows or hides the companion panel
 constexpr std::uint32_t DeskWordCheck = 0x200000;       // word check on or off
 constexpr std::uint32_t DeskUnseen = 0x400000;          // the unseen tiles shown or not
@@ -45,8 +45,9 @@ constexpr std::uint32_t DeskWordLine = 0x4000000;       // opens the line a move
 constexpr std::uint32_t DeskWholeBoard = 0x8000000;     // the panel's board large or small (B in a window)
 constexpr std::uint32_t DeskResign = 0x10000000;        // a timed game: the seat to move gives it up (confirmed)
 constexpr std::uint32_t DeskWholeHistory = 0x20000000;  // the panel's whole history or the game (G in a window)
+constexpr std::uint32_t DeskNetwork = 0x40000000;       // the title: the page to host, join or watch (N in a window)
 constexpr std::uint32_t DeskKeys = DeskPanel | DeskWordCheck | DeskUnseen | DeskContinue | DeskHint | DeskPace |
-                                   DeskWordLine | DeskWholeBoard | DeskResign | DeskWholeHistory;
+                                   DeskWordLine | DeskWholeBoard | DeskResign | DeskWholeHistory | DeskNetwork;
 
 // Buttons that repeat while held: the direction pad and the shoulders.
 constexpr std::uint32_t RepeatButtons = BtnUp | BtnRight | BtnDown | BtnLeft | BtnL | BtnR;
@@ -111,7 +112,7 @@ struct ScriptWord {
 };
 
 struct DeskInput {
-    std::string typed;  // upper-case letters and '?', in order, while a text line is open
+    std::string typed;  // upper-case letters, digits and '?', in order, while a text line is open
     std::vector<EditKey> editKeys;
     std::vector<PointerEvent> pointer;
     std::vector<ScriptWord> scriptWords;

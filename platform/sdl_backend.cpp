@@ -62,6 +62,7 @@ constexpr KeyBinding KeyBindings[] = {
     {SDLK_b, DeskWholeBoard},
     {SDLK_e, DeskResign},
     {SDLK_g, DeskWholeHistory},
+    {SDLK_n, DeskNetwork},
 };
 
 struct PadBinding {
@@ -90,12 +91,16 @@ std::uint32_t buttonOfKey(SDL_Keycode key) {
     return 0;
 }
 
-// A key of an open text line: a letter, "?" for a joker (the key that
+// A key of an open text line: a letter, a digit (a game's code), "?" for a joker (the key that
 // bears it, shifted or not: "/" on an English keyboard, "'" on an Italian
 // one), or an editing key. False for any other key.
 bool typeKey(SDL_Keycode key, DeskInput& input) {
     if (key >= SDLK_a && key <= SDLK_z) {
         input.typed += static_cast<char>('A' + (key - SDLK_a));
+        return true;
+    }
+    if (key >= SDLK_0 && key <= SDLK_9) {
+        input.typed += static_cast<char>('0' + (key - SDLK_0));
         return true;
     }
     if (key == SDLK_QUESTION || key == SDLK_SLASH || key == SDLK_QUOTE) {

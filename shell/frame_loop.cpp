@@ -12,6 +12,7 @@
 #include "shell/game_frame.h"
 #include "shell/keeping/game_history.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/net/net_page.h"
 #include "shell/net/net_session.h"
 #include "shell/panel/companion_panel.h"
 #include "shell/panel/hint_key.h"
@@ -138,6 +139,7 @@ void runFrame(Session& session) {
     // The one read of the frame; every screen gets its buttons from here.
     kit::KeyState keys = kit::readKeys();
     kit::clearScreen(0xff00ff00);
+    runNetPage(session, keys, kit::deskInput());
     netBeforeFrame(session.net, game, screens, keys);
     keepingBeforeFrame(session);
     const std::int16_t screenBefore = screens.screenState;
@@ -181,7 +183,8 @@ void runFrameLoop(Session& session) {
 
 void startNetPlay(Session& session, const CommandLine& line) {
     startNetSession(session.net, line);
-    if (!netSessionActive(session.net)) return;
+    // A game asked for again from the title's page has its follower already.
+    if (!netSessionActive(session.net) || turnsFollowedFor == &session.net) return;
     turnsFollowedFor = &session.net;
     addTurnFollower(noteTurnForNet);
 }

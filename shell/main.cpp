@@ -23,6 +23,8 @@
 #include "shell/keeping/game_keeping.h"
 #include "shell/keeping/output_check.h"
 #include "shell/keeping/trace_file.h"
+#include "shell/net/net_page.h"
+#include "shell/net/net_settings.h"
 #include "shell/panel/companion_panel.h"
 #include "shell/replay/replay_session.h"
 #include "shell/session.h"
@@ -98,13 +100,21 @@ int runProgram(Session& session, int argc, char** argv) {
     kitOptions.screenshotDir = locations.screenshotFolder;
     kitOptions.announceScreenshots = locations.announceScreenshots;
 
-    // The panel's choices are kept beside the language setting.
+    // The panel's choices are kept beside the language setting, and so are
+    // the settings of games from other machines.
     const bool userSettings = !locations.language.userFile.empty();
+    NetSettings netSettings;
     if (userSettings || locations.language.folderWritable) {
         const std::string& languageFile = userSettings ? locations.language.userFile : locations.language.folderFile;
-        setDeskSettingsFile(std::filesystem::path(languageFile).parent_path().string() + "/panel.cfg");
+        const std::string settingsFolder = std::filesystem::path(languageFile).parent_path().string();
+        setDeskSettingsFile(settingsFolder + "/panel.cfg");
+        netSettings = readNetSettings(settingsFolder + "/net.cfg", netSettings);
     }
     readDeskSettings();
+    if (parsed.line.netServerGiven) {
+        netSettings.serverHost = parsed.line.netHost;
+        netSettings.serverPort = parsed.line.netPort;
+    }
 
     // A headless run keeps a game only where it is told to (behaviour choice 102).
     // A game played from other machines keeps the table's kept game and
@@ -116,6 +126,16 @@ int runProgram(Session& session, int argc, char** argv) {
     } else if (!followsATable && !kitOptions.headless && !locations.stateFolder.empty()) {
         std::error_code noFolder;
         setKeepingFolder(std::filesystem::absolute(locations.stateFolder, noFolder).string());
+    }
+    {
+        // A game from other machines asked for on the title keeps its
+        // files in a folder of its own inside the state folder.
+        std::error_code noFolder;
+        const std::string stateFolder = !parsed.line.stateDir.empty() ? parsed.line.stateDir
+                                        : kitOptions.headless || locations.stateFolder.empty()
+                                            ? std::string()
+                                            : std::filesystem::absolute(locations.stateFolder, noFolder).string();
+        startNetPage(session.netPage, netSettings, stateFolder, kitOptions.headless);
     }
     // The kept game's flushes to the disk are made beside the frames, never
     // in one (behaviour choice 110).

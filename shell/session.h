@@ -9,6 +9,7 @@
 #include "core/screens.h"
 #include "opponent/computer_turn.h"
 #include "opponent/opponent_language.h"
+#include "shell/net/net_page.h"
 #include "shell/net/net_session.h"
 #include "shell/panel/companion_panel.h"
 #include "shell/panel/hint_key.h"
@@ -33,5 +34,6 @@ struct Session {
     ReplaySession replay;      // shell/replay/replay_state.h
     MoveEntry moveEntry;       // shell/panel/pointing.h: a move typed or pointed at (behaviour choices 155 and 158)
     NetSession net;            // shell/net/net_session.h: a game played from other machines
+    NetPage netPage;           // shell/net/net_page.h: the title's page to host, join or watch one
     ReviewRun leftGameReview;  // shell/replay/left_game_review.h: the game just left, reviewed for the title's panel
 };

@@ -14,6 +14,7 @@
 #include "platform/kit.h"
 #include "shell/keeping/game_history.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/net/net_page.h"
 #include "shell/panel/aid_words.h"
 #include "shell/panel/hint_key.h"
 #include "shell/panel/move_preview.h"
@@ -524,6 +525,10 @@ PanelView buildPanelView(Session& session, const PanelInputs& inputs) {
     const int keysTop = kit::PanelHeight - 2 - keysHeight(session, inputs);
     if (session.screens.screenState != ScreenGame) {
         PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, Margin, keysTop};
+        if (netPageShown(session)) {
+            addNetPage(session, column);
+            return view;
+        }
         column.line("Lexitura", PanelInk::Heading, true);
         column.wrapped(panelWords(session.game.language).title, PanelInk::Dim);
         if (const std::string& titleNote = session.panel.titleNote; !titleNote.empty()) {

@@ -7,6 +7,7 @@
 #include "opponent/turn_pacing.h"
 #include "platform/kit.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/net/net_words.h"
 #include "shell/panel/aid_words.h"
 #include "shell/panel/panel_words.h"
 #include "shell/session.h"
@@ -155,6 +156,9 @@ std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held,
         session.screens.screenState == ScreenClockChoice || session.screens.screenState == ScreenGameOver;
     if (session.screens.screenState != ScreenGame && !timedScreen && session.screens.menuPage <= 1 && keptGameWaiting())
         hints.push_back(KeyHint{deskNameOf(kit::DeskContinue, naming), words.continueGame});
+    if (session.screens.screenState == ScreenTitle && session.screens.menuPage <= 1 &&
+        !deskNameOf(kit::DeskNetwork, naming).empty())
+        hints.push_back(KeyHint{deskNameOf(kit::DeskNetwork, naming), netWords(session.game.language).pageKey});
     const AidWords& aids = aidWords(session.game.language);
     if (session.screens.screenState == ScreenGame) {
         // The hint on a person's turn: H, a controller's left stick

@@ -133,6 +133,7 @@ std::uint32_t runWordLine(WordLine& line, Game& game, Screens& screens, const ki
     }
     bool changed = false;
     for (const char c : desk.typed) {
+        if (c != '?' && (c < 'A' || c > 'Z')) continue;  // a digit types nothing on a word
         if (c == '?' && !line.word.empty() && line.word.back() == '?') continue;
         line.word += c;
         changed = true;

@@ -181,6 +181,7 @@ std::string applyServer(Reading& reading, const std::string& value) {
         return "--server wants HOST:PORT, the messaging server's WebSocket, not \"" + value + "\"";
     reading.line.netHost = value.substr(0, colon);
     reading.line.netPort = static_cast<int>(port);
+    reading.line.netServerGiven = true;
     return "";
 }
 

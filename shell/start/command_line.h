@@ -25,6 +25,7 @@ struct CommandLine {
     std::string netCode;                // --join, --watch: the game's code, without its dash
     std::string netHost = "127.0.0.1";  // --server HOST:PORT
     int netPort = 4223;                 // the server's WebSocket port
+    bool netServerGiven = false;        // --server was given: it stands for the settings' server
 };
 
 struct CommandLineResult {

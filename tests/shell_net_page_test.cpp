@@ -1,0 +1,194 @@
+// The title's page for a game from other machines: its key opens it beside
+// the menus, a typed code that is no code is said, Host shows the code, the
+// link, that this machine deals and who has joined, and a server that is
+// not there or a table that refuses the hello is said on the page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "lang/menu_strings.h"
+#include "net/nats_link.h"
+#include "net/seat_client.h"
+#include "net/table_service.h"
+#include "net/transport.h"
+#include "platform/kit.h"
+#include "shell/frame_loop.h"
+#include "shell/net/net_page.h"
+#include "shell/net/net_words.h"
+#include "shell/panel/panel_content.h"
+#include "tests/net/nats_server.h"
+#include "tests/support/captured_stream.h"
+#include "tests/support/shell_fixture.h"
+#include "tests/support/shell_kit_driver.h"
+
+namespace {
+
+using namespace shell_testing;
+
+std::string panelText() {
+    std::string text;
+    for (const PanelText& line : buildPanelView(testSession, PanelInputs{}).texts) text += line.text + " ";
+    return text;
+}
+
+kit::DeskInput scriptWord(const std::string& token, const std::string& argument = "") {
+    kit::DeskInput input;
+    input.scriptWords.push_back(kit::ScriptWord{token, argument});
+    return input;
+}
+
+kit::DeskInput editKey(kit::EditKey key, const std::string& typed = "") {
+    kit::DeskInput input;
+    input.typed = typed;
+    input.editKeys.push_back(key);
+    return input;
+}
+
+class NetPageTest : public HeadlessGameTest {
+protected:
+    void SetUp() override {
+        HeadlessGameTest::SetUp();
+        frameWith(0);
+        frameWith(0);
+        ASSERT_EQ(testSession.screens.screenState, ScreenTitle);
+    }
+    // The page's games go to this server; not headless, so a frame never
+    // waits for the network.
+    void useServer(int port) {
+        NetSettings settings;
+        settings.serverPort = port;
+        settings.pageBase = "https://play.example/index.html";
+        startNetPage(testSession.netPage, settings, "", false);
+    }
+    const NetWords& words() const { return netWords(testSession.game.language); }
+};
+
+TEST_F(NetPageTest, ItsKeyOpensItBesideTheMenusAndACodeThatIsNoCodeIsSaid) {
+    EXPECT_NE(panelText().find(std::string("N ") + words().pageKey), std::string::npos) << panelText();
+    const Screens before = testSession.screens;
+    frameWith(kit::DeskNetwork);
+    EXPECT_TRUE(testSession.netPage.open);
+    EXPECT_TRUE(kit::textEntry());  // the keyboard types on the page, the menus keep their keys
+    EXPECT_EQ(testSession.screens, before);
+    EXPECT_NE(panelText().find(std::string("> ") + words().host), std::string::npos) << panelText();
+
+    // Typing a code is for joining; 0, O, 1 and I are in no code.
+    frameWithDesk(editKey(kit::EditKey::Enter, "ABCD2I45"));
+    EXPECT_EQ(testSession.netPage.choice, NetChoice::Join);
+    EXPECT_FALSE(netSessionActive(testSession.net));
+    EXPECT_NE(panelText().find(words().badCode), std::string::npos) << panelText();
+    EXPECT_NE(panelText().find("ABCD-2I45_"), std::string::npos) << panelText();
+    frameWithDesk(editKey(kit::EditKey::Switch));
+    EXPECT_EQ(testSession.netPage.choice, NetChoice::Watch);
+
+    frameWithDesk(editKey(kit::EditKey::Escape));
+    EXPECT_FALSE(testSession.netPage.open);
+    EXPECT_FALSE(kit::textEntry());
+    EXPECT_NE(panelText().find("Lexitura"), std::string::npos);
+
+    // Not on the options' page.
+    testSession.screens.menuPage = 2;
+    frameWith(kit::DeskNetwork);
+    EXPECT_FALSE(testSession.netPage.open);
+}
+
+TEST_F(NetPageTest, HostShowsTheCodeTheLinkTheDealerAndWhoHasJoined) {
+    net_testing::NatsServer server;
+    ASSERT_TRUE(server.start()) << server.problem();
+    useServer(server.webSocketPort());
+    testSession.game.playerCount = 3;
+    {
+        testing_support::CapturedStream said(2);
+        frameWithDesk(scriptWord("HOST"));
+    }
+    ASSERT_TRUE(netSessionActive(testSession.net));
+    const std::string code = testSession.net.table.code;
+    const std::string shown = panelText();
+    EXPECT_NE(shown.find(showGameCode(code)), std::string::npos) << shown;
+    EXPECT_NE(shown.find("https://play.example/index.html#join=" + showGameCode(code)), std::string::npos) << shown;
+    EXPECT_NE(shown.find(words().deals), std::string::npos) << shown;
+    const std::string player = menuText(5);
+    auto seatLine = [&](int seat, const char* format) {
+        char line[200];
+        std::snprintf(line, sizeof line, format, (player + " " + std::to_string(seat)).c_str());
+        return std::string(line);
+    };
+    EXPECT_NE(shown.find(seatLine(1, words().seatHere)), std::string::npos) << shown;
+    EXPECT_NE(shown.find(seatLine(2, words().seatFree)), std::string::npos) << shown;
+
+    // A joiner takes seat 2; seat 3 still waits, and the title with it.
+    NatsLink joiner = openNatsLink(openTcpTransport("127.0.0.1", server.port()), "test");
+    SeatClient seat;
+    seat.code = code;
+    seat.id = newClientId();
+    seat.keys = newSealKeys();
+    natsSubscribe(joiner, clientSubject(code, seat.id));
+    natsSubscribe(joiner, everyoneSubject(code));
+    for (int frame = 0; frame < 400 && seat.seat < 0; ++frame) {
+        if (frame % 20 == 0)
+            for (const std::string& line : seatOpening(seat, testSession.game.language, testSession.net.table.wordsCrc,
+                                                       testSession.net.table.lettersCrc))
+                natsPublish(joiner, senderSubject(code, seat.id), line);
+        std::vector<NatsDelivery> heard;
+        natsPoll(joiner, heard, 5);
+        for (const NatsDelivery& delivery : heard) seatHear(seat, delivery.payload);
+        frameWith(0);
+    }
+    ASSERT_EQ(seat.seat, 1) << seat.problem;
+    frameWith(0);
+    EXPECT_NE(panelText().find(seatLine(2, netWords(testSession.game.language).seatJoined)), std::string::npos)
+        << panelText();
+    EXPECT_NE(panelText().find(seatLine(3, netWords(testSession.game.language).seatFree)), std::string::npos);
+    EXPECT_EQ(testSession.screens.screenState, ScreenTitle);
+    server.stop();
+}
+
+TEST_F(NetPageTest, AServerThatIsNotThereIsSaidAndEscapeLeaves) {
+    useServer(net_testing::freePort());
+    testing_support::CapturedStream said(2);
+    frameWithDesk(scriptWord("JOIN", "abcd-2345"));
+    for (int frame = 0; frame < 200 && !testSession.net.linkLostSaid; ++frame) frameWith(0);
+    char expected[200];
+    std::snprintf(expected, sizeof expected, words().noServer,
+                  ("127.0.0.1:" + std::to_string(testSession.netPage.settings.serverPort)).c_str(), "");
+    EXPECT_NE(panelText().find(std::string(expected).substr(0, 20)), std::string::npos) << panelText();
+    frameWithDesk(editKey(kit::EditKey::Escape));
+    EXPECT_FALSE(netSessionActive(testSession.net));
+    EXPECT_FALSE(testSession.netPage.open);
+}
+
+// A table of another language cuts this machine off at the hello: said on
+// the page in the game's language.
+TEST_F(NetPageTest, ATableThatRefusesTheHelloIsSaidOnThePage) {
+    net_testing::NatsServer server;
+    ASSERT_TRUE(server.start()) << server.problem();
+    useServer(server.webSocketPort());
+    TableService table;
+    table.code = "ABCD2345";
+    table.game = testSession.game;
+    table.game.language = static_cast<std::int16_t>(1 - testSession.game.language);
+    NatsLink link = openNatsLink(openTcpTransport("127.0.0.1", server.port()), "table");
+    natsSubscribe(link, tableSubject(table.code));
+    std::vector<NatsDelivery> heard;
+    for (int frame = 0; frame < 20; ++frame) natsPoll(link, heard, 5);  // subscribed before the hello
+    testing_support::CapturedStream said(2);
+    frameWithDesk(scriptWord("JOIN", "ABCD2345"));
+    for (int frame = 0; frame < 400 && testSession.net.seat.problem.empty(); ++frame) {
+        heard.clear();
+        natsPoll(link, heard, 5);
+        for (const NatsDelivery& delivery : heard)
+            for (const TableLine& line :
+                 tableHear(table, senderOf(table.code, delivery.subject), delivery.payload, delivery.tooLong))
+                natsPublish(link, line.to.empty() ? everyoneSubject(table.code) : clientSubject(table.code, line.to),
+                            line.text);
+        frameWith(0);
+    }
+    char expected[300];
+    std::snprintf(expected, sizeof expected, words().refused, words().wrongLanguage);
+    EXPECT_NE(panelText().find(expected), std::string::npos) << panelText();
+    EXPECT_EQ(testSession.screens.screenState, ScreenTitle);
+    server.stop();
+}
+
+}  // namespace
