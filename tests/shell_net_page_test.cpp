@@ -45,6 +45,28 @@ kit::DeskInput editKey(kit::EditKey key, const std::string& typed = "") {
     return input;
 }
 
+// A seat from afar in the test's own hands, over TCP.
+struct Joiner {
+    NatsLink link;
+    SeatClient seat;
+    Joiner(int port, const std::string& code) : link(openNatsLink(openTcpTransport("127.0.0.1", port), "test")) {
+        seat.code = code;
+        seat.id = newClientId();
+        seat.keys = newSealKeys();
+        natsSubscribe(link, clientSubject(code, seat.id));
+        natsSubscribe(link, everyoneSubject(code));
+    }
+    // One round: the opening again every 20th until answered, then what came.
+    void round(int frame, const TableService& table, std::int16_t language) {
+        if (!seatAnswered(seat) && frame % 20 == 0)
+            for (const std::string& line : seatOpening(seat, language, table.wordsCrc, table.lettersCrc))
+                natsPublish(link, senderSubject(seat.code, seat.id), line);
+        std::vector<NatsDelivery> heard;
+        natsPoll(link, heard, 5);
+        for (const NatsDelivery& delivery : heard) seatHear(seat, delivery.payload);
+    }
+};
+
 class NetPageTest : public HeadlessGameTest {
 protected:
     void SetUp() override {
@@ -98,6 +120,7 @@ TEST_F(NetPageTest, HostShowsTheCodeTheLinkTheDealerAndWhoHasJoined) {
     ASSERT_TRUE(server.start()) << server.problem();
     useServer(server.webSocketPort());
     testSession.game.playerCount = 3;
+    testSession.game.seatKinds[1] = testSession.game.seatKinds[2] = SeatPerson;
     {
         testing_support::CapturedStream said(2);
         frameWithDesk(scriptWord("HOST"));
@@ -118,21 +141,10 @@ TEST_F(NetPageTest, HostShowsTheCodeTheLinkTheDealerAndWhoHasJoined) {
     EXPECT_NE(shown.find(seatLine(2, words().seatFree)), std::string::npos) << shown;
 
     // A joiner takes seat 2; seat 3 still waits, and the title with it.
-    NatsLink joiner = openNatsLink(openTcpTransport("127.0.0.1", server.port()), "test");
-    SeatClient seat;
-    seat.code = code;
-    seat.id = newClientId();
-    seat.keys = newSealKeys();
-    natsSubscribe(joiner, clientSubject(code, seat.id));
-    natsSubscribe(joiner, everyoneSubject(code));
+    Joiner joiner(server.port(), code);
+    const SeatClient& seat = joiner.seat;
     for (int frame = 0; frame < 400 && seat.seat < 0; ++frame) {
-        if (frame % 20 == 0)
-            for (const std::string& line : seatOpening(seat, testSession.game.language, testSession.net.table.wordsCrc,
-                                                       testSession.net.table.lettersCrc))
-                natsPublish(joiner, senderSubject(code, seat.id), line);
-        std::vector<NatsDelivery> heard;
-        natsPoll(joiner, heard, 5);
-        for (const NatsDelivery& delivery : heard) seatHear(seat, delivery.payload);
+        joiner.round(frame, testSession.net.table, testSession.game.language);
         frameWith(0);
     }
     ASSERT_EQ(seat.seat, 1) << seat.problem;
@@ -156,6 +168,54 @@ TEST_F(NetPageTest, AServerThatIsNotThereIsSaidAndEscapeLeaves) {
     frameWithDesk(editKey(kit::EditKey::Escape));
     EXPECT_FALSE(netSessionActive(testSession.net));
     EXPECT_FALSE(testSession.netPage.open);
+}
+
+// The options' computer seats stay the host's computer; the others wait for
+// joiners. The computer's turns are told to the seats from afar.
+TEST_F(NetPageTest, HostKeepsTheComputerOnTheSeatsTheOptionsGiveIt) {
+    net_testing::NatsServer server;
+    ASSERT_TRUE(server.start()) << server.problem();
+    useServer(server.webSocketPort());
+    playComputerSeats();
+    Game& game = testSession.game;
+    game.playerCount = 3;
+    game.seatKinds[0] = SeatComputer;
+    game.seatKinds[1] = SeatPerson;
+    game.seatKinds[2] = SeatComputer;
+    testing_support::CapturedStream said(2);
+    frameWithDesk(scriptWord("HOST"));
+    frameWith(0);
+    const std::string player = menuText(5);
+    auto seatLine = [&](int seat, const char* format) {
+        char line[200];
+        std::snprintf(line, sizeof line, format, (player + " " + std::to_string(seat)).c_str());
+        return std::string(line);
+    };
+    EXPECT_NE(panelText().find(seatLine(1, words().seatComputer)), std::string::npos) << panelText();
+    EXPECT_NE(panelText().find(seatLine(2, words().seatFree)), std::string::npos) << panelText();
+    EXPECT_NE(panelText().find(seatLine(3, words().seatComputer)), std::string::npos) << panelText();
+
+    // One joiner fills the game: it is dealt, and the computer's first turns
+    // (seat 1's, then seat 3's after the joiner's) reach the joiner.
+    Joiner joiner(server.port(), testSession.net.table.code);
+    testing_support::QuietStdout quiet;
+    for (int frame = 0; frame < 3000 && joiner.seat.followed.empty(); ++frame) {
+        joiner.round(frame, testSession.net.table, game.language);
+        frameWith(0);
+    }
+    ASSERT_EQ(joiner.seat.seat, 1) << joiner.seat.problem;
+    ASSERT_TRUE(testSession.net.table.dealt);
+    EXPECT_EQ(testSession.screens.screenState, ScreenGame);
+    EXPECT_EQ(game.seatKinds[0], SeatComputer);
+    EXPECT_EQ(game.seatKinds[1], SeatRemote);
+    EXPECT_EQ(game.seatKinds[2], SeatComputer);
+    ASSERT_FALSE(joiner.seat.followed.empty());
+    EXPECT_EQ(joiner.seat.followed.front().rfind("moved 0 0 ", 0) == 0 ||
+                  joiner.seat.followed.front().rfind("exchanged 0 0 ", 0) == 0,
+              true)
+        << joiner.seat.followed.front();
+    EXPECT_TRUE(joiner.seat.problem.empty()) << joiner.seat.problem;
+    server.stop();
 }
 
 // A table of another language cuts this machine off at the hello: said on

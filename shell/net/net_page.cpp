@@ -165,7 +165,7 @@ void addJoining(const Session& session, const NetWords& words, PanelColumn& colu
         return;
     }
     column.wrapped(formatted(seat.watcher ? words.watchingGame : words.joining, code), PanelInk::Turn);
-    if (!seatAnswered(seat) && std::chrono::steady_clock::now() - session.netPage.triedAt >= AnswerWait)
+    if (!seat.watching && std::chrono::steady_clock::now() - session.netPage.triedAt >= AnswerWait)
         column.wrapped(formatted(words.noAnswer, code), PanelInk::Bad);
 }
 

@@ -207,7 +207,18 @@ void runTheTable(NetSession& session, Game& game, Screens& screens) {
     TableService& table = session.table;
     if (!table.dealt) {
         table.game = game;
-        for (int s = 1; s < game.playerCount; ++s) table.game.seatKinds[s] = SeatRemote;
+        // The first seat is this machine's, and so is every seat the
+        // options give the computer; the others wait for joiners. Options
+        // that leave no seat for a joiner (the computer on every other
+        // seat, as they start) have every seat after the first wait for
+        // one. (behaviour choice 241)
+        bool joinerSeat = false;
+        for (int s = 1; s < game.playerCount && s < SeatCount; ++s) joinerSeat |= game.seatKinds[s] != SeatComputer;
+        for (int s = 0; s < SeatCount; ++s) {
+            const bool local = s == 0 || (joinerSeat && game.seatKinds[s] == SeatComputer);
+            table.seats[static_cast<std::size_t>(s)].local = local;
+            if (!local && s < game.playerCount) table.game.seatKinds[s] = SeatRemote;
+        }
         table.wordsCrc = dictionaryChecksum(game.language);
         table.lettersCrc = checksumOf(letterSet);
     } else {
