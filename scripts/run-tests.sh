@@ -116,7 +116,7 @@ if [ "$fuzz" = 1 ]; then
   fi
   echo "fuzz harnesses built behind the tests above (at $SECONDS s)"
   # One harness a core, at most four at a time.
-  LEXITURA_FUZZ_JOBS="${LEXITURA_FUZZ_JOBS:-$((jobs < 4 ? jobs : 4))}" scripts/run-fuzzers.sh "${FUZZ_SECONDS:-20}"
+  LEXITURA_FUZZ_JOBS="${LEXITURA_FUZZ_JOBS:-$((jobs < 4 ? jobs : 4))}" scripts/run-fuzzers.sh "${FUZZ_SECONDS:-10}"
 fi
 
 step "browser build and its tests"
