@@ -61,7 +61,10 @@ step "format check"
 scripts/check-format.sh
 
 step "normal build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_TESTS=ON -DLEXITURA_WERROR=ON
+# Line tables only (-g1): a failing test's backtrace still names files and
+# lines, and the build takes about a fifth less.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_TESTS=ON -DLEXITURA_WERROR=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
 cmake --build build -j "$jobs"
 step "process-wide variables (scripts/process-wide.txt)"
 scripts/check-globals.sh build
