@@ -15,6 +15,7 @@
 #include "shell/keeping/game_history.h"
 #include "shell/keeping/game_keeping.h"
 #include "shell/net/net_page.h"
+#include "shell/net/seat_view_tiles.h"
 #include "shell/panel/aid_words.h"
 #include "shell/panel/hint_key.h"
 #include "shell/panel/move_preview.h"
@@ -104,9 +105,9 @@ void addSeats(Session& session, PanelColumn& column) {
             clocks = timedClocksLine(currentTimedGame, session.game, false);
         column.line(clocks, PanelInk::Turn);
     }
-    column.line(
-        formatted(words.bag, session.game.bag.count) + "   " + formatted(words.turnOf, session.game.turnCount + 1),
-        PanelInk::Dim);
+    column.line(formatted(words.bag, shownBagCount(session.net, session.game)) + "   " +
+                    formatted(words.turnOf, session.game.turnCount + 1),
+                PanelInk::Dim);
 }
 
 std::string seatName(int seat) { return std::string(menuText(5)) + " " + std::to_string(seat + 1); }
@@ -319,21 +320,27 @@ void addUnseen(Session& session, PanelColumn& column) {
     if (computerHides(game))
         for (int seat = game.playerCount - 1; seat >= 0; --seat)
             if (game.seatKinds[seat] != SeatComputer) viewer = seat;
-    int counts[27] = {};
-    int total = 0;
+    UnseenTiles unseen;
     auto count = [&](std::uint8_t tile) {
         if (tile >= 'A' && tile <= 'Z')
-            counts[tile - 'A'] += 1;
+            unseen.counts[tile - 'A'] += 1;
         else if (tile == '0' || tile == '1')
-            counts[26] += 1;
+            unseen.counts[26] += 1;
         else
             return;
-        total += 1;
+        unseen.total += 1;
     };
-    for (int i = 0; i < game.bag.count; ++i) count(game.bag.tiles[i]);
-    for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
-        if (seat != viewer)
-            for (int i = 0; i < game.seats[seat].rackCount && i < RackSize; ++i) count(game.seats[seat].rack[i]);
+    if (showsSeatView(session.net)) {
+        // A seat's view has no bag, and the other racks are not known to it.
+        unseen = seatViewUnseen(session.net, game, letterSet);
+    } else {
+        for (int i = 0; i < game.bag.count; ++i) count(game.bag.tiles[i]);
+        for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
+            if (seat != viewer)
+                for (int i = 0; i < game.seats[seat].rackCount && i < RackSize; ++i) count(game.seats[seat].rack[i]);
+    }
+    const auto& counts = unseen.counts;
+    const int total = unseen.total;
     column.line(std::string(panelWords(session.game.language).unseen) + " (" + std::to_string(total) + ")",
                 PanelInk::Heading);
     std::string text;
@@ -442,7 +449,7 @@ PanelView buildWholeBoardView(Session& session, const PanelInputs& inputs) {
                   ink);
         view.texts.push_back(PanelText{side.x + side.width - panelTextWidth(score, false), at, score, ink, false});
     }
-    side.line(formatted(words.bag, session.game.bag.count), PanelInk::Dim);
+    side.line(formatted(words.bag, shownBagCount(session.net, session.game)), PanelInk::Dim);
     side.line(formatted(words.turnOf, session.game.turnCount + 1), PanelInk::Dim);
     side.gap(3);
     if (shown && !inputs.choices.typing.word.empty()) {
