@@ -19,7 +19,7 @@ fi
 build=$1
 jobs=$(nproc)
 benchmarks=(bench_startup bench_play_move bench_draw_frame bench_title_frames bench_dictionary bench_window_startup bench_opponent
-  bench_best_move bench_kept_game bench_panel_text bench_game_review)
+  bench_best_move bench_kept_game bench_panel_text bench_game_review bench_net_turn)
 
 # A fresh folder gets an optimised build; an existing one keeps its type.
 if [ -f "$build/CMakeCache.txt" ]; then
