@@ -169,8 +169,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const TurnBytes bytes = bytesOfATurn();
-    std::printf("message bytes of a move: play %zu, the public outcome %zu, the mover's sealed rack %zu; "
-                "on the wire, two seats and a watcher, every hop: %zu\n",
-                bytes.play, bytes.moved, bytes.sealedRack, bytes.wire);
+    std::printf(
+        "message bytes of a move: play %zu, the public outcome %zu, the mover's sealed rack %zu; "
+        "on the wire, two seats and a watcher, every hop: %zu\n",
+        bytes.play, bytes.moved, bytes.sealedRack, bytes.wire);
     return 0;
 }
