@@ -291,6 +291,20 @@ std::optional<Message> readWords(const std::vector<std::string_view>& w, Message
     }
     if (head == "ping" && n == 1) return PingMessage{};
     if (head == "pong" && n == 1) return PongMessage{};
+    if ((head == "away" || head == "here") && n == 2) {
+        const auto seat = readSeat(w[1]);
+        if (!seat) return std::nullopt;
+        if (head == "away") return AwayMessage{*seat};
+        return HereMessage{*seat};
+    }
+    if (head == "again" && n == 1) return AgainMessage{};
+    if (head == "commit" && n == 3) {
+        CommitMessage commit;
+        const auto turn = readTurn(w[1]);
+        if (!turn || !readHex(w[2], DigestLength, commit.digest)) return std::nullopt;
+        commit.turn = *turn;
+        return commit;
+    }
     return std::nullopt;
 }
 
@@ -358,6 +372,10 @@ struct Writer {
     std::string operator()(const RecordMessage& m) const { return "record\n" + m.text; }
     std::string operator()(const SealedMessage& m) const { return "sealed " + m.box; }
     std::string operator()(const KeptMessage& m) const { return "kept\n" + m.text; }
+    std::string operator()(const AwayMessage& m) const { return "away " + number(m.seat); }
+    std::string operator()(const HereMessage& m) const { return "here " + number(m.seat); }
+    std::string operator()(const AgainMessage&) const { return "again"; }
+    std::string operator()(const CommitMessage& m) const { return "commit " + number(m.turn) + " " + m.digest; }
 };
 
 }  // namespace

@@ -211,9 +211,37 @@ struct RecordMessage {
     bool operator==(const RecordMessage&) const = default;
 };
 
+// A seat whose machine has said nothing for the table's away time, and
+// the same seat heard again: its place is kept all the while.
+struct AwayMessage {
+    std::int16_t seat = 0;
+    bool operator==(const AwayMessage&) const = default;
+};
+struct HereMessage {
+    std::int16_t seat = 0;
+    bool operator==(const HereMessage&) const = default;
+};
+
+// Say the opening again: the table does not know the sender (it started
+// again from its kept game), to one client or to everyone.
+struct AgainMessage {
+    bool operator==(const AgainMessage&) const = default;
+};
+
+// The table's pledge of what is hidden at turn `turn` (the deal, or the bag
+// after an exchange): SHA-256 of those tiles and a salt kept until the end,
+// 64 hex digits. The record at the end reveals the salts.
+constexpr int DigestLength = 64;
+struct CommitMessage {
+    std::int16_t turn = 0;
+    std::string digest;
+    bool operator==(const CommitMessage&) const = default;
+};
+
 using Message = std::variant<HelloMessage, JoinMessage, BackMessage, PlayMessage, ExchangeMessage, WelcomeMessage,
                              WatchingMessage, RefusedMessage, GameMessage, MovedMessage, ExchangedMessage, RackMessage,
-                             ByeMessage, PingMessage, PongMessage, RecordMessage, SealedMessage, KeptMessage>;
+                             ByeMessage, PingMessage, PongMessage, RecordMessage, SealedMessage, KeptMessage,
+                             AwayMessage, HereMessage, AgainMessage, CommitMessage>;
 
 // ---- Reading and writing -----------------------------------------------------
 

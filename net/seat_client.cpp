@@ -8,6 +8,7 @@
 #include "game/move.h"
 #include "game/record_replay.h"
 #include "lang/premium_grid.h"
+#include "net/presence.h"
 #include "net/table.h"
 
 namespace {
@@ -171,6 +172,13 @@ void seatHear(SeatClient& client, std::string_view bytes) {
     if (read.problem != MessageProblem::None) return leave(client, "the table sent a line that is no message", true);
     const std::string text(bytes);
     const Message& message = read.message;
+    // The game's lines before the table answered the opening are not
+    // followed: its answer brings every one of them. (behaviour choice 235)
+    const bool ofTheGame =
+        std::holds_alternative<GameMessage>(message) || std::holds_alternative<MovedMessage>(message) ||
+        std::holds_alternative<ExchangedMessage>(message) || std::holds_alternative<SealedMessage>(message) ||
+        std::holds_alternative<AwayMessage>(message) || std::holds_alternative<HereMessage>(message);
+    if (ofTheGame && !seatAnswered(client)) return;
     if (std::holds_alternative<WatchingMessage>(message)) {
         client.watching = true;
     } else if (const auto* welcome = std::get_if<WelcomeMessage>(&message)) {
@@ -201,6 +209,12 @@ void seatHear(SeatClient& client, std::string_view bytes) {
               std::string("the table cut this machine off: ") + byeReasonWord(bye->reason) +
                   (bye->detail.empty() ? "" : " " + bye->detail),
               false);
+    } else if (const auto* away = std::get_if<AwayMessage>(&message)) {
+        client.away[static_cast<std::size_t>(away->seat)] = true;
+    } else if (const auto* here = std::get_if<HereMessage>(&message)) {
+        client.away[static_cast<std::size_t>(here->seat)] = false;
+    } else if (std::holds_alternative<AgainMessage>(message)) {
+        seatReopen(client);
     } else if (const auto* record = std::get_if<RecordMessage>(&message)) {
         client.recordText = record->text;
     } else if (const auto* kept = std::get_if<KeptMessage>(&message)) {

@@ -7,6 +7,7 @@
 // was followed, or they are not kept.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,10 +30,11 @@ struct SeatClient {
     Game view;               // no bag: bag.count stays 0, bagCount is the table's
     std::int16_t bagCount = 0;
     bool dealt = false;
-    bool rackKnown = false;             // the seat's rack has come since its last turn
-    bool awaiting = false;              // a turn was sent; the table has not answered yet
-    std::vector<std::string> followed;  // the public lines of every turn, in order
-    std::string refused;                // the table's last refusal of this seat's turn
+    bool rackKnown = false;              // the seat's rack has come since its last turn
+    bool awaiting = false;               // a turn was sent; the table has not answered yet
+    std::vector<std::string> followed;   // the public lines of every turn, in order
+    std::string refused;                 // the table's last refusal of this seat's turn
+    std::array<bool, SeatCount> away{};  // the table said the seat's machine is silent
     // Set when the seat left the game: the table cut it off, or told a move
     // the rules refuse (tableLied), or an end that does not agree.
     std::string problem;

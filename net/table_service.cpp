@@ -11,6 +11,7 @@
 #include "game/new_game.h"
 #include "net/seal.h"
 #include "net/table.h"
+#include "net/table_presence.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ std::vector<TableLine> hearJoin(TableService& table, TableClient& client, const 
         client.watching = true;
         out.push_back(line(client.id, WatchingMessage{}));
         catchUp(table, client.id, out);
+        tableAwayLines(table, client.id, out);
         return out;
     }
     // A rack is only ever sent sealed: a seat needs a key. (behaviour choice 193)
@@ -174,6 +176,8 @@ std::vector<TableLine> hearBack(TableService& table, TableClient& client, const 
         client.seat = s;
         std::vector<TableLine> out{line(client.id, WelcomeMessage{s, seat.token})};
         catchUp(table, client.id, out);
+        tableHeardSeat(table, s, out);
+        tableAwayLines(table, client.id, out);
         if (table.dealt) out.push_back(sealedRack(table, s));
         return out;
     }
@@ -212,6 +216,24 @@ std::string newGameCode() {
     return code;
 }
 
+namespace {
+
+// A greeted client's line, read.
+std::vector<TableLine> answer(TableService& table, TableClient& client, const Message& message) {
+    if (std::holds_alternative<PingMessage>(message)) return {line(client.id, PongMessage{})};
+    if (const auto* join = std::get_if<JoinMessage>(&message)) return hearJoin(table, client, *join);
+    if (const auto* back = std::get_if<BackMessage>(&message)) return hearBack(table, client, *back);
+    if (std::holds_alternative<PlayMessage>(message) || std::holds_alternative<ExchangeMessage>(message)) {
+        // A watcher, or a client whose seat went to its token's new holder.
+        if (client.seat < 0) return {line(client.id, RefusedMessage{RefusalReason::NotYourTurn, ""})};
+        return takeTurn(table, client.seat, message, client.id);
+    }
+    // The table's own lines, sent to it: no joiner speaks them.
+    return cut(client, ByeReason::NoMessage);
+}
+
+}  // namespace
+
 std::vector<TableLine> tableHear(TableService& table, std::string_view id, std::string_view bytes, bool tooLong) {
     TableClient& client = clientOf(table, id);
     if (client.cut) return {};
@@ -224,17 +246,19 @@ std::vector<TableLine> tableHear(TableService& table, std::string_view id, std::
     // A hello again (a joiner says it until it hears back, as a line sent
     // before the table listened is lost) is checked again. (behaviour choice 192)
     if (const auto* hello = std::get_if<HelloMessage>(&message)) return hearHello(table, client, *hello);
-    if (!client.greeted) return cut(client, ByeReason::NoMessage);
-    if (std::holds_alternative<PingMessage>(message)) return {line(client.id, PongMessage{})};
-    if (const auto* join = std::get_if<JoinMessage>(&message)) return hearJoin(table, client, *join);
-    if (const auto* back = std::get_if<BackMessage>(&message)) return hearBack(table, client, *back);
-    if (std::holds_alternative<PlayMessage>(message) || std::holds_alternative<ExchangeMessage>(message)) {
-        // A watcher, or a client whose seat went to its token's new holder.
-        if (client.seat < 0) return {line(client.id, RefusedMessage{RefusalReason::NotYourTurn, ""})};
-        return takeTurn(table, client.seat, message, client.id);
+    if (!client.greeted) {
+        // A seat still there after this table started again: it is told
+        // to say its opening again. (behaviour choice 236)
+        if (std::holds_alternative<PingMessage>(message)) return {line(client.id, AgainMessage{})};
+        return cut(client, ByeReason::NoMessage);
     }
-    // The table's own lines, sent to it: no joiner speaks them.
-    return cut(client, ByeReason::NoMessage);
+    // Any line of a seat's machine says it is there.
+    std::vector<TableLine> out;
+    if (client.seat >= 0 && table.seats[static_cast<std::size_t>(client.seat)].clientId == client.id)
+        tableHeardSeat(table, client.seat, out);
+    std::vector<TableLine> answered = answer(table, client, message);
+    out.insert(out.end(), answered.begin(), answered.end());
+    return out;
 }
 
 bool tableFull(const TableService& table) {
@@ -254,6 +278,10 @@ std::vector<TableLine> tableDeal(TableService& table) {
     table.record.header = dealtHeader(table.game, recordDate(table.now), table.wordsCrc);
     keepGame(table);
     table.publicLines = {writeMessage(tableGameLine(table.game))};
+    for (TableSeat& seat : table.seats) {
+        seat.heardMs = table.clockMs;
+        seat.away = false;
+    }
     std::vector<TableLine> out{TableLine{"", table.publicLines.front()}};
     for (std::int16_t s = 0; s < table.game.playerCount; ++s)
         if (!table.seats[static_cast<std::size_t>(s)].local) out.push_back(sealedRack(table, s));

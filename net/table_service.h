@@ -21,6 +21,7 @@
 #include "game/kept_game_file.h"
 #include "game/kept_position.h"
 #include "net/message.h"
+#include "net/net_timers.h"
 
 std::string tableSubject(std::string_view code);                        // lexitura.CODE.from.*
 std::string clientSubject(std::string_view code, std::string_view id);  // lexitura.CODE.to.ID
@@ -49,6 +50,8 @@ struct TableSeat {
     std::string token;   // given at join; "" while the seat is free
     std::string clientId;
     std::string publicKey;
+    std::int64_t heardMs = 0;  // when its machine last spoke, at the table's clock
+    bool away = false;         // told away to everyone
 };
 
 // A turn the table played for a seat from afar, for whoever follows the
@@ -72,8 +75,10 @@ struct TableService {
     int exchangesInARow = 0;               // with the bag empty
     std::vector<std::string> publicLines;  // since the deal, for whoever comes in later
     GameRecord record;
-    KeptGame kept;                 // the game as it stands, rewritten after every turn
-    std::int64_t now = 0;          // seconds since 1970, the caller's clock, for the record's dates
+    KeptGame kept;             // the game as it stands, rewritten after every turn
+    std::int64_t now = 0;      // seconds since 1970, the caller's clock, for the record's dates
+    std::int64_t clockMs = 0;  // milliseconds on the caller's steady clock, for the heartbeat
+    NetTimers timers;
     std::vector<TakenTurn> taken;  // played for seats from afar since the caller last looked
 };
 

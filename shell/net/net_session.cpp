@@ -3,11 +3,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "core/language_data.h"
 #include "game/game_record.h"
 #include "game/kept_game_file.h"
 #include "lang/menu_strings.h"
+#include "net/presence.h"
+#include "net/table_presence.h"
 #include "net/table_service.h"
 #include "platform/files.h"
 #include "shell/keeping/game_keeping.h"
@@ -43,6 +46,22 @@ bool joining(const NetSession& session) {
 
 void sendToTable(NetSession& session, const std::string& line) {
     natsPublish(*session.link, senderSubject(session.seat.code, session.seat.id), line);
+    seatSentLine(session.care.heartbeat, netClockMs());
+}
+
+// The link is lost: said once, and made again by itself. (behaviour choice 235)
+void sayLinkLost(NetSession& session) {
+    if (session.linkLostSaid) return;
+    session.linkLostSaid = true;
+    std::fprintf(stderr, "lexitura: the link to the server is lost: %s; trying again\n",
+                 natsLinkProblem(*session.link).c_str());
+}
+
+// While the link is down a headless run waits in its frame for the next
+// try, at most until `until`.
+void waitForRetry(const NetSession& session, std::chrono::steady_clock::time_point until) {
+    const auto wait = std::chrono::milliseconds(std::max<std::int64_t>(session.care.retryAtMs - netClockMs(), 0));
+    std::this_thread::sleep_until(std::min(until, std::chrono::steady_clock::now() + wait));
 }
 
 // Something of the table's is due: the answer to the opening, to a turn
@@ -108,25 +127,50 @@ void followTheTable(NetSession& session, Game& game, Screens& screens) {
     const bool wasDealt = seat.dealt;
     std::vector<NatsDelivery> heard;
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(session.headless ? HeadlessWaitMs : 0);
+    NetLinkCare& care = session.care;
     bool open = true;
     do {
+        const std::int64_t now = netClockMs();
+        for (const std::string& line : seatHeartbeatLines(seat, care.heartbeat, now, care.timers))
+            sendToTable(session, line);
         if (!seatAnswered(seat) && std::chrono::steady_clock::now() >= session.nextOpening) {
             for (const std::string& line :
                  seatOpening(seat, game.language, dictionaryChecksum(game.language), checksumOf(letterSet)))
                 sendToTable(session, line);
-            session.nextOpening = std::chrono::steady_clock::now() + OpeningInterval;
+            // A table that is gone is asked once a ping time, not twice a second.
+            session.nextOpening = std::chrono::steady_clock::now() +
+                                  (care.heartbeat.tableGone ? std::chrono::milliseconds(care.timers.pingMs)
+                                                            : std::chrono::milliseconds(OpeningInterval));
         }
-        open = natsPoll(*session.link, heard, heard.empty() && session.headless && tableDue(session) ? 5 : 0);
-        for (const NatsDelivery& delivery : heard) seatHear(seat, delivery.payload);
+        open = !care.down &&
+               natsPoll(*session.link, heard, heard.empty() && session.headless && tableDue(session) ? 5 : 0);
+        for (const NatsDelivery& delivery : heard) {
+            seatHeardTable(care.heartbeat, netClockMs());
+            seatHear(seat, delivery.payload);
+        }
         if (!heard.empty()) {
             heard.clear();
             until = std::chrono::steady_clock::now();  // one batch a frame
+            session.linkLostSaid = false;
         }
-    } while (open && session.headless && tableDue(session) && std::chrono::steady_clock::now() < until);
+        if (!open) sayLinkLost(session);
+        if (renewLostLink(session.link, care, session.host, session.port, open)) {
+            // The server forgot this machine: the seat says its opening
+            // again and follows the game afresh from the table's answer.
+            seatReopen(seat);
+            session.nextOpening = std::chrono::steady_clock::now();
+        } else if (care.down && session.headless) {
+            waitForRetry(session, until);
+        }
+    } while (session.headless && tableDue(session) && std::chrono::steady_clock::now() < until);
 
-    if (!open && !session.linkLostSaid) {
-        session.linkLostSaid = true;
-        std::fprintf(stderr, "lexitura: the link to the server is lost: %s\n", natsLinkProblem(*session.link).c_str());
+    if (care.heartbeat.tableGone && !care.goneSaid) {
+        care.goneSaid = true;
+        std::fputs("lexitura: the table does not answer; the game and this seat are kept until it does\n", stderr);
+    }
+    if (!care.heartbeat.tableGone && care.goneSaid && seatAnswered(seat)) {
+        care.goneSaid = false;
+        std::fputs("lexitura: the table answers again\n", stderr);
     }
     if (seat.seat >= 0) keepSeatToken(session);
     if (!seat.refused.empty() && !session.refusalShown) {
@@ -226,10 +270,13 @@ void runTheTable(NetSession& session, Game& game, Screens& screens) {
     }
     std::vector<NatsDelivery> heard;
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(session.headless ? HeadlessWaitMs : 0);
-    bool open = true;
+    NetLinkCare& care = session.care;
     do {
         const bool due = !table.dealt || remoteToMove(session, table.game);
-        open = natsPoll(*session.link, heard, heard.empty() && session.headless && due ? 5 : 0);
+        table.clockMs = netClockMs();
+        const bool open =
+            !care.down && natsPoll(*session.link, heard, heard.empty() && session.headless && due ? 5 : 0);
+        table.clockMs = netClockMs();
         for (const NatsDelivery& delivery : heard) {
             const std::string id = senderOf(table.code, delivery.subject);
             if (!id.empty()) publish(session, tableHear(table, id, delivery.payload, delivery.tooLong));
@@ -237,6 +284,16 @@ void runTheTable(NetSession& session, Game& game, Screens& screens) {
         if (!heard.empty()) {
             heard.clear();
             until = std::chrono::steady_clock::now();
+            session.linkLostSaid = false;
+        }
+        publish(session, tableTick(table));
+        if (!open) sayLinkLost(session);
+        if (renewLostLink(session.link, care, session.host, session.port, open)) {
+            // What the seats said meanwhile is lost: each says its opening
+            // again and follows the game afresh.
+            natsPublish(*session.link, everyoneSubject(table.code), writeMessage(AgainMessage{}));
+        } else if (care.down && session.headless) {
+            waitForRetry(session, until);
         }
         if (!table.dealt && tableFull(table)) {
             table.now = kit::calendarTime();
@@ -247,12 +304,8 @@ void runTheTable(NetSession& session, Game& game, Screens& screens) {
             keepTheTable(session);
             until = std::chrono::steady_clock::now();
         }
-    } while (open && session.headless && (!table.dealt || remoteToMove(session, table.game)) &&
+    } while (session.headless && (!table.dealt || remoteToMove(session, table.game)) &&
              std::chrono::steady_clock::now() < until);
-    if (!open && !session.linkLostSaid) {
-        session.linkLostSaid = true;
-        std::fprintf(stderr, "lexitura: the link to the server is lost: %s\n", natsLinkProblem(*session.link).c_str());
-    }
     if (!table.taken.empty()) {
         const PlayClock clock = game.playClock;
         game = table.game;
@@ -280,12 +333,16 @@ void startNetSession(NetSession& session, const CommandLine& line) {
     session.port = line.netPort;
     session.headless = line.kit.headless;
     session.stateDir = line.stateDir;
+    session.care.timers = netTimersOf(line.netHeartbeatMs);
+    session.care.heartbeat.heardMs = session.care.heartbeat.sentMs = netClockMs();
     if (hosting(session)) {
         TableService& table = session.table;
         table.code = newGameCode();
         for (int s = 0; s < SeatCount; ++s) table.seats[static_cast<std::size_t>(s)].local = s == 0;
+        session.care.clientName = "lexitura-table";
+        table.timers = session.care.timers;
         session.link = std::make_unique<NatsLink>(
-            openNatsLink(openWebSocketTransport(session.host, session.port), "lexitura-table"));
+            openNatsLink(openWebSocketTransport(session.host, session.port), session.care.clientName));
         natsSubscribe(*session.link, tableSubject(table.code));
         std::fprintf(stderr,
                      "lexitura: hosting the game %s at ws://%s:%d/; this machine deals. The others join with\n"
@@ -300,8 +357,9 @@ void startNetSession(NetSession& session, const CommandLine& line) {
     session.seat.keys = newSealKeys();
     session.seat.watcher = line.netRole == CommandLine::NetRole::Watch;
     if (!session.seat.watcher) session.seat.token = session.keptToken = keptSeatToken(session);
-    session.link =
-        std::make_unique<NatsLink>(openNatsLink(openWebSocketTransport(session.host, session.port), "lexitura"));
+    session.care.clientName = "lexitura";
+    session.link = std::make_unique<NatsLink>(
+        openNatsLink(openWebSocketTransport(session.host, session.port), session.care.clientName));
     natsSubscribe(*session.link, clientSubject(session.seat.code, session.seat.id));
     natsSubscribe(*session.link, everyoneSubject(session.seat.code));
     std::fprintf(stderr, "lexitura: %s the game %s at ws://%s:%d/\n",
@@ -373,19 +431,35 @@ void netAfterScreen(NetSession& session, const Game& game) {
     sayTheEnd(session);
 }
 
+namespace {
+
+// "waiting for Player 2", and "(away)" when the table says its machine is
+// silent. (behaviour choice 237)
+std::string waitingFor(const Game& game, std::int16_t seat, bool away) {
+    const bool italian = game.language == 0;
+    std::string line =
+        std::string(italian ? "in attesa di " : "waiting for ") + menuText(5) + " " + std::to_string(seat + 1);
+    if (away) line += italian ? " (assente)" : " (away)";
+    return line;
+}
+
+}  // namespace
+
 std::string netWaitingLine(const NetSession& session, const Game& game) {
     if (hosting(session)) {
         if (!remoteToMove(session, game)) return "";
-        const bool italian = game.language == 0;
-        return std::string(italian ? "in attesa di " : "waiting for ") + menuText(5) + " " +
-               std::to_string(seatToMove(game) + 1);
+        const std::int16_t toMove = seatToMove(game);
+        return waitingFor(game, toMove, session.table.seats[static_cast<std::size_t>(toMove)].away);
     }
     if (!netSessionActive(session) || !session.seat.dealt || session.seat.over) return "";
+    const bool italian = game.language == 0;
+    // behaviour choice 235
+    if (session.care.heartbeat.tableGone)
+        return italian ? "il tavolo non risponde; la partita resta" : "the table is gone; the game is kept";
     const std::int16_t toMove = seatToMove(game);
     if (toMove == session.seat.seat && !session.seat.awaiting) return "";
-    const bool italian = game.language == 0;
     if (toMove == session.seat.seat) return italian ? "in attesa del tavolo" : "waiting for the table";
-    return std::string(italian ? "in attesa di " : "waiting for ") + menuText(5) + " " + std::to_string(toMove + 1);
+    return waitingFor(game, toMove, session.seat.away[static_cast<std::size_t>(toMove)]);
 }
 
 #endif

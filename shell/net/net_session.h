@@ -28,6 +28,7 @@
 #include "net/table_service.h"
 #include "platform/kit.h"
 #include "shell/start/command_line.h"
+#include "shell/net/net_link_care.h"
 
 struct NetSession {
     CommandLine::NetRole role = CommandLine::NetRole::None;
@@ -48,6 +49,7 @@ struct NetSession {
     TurnReport localTurn;
     bool linkLostSaid = false, problemSaid = false, endSaid = false, refusalShown = false;
     std::string keptToken;  // the seat token last written to the state folder
+    NetLinkCare care;       // the link made again when lost, and the heartbeat
 };
 
 // Connects for the role the command line gave; nothing for none. Says on

@@ -185,6 +185,14 @@ std::string applyServer(Reading& reading, const std::string& value) {
     return "";
 }
 
+std::string applyHeartbeat(Reading& reading, const std::string& value) {
+    long long ms = 0;
+    if (!kit::parseInteger(value, ms) || ms < 1 || ms > 3600000)
+        return "--heartbeat wants milliseconds from 1 to 3600000, not \"" + value + "\"";
+    reading.line.netHeartbeatMs = ms;
+    return "";
+}
+
 std::string applyHelp(Reading& reading, const std::string&) {
     reading.line.help = true;
     return "";
@@ -214,6 +222,10 @@ constexpr Option Options[] = {
     {"--join", "CODE", "take a seat in the game with this code", false, applyJoin},
     {"--watch", "CODE", "follow the game with this code without a seat", false, applyWatch},
     {"--server", "HOST:PORT", "the messaging server's WebSocket (default 127.0.0.1:4223)", false, applyServer},
+    {"--heartbeat", "MS",
+     "a game from afar says it is there this often (default 15000); three times as long "
+     "silent is away",
+     false, applyHeartbeat},
     {"--help", nullptr, "this text", false, applyHelp},
 };
 

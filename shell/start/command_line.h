@@ -26,6 +26,9 @@ struct CommandLine {
     std::string netHost = "127.0.0.1";  // --server HOST:PORT
     int netPort = 4223;                 // the server's WebSocket port
     bool netServerGiven = false;        // --server was given: it stands for the settings' server
+    // --heartbeat MS: a line at least this often; silent three times as
+    // long is away.
+    long long netHeartbeatMs = 15000;
 };
 
 struct CommandLineResult {

@@ -42,6 +42,11 @@ TEST(NetMessageTest, EveryFormWritesBackAsItWasRead) {
         "record\n",
         "kept\nlexitura kept game 2\n",
         "sealed AbC-_09",
+        "away 1",
+        "here 3",
+        "again",
+        "commit 0 " + Key,
+        "commit 41 " + Key,
     };
     for (const std::string& line : lines) {
         const ReadMessage read = readMessage(line);
@@ -135,6 +140,14 @@ TEST(NetMessageTest, RefusesWhatIsNotExactlyAMessage) {
         "sealed AbC=",  // padding is not in the box's form
         "sealed " + std::string(SealedBoxLimit + 1, 'A'),
         "kept",
+        "away",
+        "away 4",
+        "here -1",
+        "again 1",
+        "commit 0",
+        "commit 0 " + Key.substr(1),
+        "commit 0 " + std::string(64, 'F'),  // upper-case hex
+        "commit x " + Key,
     };
     for (const std::string& line : lines) EXPECT_EQ(readMessage(line).problem, MessageProblem::NoMessage) << line;
 }

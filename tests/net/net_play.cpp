@@ -1,7 +1,9 @@
 // The test's two sides of a game played through a messaging server, one
 // process each, with the computer choosing every move:
 //   net_play table HOST PORT ws|tcp CODE STATE LANGUAGE
-//       holds the table and plays seat 0 itself; seat 1 comes from afar
+//       holds the table and plays seat 0 itself; seat 1 comes from afar.
+//       It keeps the table in STATE after every turn, and one started on a
+//       STATE that holds a table goes on with that game
 //   net_play seat HOST PORT ws|tcp CODE STATE LANGUAGE
 //       joins the game as the next free seat
 // At the end each writes STATE/kept-game.txt and STATE/records/NAME. Exit
@@ -22,6 +24,7 @@
 #include "net/nats_link.h"
 #include "net/seat_client.h"
 #include "net/table.h"
+#include "net/table_keeping.h"
 #include "net/table_service.h"
 #include "opponent/lay_planned_move.h"
 #include "opponent/move_search.h"
@@ -89,11 +92,32 @@ int runTable(const Side& side, OpponentLanguage& words) {
     table.wordsCrc = dictionaryChecksum(languageOf(side));
     table.lettersCrc = checksumOf(letterSet);
     table.now = 1767225600;  // the record's dates: a fixed second, so a run repeats
+    const bool resuming = tableKeptIn(side.state);
+    if (resuming) {
+        if (const std::string why = resumeTable(table, side.state); !why.empty()) {
+            std::fprintf(stderr, "table: %s\n", why.c_str());
+            return 2;
+        }
+    }
 
     NatsLink link = connect(side, "lexitura-table");
     natsSubscribe(link, tableSubject(side.code));
     settle(link);
+    // Everyone who followed the table before it stopped says its opening again.
+    if (resuming) natsPublish(link, everyoneSubject(side.code), writeMessage(AgainMessage{}));
+    std::string keptSeats = resuming ? formatTableSeats(table) : "";
+    std::size_t keptTurns = table.record.turns.size();
+    bool keptDeal = table.dealt;
     const auto send = [&](const std::vector<TableLine>& lines) {
+        // Kept before it is told, as a table that stops now starts again
+        // from here.
+        if (formatTableSeats(table) != keptSeats || table.record.turns.size() != keptTurns || table.dealt != keptDeal) {
+            keptSeats = formatTableSeats(table);
+            keptTurns = table.record.turns.size();
+            keptDeal = table.dealt;
+            if (const std::string why = keepTable(table, side.state); !why.empty())
+                std::fprintf(stderr, "table: not kept: %s\n", why.c_str());
+        }
         for (const TableLine& line : lines)
             natsPublish(link, line.to.empty() ? everyoneSubject(side.code) : clientSubject(side.code, line.to),
                         line.text);
@@ -120,7 +144,7 @@ int runTable(const Side& side, OpponentLanguage& words) {
             send(lines);
         }
         if (table.over) {
-            writeState(side.state, table.kept);
+            keepTable(table, side.state);
             settle(link);
             return 0;
         }
