@@ -27,8 +27,8 @@
 #include "net/seat_client.h"
 #include "net/table_service.h"
 #include "platform/kit.h"
-#include "shell/start/command_line.h"
 #include "shell/net/net_link_care.h"
+#include "shell/start/command_line.h"
 
 struct NetSession {
     CommandLine::NetRole role = CommandLine::NetRole::None;
