@@ -94,9 +94,12 @@ std::string keepTable(const TableService& table, const std::string& stateDir) {
     if (why.empty() && table.dealt)
         why =
             kit::writeFileAtomically(stateDir + "/kept-game.txt", formatKeptGame(table.kept), kit::FileAccess::Private);
-    if (why.empty() && table.over)
+    if (why.empty() && table.over) {
         why = kit::writeFileAtomically(stateDir + "/records/" + table.kept.recordName, formatRecord(table.record),
                                        kit::FileAccess::Private);
+        // The game is filed: there is nothing left for a table to go on with.
+        if (why.empty()) std::filesystem::remove(seatsPath(stateDir), ignored);
+    }
     return why;
 }
 

@@ -20,7 +20,8 @@ std::string formatTableSeats(const TableService& table);
 bool readTableSeats(std::string_view text, TableService& table);
 
 // Writes the seats' file, and once dealt the kept game, and at the end the
-// record. "" when all was written, else why not.
+// record (the seats' file then goes: the game is filed). "" when all was
+// written, else why not.
 std::string keepTable(const TableService& table, const std::string& stateDir);
 
 // True when the state folder holds a table's seats.

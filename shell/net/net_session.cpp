@@ -10,6 +10,7 @@
 #include "game/kept_game_file.h"
 #include "lang/menu_strings.h"
 #include "net/presence.h"
+#include "net/table_keeping.h"
 #include "net/table_presence.h"
 #include "net/table_service.h"
 #include "platform/files.h"
@@ -219,14 +220,37 @@ bool remoteToMove(const NetSession& session, const Game& game) {
 // the state folder: the same files as every seat's (behaviour choice 195).
 void keepTheTable(NetSession& session) {
     if (session.stateDir.empty() || !session.table.dealt) return;
-    std::error_code ignored;
-    std::filesystem::create_directories(session.stateDir + "/records", ignored);
-    std::string why = kit::writeFileAtomically(session.stateDir + "/kept-game.txt", formatKeptGame(session.table.kept),
-                                               kit::FileAccess::Private);
-    if (why.empty() && session.table.over)
-        why = kit::writeFileAtomically(session.stateDir + "/records/" + session.table.kept.recordName,
-                                       formatRecord(session.table.record), kit::FileAccess::Private);
-    if (!why.empty()) std::fprintf(stderr, "lexitura: the game could not be kept: %s\n", why.c_str());
+    if (const std::string why = keepTable(session.table, session.stateDir); !why.empty())
+        std::fprintf(stderr, "lexitura: the game could not be kept: %s\n", why.c_str());
+}
+
+// A host started again on a state folder that holds its table goes on with
+// that game (behaviour choice 236): the same code, the seats' tokens, the
+// game at its kept turn; everyone who followed it says its opening again.
+void resumeTheTable(NetSession& session, Game& game, Screens& screens) {
+    session.resumePending = false;
+    TableService& table = session.table;
+    table.wordsCrc = dictionaryChecksum(game.language);
+    table.lettersCrc = checksumOf(letterSet);
+    table.clockMs = netClockMs();
+    table.now = kit::calendarTime();
+    if (const std::string why = resumeTable(table, session.stateDir); !why.empty()) {
+        std::fprintf(stderr, "lexitura: the kept table does not go on (%s); a new game is hosted with its code\n",
+                     why.c_str());
+        for (int s = 0; s < SeatCount; ++s) {
+            table.seats[static_cast<std::size_t>(s)] = TableSeat{};
+            table.seats[static_cast<std::size_t>(s)].local = s == 0;
+        }
+        return;
+    }
+    const PlayClock clock = game.playClock;
+    game = table.game;
+    game.playClock = clock;
+    screens.modeMenuCursor = 0;
+    screens.screenState = ScreenGame;
+    natsPublish(*session.link, everyoneSubject(table.code), writeMessage(AgainMessage{}));
+    std::fprintf(stderr, "lexitura: the game %s goes on from its kept game, at turn %d\n",
+                 showGameCode(table.code).c_str(), static_cast<int>(table.record.turns.size()) + 1);
 }
 
 void sayTheEnd(NetSession& session) {
@@ -249,6 +273,7 @@ void sayTheEnd(NetSession& session) {
 // taken, and their turns played on the game.
 void runTheTable(NetSession& session, Game& game, Screens& screens) {
     TableService& table = session.table;
+    if (session.resumePending) resumeTheTable(session, game, screens);
     if (!table.dealt) {
         table.game = game;
         // The first seat is this machine's, and so is every seat the
@@ -339,6 +364,11 @@ void startNetSession(NetSession& session, const CommandLine& line) {
         TableService& table = session.table;
         table.code = newGameCode();
         for (int s = 0; s < SeatCount; ++s) table.seats[static_cast<std::size_t>(s)].local = s == 0;
+        // The table kept here before goes on, under its own code.
+        std::string seats;
+        if (tableKeptIn(session.stateDir) &&
+            kit::readRegularFile((session.stateDir + "/table-seats.txt").c_str(), 4096, seats).empty())
+            session.resumePending = readTableSeats(seats, table);
         session.care.clientName = "lexitura-table";
         table.timers = session.care.timers;
         session.link = std::make_unique<NatsLink>(

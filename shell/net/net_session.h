@@ -48,8 +48,9 @@ struct NetSession {
     bool committed = false;
     TurnReport localTurn;
     bool linkLostSaid = false, problemSaid = false, endSaid = false, refusalShown = false;
-    std::string keptToken;  // the seat token last written to the state folder
-    NetLinkCare care;       // the link made again when lost, and the heartbeat
+    std::string keptToken;       // the seat token last written to the state folder
+    NetLinkCare care;            // the link made again when lost, and the heartbeat
+    bool resumePending = false;  // hosting: the table kept in the state folder goes on at the first frame
 };
 
 // Connects for the role the command line gave; nothing for none. Says on

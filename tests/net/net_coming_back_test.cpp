@@ -100,16 +100,18 @@ TEST_F(NetComingBackTest, ASeatKilledMidGameComesBackWithItsToken) {
 TEST_F(NetComingBackTest, ATableKilledMidGameGoesOnFromItsKeptGame) {
     const std::string table = tableCommand();
     std::string out;
-    ASSERT_EQ(
-        runCommand(table + gameCommand(server.webSocketPort()) + " --script join.txt >/dev/null 2>seat.err & g=$!; " +
-                       MidGame + "kill -9 $t; wait $t; cp table/kept-game.txt killed.txt; " + table +
-                       "wait $g; s=$?; wait $t; echo $? $s",
-                   &out),
-        0);
+    ASSERT_EQ(runCommand(table + gameCommand(server.webSocketPort()) +
+                             " --script join.txt >/dev/null 2>seat.err & g=$!; " + MidGame +
+                             "kill -9 $t; wait $t; cp table/kept-game.txt killed.txt; cp -p table/table-seats.txt "
+                             "killed-seats.txt; " +
+                             table + "wait $g; s=$?; wait $t; echo $? $s",
+                         &out),
+              0);
     EXPECT_EQ(out, "0 0\n") << "table: " << readFile("table.err") << "seat: " << readFile("seat.err");
     EXPECT_NE(readFile("killed.txt").find("turn 6 "), std::string::npos);
     EXPECT_EQ(readFile("killed.txt").find("\nbag -\n"), std::string::npos) << "killed after the end";
-    EXPECT_EQ(runCommand("test \"$(stat -c %a table/table-seats.txt)\" = 600"), 0);
+    EXPECT_EQ(runCommand("test \"$(stat -c %a killed-seats.txt)\" = 600"), 0);
+    EXPECT_EQ(runCommand("test -e table/table-seats.txt"), 1) << "the filed game leaves no seats to go on with";
     expectTheSameFiles();
 }
 
