@@ -9,6 +9,7 @@ void seatReopen(SeatClient& client) {
     else if (!client.token.empty())
         client.seat = -1;
     client.awaiting = false;
+    client.caughtUp = false;
     client.rackKnown = false;
     client.refused.clear();
 }

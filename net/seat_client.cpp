@@ -179,6 +179,20 @@ void seatHear(SeatClient& client, std::string_view bytes) {
         std::holds_alternative<ExchangedMessage>(message) || std::holds_alternative<SealedMessage>(message) ||
         std::holds_alternative<AwayMessage>(message) || std::holds_alternative<HereMessage>(message);
     if (ofTheGame && !seatAnswered(client)) return;
+    // An opening said twice is answered twice: the second copy of the lines
+    // so far is passed over, line for line. (behaviour choice 235)
+    if (client.dealt && client.caughtUp && std::holds_alternative<GameMessage>(message)) return;
+    const auto* movedLine = std::get_if<MovedMessage>(&message);
+    const auto* exchangedLine = std::get_if<ExchangedMessage>(&message);
+    if (client.dealt && (movedLine != nullptr || exchangedLine != nullptr)) {
+        const std::int16_t turn = movedLine != nullptr ? movedLine->turn : exchangedLine->turn;
+        const long first = static_cast<long>(client.view.turnCount) - static_cast<long>(client.followed.size());
+        const long index = static_cast<long>(turn) - first;
+        if (turn < client.view.turnCount && index >= 0 && client.followed[static_cast<std::size_t>(index)] == text)
+            return;
+    }
+    // A rack told before the answer to the turn sent is an old copy.
+    if (std::holds_alternative<SealedMessage>(message) && client.awaiting) return;
     if (std::holds_alternative<WatchingMessage>(message)) {
         client.watching = true;
     } else if (const auto* welcome = std::get_if<WelcomeMessage>(&message)) {
@@ -186,6 +200,7 @@ void seatHear(SeatClient& client, std::string_view bytes) {
         client.token = welcome->token;
     } else if (const auto* game = std::get_if<GameMessage>(&message)) {
         startView(client, *game);
+        client.caughtUp = true;
     } else if (const auto* moved = std::get_if<MovedMessage>(&message)) {
         if (client.dealt) followMove(client, *moved, text);
     } else if (const auto* exchanged = std::get_if<ExchangedMessage>(&message)) {

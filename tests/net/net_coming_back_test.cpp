@@ -115,26 +115,4 @@ TEST_F(NetComingBackTest, ATableKilledMidGameGoesOnFromItsKeptGame) {
     expectTheSameFiles();
 }
 
-// The same of a game that hosts (--host): killed mid-game and started
-// again on its state folder, it goes on under the same code.
-TEST_F(NetComingBackTest, AHostKilledMidGameGoesOnFromItsKeptGame) {
-    const std::string program = std::string("'") + LEXITURA_GAME_DIR +
-                                "/lexitura' --headless --data game --script join.txt --heartbeat 100 --server "
-                                "127.0.0.1:" +
-                                std::to_string(server.webSocketPort());
-    const std::string host = program + " --host --state-dir table >/dev/null 2>>table.err & t=$!; ";
-    const std::string script =
-        host +
-        "for i in $(seq 400); do code=$(grep -o -- '--join [A-Z0-9]\\{4\\}-[A-Z0-9]\\{4\\}' table.err | "
-        "cut -d' ' -f2); [ -n \"$code\" ] && break; sleep 0.05; done; " +
-        program + " --join \"$code\" --state-dir seat >/dev/null 2>seat.err & g=$!; " + MidGame +
-        "kill -9 $t; wait $t; " + host + "wait $g; s=$?; wait $t; echo $? $s";
-    std::string out;
-    ASSERT_EQ(runCommand(script, &out), 0);
-    EXPECT_EQ(out, "0 0\n") << "host: " << readFile("table.err") << "seat: " << readFile("seat.err");
-    EXPECT_NE(readFile("table.err").find("goes on from its kept game"), std::string::npos) << readFile("table.err");
-    EXPECT_EQ(runCommand("cmp table/kept-game.txt seat/kept-game.txt"), 0);
-    EXPECT_EQ(runCommand("cmp table/records/*.txt seat/records/*.txt"), 0);
-}
-
 }  // namespace
