@@ -90,7 +90,8 @@ void prepareGame() {
 // The move as CROSS lays it on the game screen, its trace on standard output.
 void playTheMove() {
     TraceSink trace = TraceSink::standardOutput();
-    playMove(currentGame, moveSetUpBy(currentGame.seats[0], screens.cursorRow, screens.cursorCol), trace);
+    playMove(currentGame, loadedRules(), moveSetUpBy(currentGame.seats[0], screens.cursorRow, screens.cursorCol),
+             trace);
 }
 
 // Puts the game back to just before the move, so every run meets the same board.
@@ -155,7 +156,7 @@ void PlayMoveWorstOnACopyWithoutTrace(benchmark::State& state) {
     TraceSink trace = TraceSink::nothing();
     for (auto _ : state) {
         Game copy = start;
-        const MoveOutcome outcome = playMove(copy, move, trace);
+        const MoveOutcome outcome = playMove(copy, loadedRules(), move, trace);
         benchmark::DoNotOptimize(outcome.total);
         if (!outcome.accepted) {
             state.SkipWithError("the move was refused");

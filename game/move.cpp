@@ -94,14 +94,15 @@ int readRun(const Board& grid, int row, int col, int dx, int dy, FormedWord& wor
 
 // Looks the word up as read, then, failing that, reversed with its own line.
 // word keeps the letters as they stand; reading gets what was looked up last.
-bool lookUpEitherWay(TraceSink& trace, FormedWord& word, char (&reading)[WordBufferSize], const char* reversedPrefix) {
+bool lookUpEitherWay(const Dictionary& words, TraceSink& trace, FormedWord& word, char (&reading)[WordBufferSize],
+                     const char* reversedPrefix) {
     std::memcpy(reading, word.letters, sizeof reading);
     word.forwards = true;
-    if (lookupWord(reading, trace)) return true;
+    if (lookupWord(words, reading, trace)) return true;
     word.forwards = false;
     reverseWord(reading);
     writeWordLine(trace, reversedPrefix, reading);
-    return lookupWord(reading, trace) != 0;
+    return lookupWord(words, reading, trace) != 0;
 }
 
 // The first move must cover the centre; every later one must touch a tile
@@ -129,7 +130,8 @@ MoveRefusal refuseWord(MoveOutcome& outcome, const FormedWord& word, const char 
 
 // Every word the move forms, checked with its trace and kept in the
 // outcome. Stops at the first word that is in the dictionary neither way.
-MoveRefusal wordRefusal(TraceSink& trace, const Board& grid, int row, int col, int dx, int dy, MoveOutcome& outcome) {
+MoveRefusal wordRefusal(const Dictionary& words, TraceSink& trace, const Board& grid, int row, int col, int dx, int dy,
+                        MoveOutcome& outcome) {
     // Words are read left to right or top to bottom, whatever way the move ran.
     const int lineDx = dx != 0 ? 1 : 0, lineDy = dy != 0 ? 1 : 0;
     const int crossDx = lineDy, crossDy = lineDx;
@@ -147,12 +149,12 @@ MoveRefusal wordRefusal(TraceSink& trace, const Board& grid, int row, int col, i
             std::memcpy(reading, cross.letters, sizeof reading);
             return refuseWord(outcome, cross, reading, MoveRefusal::NoWord);
         }
-        if (!lookUpEitherWay(trace, cross, reading, "_p2: "))
+        if (!lookUpEitherWay(words, trace, cross, reading, "_p2: "))
             return refuseWord(outcome, cross, reading, MoveRefusal::NotAWord);
         outcome.words[outcome.wordCount++] = cross;
         return MoveRefusal::None;
     }
-    if (!lookUpEitherWay(trace, line, reading, "p2: "))
+    if (!lookUpEitherWay(words, trace, line, reading, "p2: "))
         return refuseWord(outcome, line, reading, MoveRefusal::NotAWord);
     outcome.words[outcome.wordCount++] = line;
 
@@ -162,7 +164,7 @@ MoveRefusal wordRefusal(TraceSink& trace, const Board& grid, int row, int col, i
         const int crossLength = readRun(grid, line.row + k * lineDy, line.col + k * lineDx, crossDx, crossDy, cross);
         writeWordLine(trace, "_p1: ", cross.letters);
         if (crossLength < 2) continue;
-        if (!lookUpEitherWay(trace, cross, reading, "_p2: "))
+        if (!lookUpEitherWay(words, trace, cross, reading, "_p2: "))
             return refuseWord(outcome, cross, reading, MoveRefusal::NotAWord);
         if (outcome.wordCount < MaxWordsFormed) outcome.words[outcome.wordCount++] = cross;
     }
@@ -244,7 +246,7 @@ struct Judgement {
     int tiles = 0;
 };
 
-Judgement judge(const Game& game, const MoveAt& move, TraceSink& trace) {
+Judgement judge(const Game& game, const Rules& rules, const MoveAt& move, TraceSink& trace) {
     Judgement judged;
     MoveOutcome& outcome = judged.outcome;
     if (move.direction < DirUp || move.direction > DirRight) {
@@ -285,7 +287,8 @@ Judgement judge(const Game& game, const MoveAt& move, TraceSink& trace) {
         refused(outcome, why);
         return judged;
     }
-    if (MoveRefusal why = wordRefusal(trace, moveGrid, row, col, dx, dy, outcome); why != MoveRefusal::None) {
+    if (MoveRefusal why = wordRefusal(*rules.words, trace, moveGrid, row, col, dx, dy, outcome);
+        why != MoveRefusal::None) {
         refused(outcome, why);
         return judged;
     }
@@ -297,8 +300,8 @@ Judgement judge(const Game& game, const MoveAt& move, TraceSink& trace) {
 
 }  // namespace
 
-MoveOutcome judgeMove(const Game& game, const MoveAt& move, TraceSink& trace) {
-    Judgement judged = judge(game, move, trace);
+MoveOutcome judgeMove(const Game& game, const Rules& rules, const MoveAt& move, TraceSink& trace) {
+    Judgement judged = judge(game, rules, move, trace);
     MoveOutcome& outcome = judged.outcome;
     if (!outcome.accepted) return outcome;
     // The tiles the commit would draw: the bag's top, in the order it takes them.
@@ -309,8 +312,8 @@ MoveOutcome judgeMove(const Game& game, const MoveAt& move, TraceSink& trace) {
     return outcome;
 }
 
-MoveOutcome playMove(Game& game, const MoveAt& move, TraceSink& trace) {
-    Judgement judged = judge(game, move, trace);
+MoveOutcome playMove(Game& game, const Rules& rules, const MoveAt& move, TraceSink& trace) {
+    Judgement judged = judge(game, rules, move, trace);
     if (judged.outcome.accepted) commit(game, judged.grid, judged.tiles, judged.outcome);
     return judged.outcome;
 }

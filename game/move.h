@@ -18,6 +18,7 @@
 
 #include "core/game.h"
 #include "core/trace_sink.h"
+#include "game/rules.h"
 
 // Points of the letters "A".."Z", the same in every language.
 inline constexpr std::int16_t LetterValues[26] = {1, 4, 1, 4,  1, 4, 4, 8, 1, 0, 0, 2, 2,
@@ -105,12 +106,13 @@ struct MoveOutcome {
 // Tests the move for game.currentSeat and commits it when legal: the board,
 // the score (held at the 32-bit maximum), the refill of the laid positions
 // from the bag's top, the turn count and the first-move flag. A refused move
-// changes nothing of the game.
-MoveOutcome playMove(Game& game, const MoveAt& move, TraceSink& trace);
+// changes nothing of the game. Its words are looked up in the rules' word
+// list (loadedRules(), game/rules.h, for the language loaded).
+MoveOutcome playMove(Game& game, const Rules& rules, const MoveAt& move, TraceSink& trace);
 // The same question without committing: the outcome playMove would give
 // (the tiles it would draw included) and the same trace, the game untouched
 // and not copied.
-MoveOutcome judgeMove(const Game& game, const MoveAt& move, TraceSink& trace);
+MoveOutcome judgeMove(const Game& game, const Rules& rules, const MoveAt& move, TraceSink& trace);
 
 struct ExchangeOutcome {
     std::uint8_t returned[RackSize] = {};  // the rack that went back to the bag

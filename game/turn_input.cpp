@@ -110,7 +110,8 @@ void handleBoardButtons(Game& game, Screens& screens, std::uint32_t pressed) {
         TraceSink trace = TraceSink::standardOutput();
         const std::int16_t seat = game.currentSeat;
         reportMove(game, seat,
-                   playMove(game, moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol), trace));
+                   playMove(game, loadedRules(),
+                            moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol), trace));
     }
 }
 

@@ -121,7 +121,9 @@ int lookupWord(char* word) {
     return lookupWord(word, trace);
 }
 
-int lookupWord(char* word, TraceSink& trace) {
+int lookupWord(char* word, TraceSink& trace) { return lookupWord(dictionary, word, trace); }
+
+int lookupWord(const Dictionary& held, char* word, TraceSink& trace) {
     upperCaseInPlace(word);
     std::size_t n = std::strlen(word);
     char f = word[0];
@@ -129,10 +131,10 @@ int lookupWord(char* word, TraceSink& trace) {
 
     int r = static_cast<int>(n) - DictionaryMinLength;
     int j = f - 'A';
-    const DictionaryList& list = dictionary.lists[r][j];
+    const DictionaryList& list = held.lists[r][j];
     if (!trace.keeps()) {
         // The same search with no lines to write.
-        const char* w = firstWordOf(dictionary, list);
+        const char* w = firstWordOf(held, list);
         for (std::size_t i = 0; i < list.count; ++i) {
             const std::size_t wLength = std::strlen(w);
             if (wLength == n && std::memcmp(w, word, n) == 0) return 1;
@@ -153,7 +155,7 @@ int lookupWord(char* word, TraceSink& trace) {
     int found = 0;
     // The words lie one after the other, each up to its zero; an empty list
     // has nothing to read.
-    const char* w = firstWordOf(dictionary, list);
+    const char* w = firstWordOf(held, list);
     for (std::size_t i = 0; i < list.count; ++i) {
         // Up to the first zero byte, as "%s" would write it. The filing rule
         // keeps every stored word within 13 bytes, so a line is short.

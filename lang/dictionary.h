@@ -13,10 +13,12 @@
 // Replaces the dictionary with the current language's file (with its trace).
 // A missing file ends the program through the load-failure box.
 void loadDictionary(LanguageIndex language);
-// Upper-cases word in place and returns 1 if it is in the dictionary, else 0.
+// Upper-cases word in place and returns 1 if it is in the loaded dictionary, else 0.
 // Every comparison writes a trace line, to standard output or to trace.
 int lookupWord(char* word);
 int lookupWord(char* word, TraceSink& trace);
+// The same in the word list `held`.
+int lookupWord(const Dictionary& held, char* word, TraceSink& trace);
 // The first word of a list in the block, null for an empty list: each word
 // runs up to its zero, with the next right after it.
 inline const char* firstWordOf(const Dictionary& held, const DictionaryList& list) {

@@ -69,7 +69,7 @@ void followMove(SeatClient& client, const MovedMessage& moved, const std::string
     std::copy(move.tiles, move.tiles + RackSize, mover.rack);
     view.currentSeat = moved.seat;
     TraceSink nothing = TraceSink::nothing();
-    const MoveOutcome outcome = playMove(view, move, nothing);
+    const MoveOutcome outcome = playMove(view, loadedRules(), move, nothing);
     if (!outcome.accepted) return leave(client, "the table told a move the rules refuse", true);
     if (outcome.total != moved.points || mover.score != moved.score)
         return leave(client, "the table told a move with points the rules do not give", true);

@@ -54,7 +54,7 @@ TableTurn tablePlay(Game& game, std::int16_t seat, const PlayMessage& play, Trac
     Game tried = game;
     tried.currentSeat = seat;
     tried.seats[seat] = arranged;
-    turn.move = playMove(tried, moveSetUpBy(arranged, play.row, play.col), trace);
+    turn.move = playMove(tried, loadedRules(), moveSetUpBy(arranged, play.row, play.col), trace);
     if (!turn.move.accepted) {
         const RefusalReason reason = refusalReasonOf(turn.move.refusal);
         const bool named = reason == RefusalReason::NoWord || reason == RefusalReason::NotAWord;

@@ -32,7 +32,7 @@ std::optional<MoveOutcome> layPlannedMove(Game& game, const PlannedMove& move, T
                                           const Screens& screens) {
     const MoveAt setUp = setUpPlannedMove(currentSeatRecord(game), screens, move);
     if (!holdsPlannedMove(setUp, move)) return std::nullopt;
-    return playMove(game, setUp, trace);
+    return playMove(game, loadedRules(), setUp, trace);
 }
 
 namespace {

@@ -508,8 +508,9 @@ TEST_P(PlayMoveTest, CommitsOrRefusesWithItsTrace) {
 
     std::string output;
     TraceSink trace = TraceSink::into(output);
-    const MoveOutcome outcome = playMove(
-        game, moveSetUpBy(game.seats[1], static_cast<std::int16_t>(c.row), static_cast<std::int16_t>(c.col)), trace);
+    const MoveOutcome outcome =
+        playMove(game, loadedRules(),
+                 moveSetUpBy(game.seats[1], static_cast<std::int16_t>(c.row), static_cast<std::int16_t>(c.col)), trace);
 
     std::string expected;
     for (const std::string& line : c.trace)
@@ -556,19 +557,22 @@ TEST_P(PlayMoveTest, CommitsOrRefusesWithItsTrace) {
 }
 
 // The judge answers what playing answers, the tiles it would draw and the
-// trace included, and leaves the game as it was: every case of the table.
+// trace included, and leaves the game as it was: every case of the table,
+// its words in a list of the rules' own, the loaded one left empty.
 TEST_P(PlayMoveTest, TheJudgeAgreesWithPlayingAndChangesNothing) {
     const MoveCase& c = GetParam();
+    Dictionary words;
     for (const std::string& word : c.words)
-        appendDictionaryWord(dictionary, static_cast<int>(word.size()) - 2, word[0] - 'A', word);
+        appendDictionaryWord(words, static_cast<int>(word.size()) - 2, word[0] - 'A', word);
+    const Rules rules{&words};
     const Game start = gameOf(c);
     const MoveAt move = moveSetUpBy(start.seats[1], static_cast<std::int16_t>(c.row), static_cast<std::int16_t>(c.col));
 
     std::string judgedTrace, playedTrace;
     TraceSink judgeSink = TraceSink::into(judgedTrace), playSink = TraceSink::into(playedTrace);
-    const MoveOutcome judged = judgeMove(start, move, judgeSink);
+    const MoveOutcome judged = judgeMove(start, rules, move, judgeSink);
     Game played = start;
-    const MoveOutcome outcome = playMove(played, move, playSink);
+    const MoveOutcome outcome = playMove(played, rules, move, playSink);
 
     EXPECT_EQ(judgedTrace, playedTrace);
     EXPECT_EQ(judged.accepted, outcome.accepted);
@@ -587,6 +591,11 @@ TEST_P(PlayMoveTest, TheJudgeAgreesWithPlayingAndChangesNothing) {
               std::string(reinterpret_cast<const char*>(outcome.drawn), static_cast<std::size_t>(outcome.drawnCount)));
     // Judging again gives the same: nothing of the game moved.
     EXPECT_TRUE(start == gameOf(c));
+    // The rules' list decides, not the loaded one: empty, it takes no word.
+    TraceSink nothing = TraceSink::nothing();
+    if (outcome.accepted) {
+        EXPECT_FALSE(judgeMove(start, loadedRules(), move, nothing).accepted);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, PlayMoveTest, testing::ValuesIn(MoveCases),
@@ -619,7 +628,7 @@ TEST(GameValueTest, PlayingOnACopyLeavesTheOriginalAlone) {
     const Game before = original;
     Game copy = original;
     TraceSink trace = TraceSink::nothing();
-    const MoveOutcome outcome = playMove(copy, moveSetUpBy(copy.seats[1], 8, 6), trace);
+    const MoveOutcome outcome = playMove(copy, loadedRules(), moveSetUpBy(copy.seats[1], 8, 6), trace);
     ASSERT_TRUE(outcome.accepted);
     EXPECT_TRUE(original == before);
     EXPECT_FALSE(copy == original);
@@ -629,7 +638,8 @@ TEST(GameValueTest, PlayingOnACopyLeavesTheOriginalAlone) {
     EXPECT_EQ(original.seats[1].score, 0);
     EXPECT_EQ(copy.bag.count, original.bag.count - 4);
     // The copy plays on as a game of its own: the same move now touches CASA's C.
-    EXPECT_EQ(playMove(copy, moveSetUpBy(copy.seats[1], 8, 6), trace).refusal, MoveRefusal::OccupiedSquare);
+    EXPECT_EQ(playMove(copy, loadedRules(), moveSetUpBy(copy.seats[1], 8, 6), trace).refusal,
+              MoveRefusal::OccupiedSquare);
     resetProgramState();
 }
 

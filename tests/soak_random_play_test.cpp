@@ -771,7 +771,7 @@ private:
         for (int j = 0; j < 2; ++j)
             if (move.jokerUsed[j]) record.jokerLetters[j] = move.jokerLetter[j];
         TraceSink trace = TraceSink::nothing();
-        return playMove(trial,
+        return playMove(trial, loadedRules(),
                         moveSetUpBy(record, static_cast<std::int16_t>(move.row), static_cast<std::int16_t>(move.col)),
                         trace)
             .accepted;

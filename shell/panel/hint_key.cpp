@@ -7,6 +7,7 @@
 #include "game/move.h"
 #include "opponent/computer_seat.h"
 #include "opponent/hint.h"
+#include "opponent/lay_planned_move.h"
 #include "platform/kit.h"
 #include "shell/session.h"
 
@@ -17,15 +18,15 @@ bool personToMove(const Game& game) {
     return !isComputerSeat(game, seat) && seat == game.currentSeat;
 }
 
-// The move's main word as it reads, tried on copies as CROSS would lay it;
-// "" when it would not be laid.
+// The move's main word as it reads, judged as CROSS would lay it once the
+// hint is set up (on a copy of the seat's record only); "" when it would
+// not be laid.
 std::string wordAsRead(const Game& game, const Screens& screens, const PlannedMove& move) {
-    Game copy = game;
-    Screens copyScreens = screens;
-    if (!setUpHint(copy, copyScreens, move)) return "";
+    Player arranged = currentSeatRecord(game);
+    const MoveAt at = setUpPlannedMove(arranged, screens, move);
+    if (!holdsPlannedMove(at, move)) return "";
     TraceSink nothing = TraceSink::nothing();
-    const MoveAt at = moveSetUpBy(currentSeatRecord(copy), copyScreens.cursorRow, copyScreens.cursorCol);
-    const MoveOutcome outcome = playMove(copy, at, nothing);
+    const MoveOutcome outcome = judgeMove(game, loadedRules(), at, nothing);
     if (!outcome.accepted || outcome.wordCount < 1) return "";
     const std::string asLaid(outcome.words[0].letters);
     return outcome.words[0].forwards ? asLaid : std::string(asLaid.rbegin(), asLaid.rend());

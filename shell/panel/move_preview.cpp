@@ -27,6 +27,6 @@ const MovePreview& previewSetUpMove(MovePreviewCache& cache, const Game& game, c
     // nothing written.
     TraceSink nothing = TraceSink::nothing();
     cache.preview.move = key.move;
-    cache.preview.outcome = judgeMove(game, key.move, nothing);
+    cache.preview.outcome = judgeMove(game, loadedRules(), key.move, nothing);
     return cache.preview;
 }

@@ -62,7 +62,7 @@ TEST_F(NetTableTest, AMoveIsPlayedAsTheSameMoveAtTheKeyboard) {
     std::string keyboardTrace, tableTrace;
     TraceSink keyboardSink = TraceSink::into(keyboardTrace), tableSink = TraceSink::into(tableTrace);
     // "ECASI" is no word: refused at the keyboard and at the table alike.
-    ASSERT_FALSE(playMove(atKeyboard, moveSetUpBy(arranged, 8, 6), keyboardSink).accepted);
+    ASSERT_FALSE(playMove(atKeyboard, loadedRules(), moveSetUpBy(arranged, 8, 6), keyboardSink).accepted);
     const TableTurn refused = refusedTurn(0, line);
     EXPECT_EQ(writeMessage(*refused.refused), "refused not-a-word ECASI");
 
@@ -72,7 +72,8 @@ TEST_F(NetTableTest, AMoveIsPlayedAsTheSameMoveAtTheKeyboard) {
     std::memcpy(atKeyboard.seats[0].rack, "CASAEIOU", RackSize);
     atKeyboard.seats[0].lastTile = 3;
     atKeyboard.seats[0].direction = DirDown;
-    const MoveOutcome expected = playMove(atKeyboard, moveSetUpBy(atKeyboard.seats[0], 5, 8), keyboardSink);
+    const MoveOutcome expected =
+        playMove(atKeyboard, loadedRules(), moveSetUpBy(atKeyboard.seats[0], 5, 8), keyboardSink);
     ASSERT_TRUE(expected.accepted);
     atKeyboard.currentSeat = seatToMove(atKeyboard);
 

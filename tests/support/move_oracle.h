@@ -71,7 +71,7 @@ public:
         std::copy(tiles.begin(), tiles.begin() + std::min<std::size_t>(tiles.size(), RackSize), move.tiles);
         move.jokerLetters[0] = jokerLetters[0];
         move.jokerLetters[1] = jokerLetters[1];
-        const MoveOutcome outcome = playMove(game_, move, trace_);
+        const MoveOutcome outcome = playMove(game_, loadedRules(), move, trace_);
         if (!outcome.accepted) return false;
         *points = outcome.total;
         game_ = start_;
