@@ -124,12 +124,15 @@ HeadlessScript parseHeadlessScript(const std::string& text) {
         std::uint32_t held = 0;
         for (std::size_t at = 0; at < rest.size(); ++at) {
             const std::string& word = rest[at];
-            if (word == "TYPE" || word == "POINT") {
+            // TYPEACROSS and TYPEDOWN type a word that must read that way,
+            // as Tab on the word line chooses.
+            const bool typing = word == "TYPE" || word == "TYPEACROSS" || word == "TYPEDOWN";
+            if (typing || word == "POINT") {
                 if (at + 1 >= rest.size())
-                    return refuse(lineNumber, word + " needs its " + (word == "TYPE" ? "word" : "square"));
+                    return refuse(lineNumber, word + " needs its " + (typing ? "word" : "square"));
                 const std::string& argument = rest[++at];
-                if (word == "TYPE" && !isTypedWord(argument))
-                    return refuse(lineNumber, "TYPE takes capital letters, a joker's as ?X: \"" + argument + "\"");
+                if (typing && !isTypedWord(argument))
+                    return refuse(lineNumber, word + " takes capital letters, a joker's as ?X: \"" + argument + "\"");
                 if (word == "POINT" && !isSquareName(argument))
                     return refuse(lineNumber, "POINT takes a square from A1 to Q17: \"" + argument + "\"");
                 script.words.push_back(WordAt{frame, ScriptWord{word, argument}});

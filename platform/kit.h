@@ -104,7 +104,8 @@ struct PointerEvent {
     bool operator==(const PointerEvent&) const = default;
 };
 
-// A script's word with its argument: "TYPE" "CASA", "POINT" "I9".
+// A script's word with its argument: "TYPE" "CASA" ("TYPEACROSS" and
+// "TYPEDOWN" for a word that must read that way), "POINT" "I9".
 struct ScriptWord {
     std::string token;
     std::string argument;

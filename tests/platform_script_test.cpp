@@ -106,10 +106,11 @@ TEST(HeadlessScript, TypeAndPointComeOnTheirFrame) {
         "10 POINT I9\n"
         "11 TYPE CA?SA R\n"
         "12 POINT Q17 TYPE ?A\n"
-        "13 CROSS\n");
+        "13 CROSS\n"
+        "14 TYPEDOWN CASA TYPEACROSS ?AB\n");
     ASSERT_TRUE(script.ok) << script.error;
-    ASSERT_EQ(script.words.size(), 4u);
-    ASSERT_EQ(script.heldFrom.size(), 4u);
+    ASSERT_EQ(script.words.size(), 6u);
+    ASSERT_EQ(script.heldFrom.size(), 5u);
     EXPECT_EQ(script.heldFrom[0].held, 0u);
     EXPECT_EQ(script.heldFrom[1].held, static_cast<std::uint32_t>(BtnR));
     const auto wordsAt = deskInputFrom(script.words);
@@ -118,6 +119,11 @@ TEST(HeadlessScript, TypeAndPointComeOnTheirFrame) {
     EXPECT_EQ(wordsAt(11).scriptWords, (std::vector<ScriptWord>{{"TYPE", "CA?SA"}}));
     EXPECT_EQ(wordsAt(12).scriptWords, (std::vector<ScriptWord>{{"POINT", "Q17"}, {"TYPE", "?A"}}));
     EXPECT_TRUE(wordsAt(13).empty());
+    EXPECT_EQ(wordsAt(14).scriptWords, (std::vector<ScriptWord>{{"TYPEDOWN", "CASA"}, {"TYPEACROSS", "?AB"}}));
+    for (const char* bad : {"5 TYPEDOWN\n", "5 TYPEACROSS casa\n"}) {
+        const HeadlessScript refused = parseHeadlessScript(bad);
+        EXPECT_FALSE(refused.ok) << bad;
+    }
 
     KitOptions options;
     std::string error;

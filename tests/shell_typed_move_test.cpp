@@ -481,3 +481,21 @@ TEST_F(PointingTest, ALaidTileClickedTakesTheLastLetterBack) {
 }
 
 }  // namespace
+
+// From the centre CASA fits across and down: TYPE reads it across, as the
+// word line does first, and TYPEDOWN and TYPEACROSS choose as Tab would.
+TEST_F(TypedMoveTest, AScriptChoosesTheWayATypedWordReads) {
+    const struct {
+        const char* token;
+        std::int16_t direction;
+    } cases[] = {{"TYPE", DirRight}, {"TYPEDOWN", DirDown}, {"TYPEACROSS", DirRight}};
+    startRow(MoveRow{"", "CASAXYZB", "CASA", 8, 8, false});
+    for (const auto& c : cases) {
+        restart();
+        kit::DeskInput input;
+        input.scriptWords.push_back({c.token, "CASA"});
+        frameWithDesk(input);
+        EXPECT_EQ(currentGame.seats[0].direction, c.direction) << c.token;
+        EXPECT_FALSE(kit::textEntry()) << c.token;
+    }
+}

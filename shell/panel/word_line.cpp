@@ -51,11 +51,14 @@ void openLine(WordLine& line, const Game& game, const Screens& screens) {
     kit::setTextEntry(true);
 }
 
-// TYPE word: the word typed at the cursor, as on a line opened there.
-void typeWord(WordLine& line, Game& game, Screens& screens, const std::string& word) {
+// TYPE word: the word typed at the cursor, as on a line opened there;
+// TYPEACROSS and TYPEDOWN choose the way it reads as Tab would.
+void typeWord(WordLine& line, Game& game, Screens& screens, const kit::ScriptWord& typed) {
     const bool wasOpen = line.open;
     if (!wasOpen) openLine(line, game, screens);
-    line.word = word;
+    line.word = typed.argument;
+    if (typed.token == "TYPEACROSS") line.axis = TypedAxis::Across;
+    if (typed.token == "TYPEDOWN") line.axis = TypedAxis::Down;
     placeWord(line, game, screens);
     if (!wasOpen) {
         line.open = false;
@@ -123,7 +126,8 @@ std::uint32_t runWordLine(WordLine& line, Game& game, Screens& screens, const ki
     }
     for (const kit::ScriptWord& word : desk.scriptWords) {
         int row = 0, col = 0;
-        if (word.token == "TYPE") typeWord(line, game, screens, word.argument);
+        if (word.token == "TYPE" || word.token == "TYPEACROSS" || word.token == "TYPEDOWN")
+            typeWord(line, game, screens, word);
         if (word.token == "POINT" && squareFromName(word.argument, row, col))
             pointAtSquare(line, game, screens, row, col);
     }
