@@ -16,6 +16,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/game_record.h"
@@ -90,6 +91,9 @@ bool waitForTurns(std::size_t turns, const std::string& notOf = "") {
         const KeptGame kept = keptGame();
         if (kept.record.turns.size() >= turns && kept.recordName != notOf) return true;
         if (std::chrono::steady_clock::now() > end) return false;
+        // The run writes the file; reading it without a pause would take a
+        // core from it on a two-core machine.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
 
