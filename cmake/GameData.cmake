@@ -124,6 +124,31 @@ list(APPEND STAGED_DATA ${GAME_IMAGES})
 
 add_custom_target(game_data ALL DEPENDS ${STAGED_DATA})
 
+# The word meanings' tables the page fetches when a player first needs one:
+# the meanings of the dictionaries' words as the installed dictionaries of
+# meanings give them. Only the browser build asks for them (they need
+# wordnet-base and dict-freedict-ita-eng, and the English one takes half a
+# minute).
+set(MEANING_TABLES ${CMAKE_BINARY_DIR}/meanings/meanings.ita ${CMAKE_BINARY_DIR}/meanings/meanings.eng)
+file(GLOB WORDNET_INDEXES /usr/share/wordnet/index.* /usr/share/wordnet/*.exc)
+foreach(language_code ita eng)
+  if(language_code STREQUAL "eng")
+    set(meaning_sources ${WORDNET_INDEXES})
+  else()
+    set(meaning_sources ${FREEDICT_DIR}/freedict-ita-eng.index)
+  endif()
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/meanings/meanings.${language_code}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/meanings
+    COMMAND make_meanings ${language_code} ${GAME_DIR}/sys/lang/dic.${language_code}
+            ${CMAKE_BINARY_DIR}/meanings/meanings.${language_code}.part
+    COMMAND ${CMAKE_COMMAND} -E rename ${CMAKE_BINARY_DIR}/meanings/meanings.${language_code}.part
+            ${CMAKE_BINARY_DIR}/meanings/meanings.${language_code}
+    DEPENDS make_meanings ${GAME_DIR}/sys/lang/dic.${language_code} ${meaning_sources}
+    COMMENT "Writing the word meanings' table meanings.${language_code}"
+    VERBATIM)
+endforeach()
+add_custom_target(meaning_tables DEPENDS ${MEANING_TABLES})
+
 # The staged files by name, one a line, in game-data-files.txt: what an
 # install and the browser's page take from the game folder. Whatever else
 # is there is what a run of the build's own game left (a kept game, records,

@@ -10,7 +10,9 @@
 #include "core/program_state.h"
 #include "lang/freedict_reader.h"
 #include "lang/italian_lemmas.h"
+#include "lang/meaning_table.h"
 #include "lang/wordnet_reader.h"
+#include "platform/site_file.h"
 
 namespace {
 
@@ -68,13 +70,34 @@ WordMeaning lookUpItalian(MeaningSources& kept, const std::string& word) {
     return WordMeaning{};
 }
 
-bool installedIn(MeaningSources& kept, LanguageIndex language) {
+bool dictionaryInstalled(MeaningSources& kept, LanguageIndex language) {
     std::optional<bool>& installed = language == 1 ? kept.englishInstalled : kept.italianInstalled;
     if (!installed) {
         const std::string& folder = language == 1 ? kept.folders.wordnet : kept.folders.dictd;
         installed = !folder.empty() && (language == 1 ? wordNetInstalled(folder) : freedictInstalled(folder));
     }
     return *installed;
+}
+
+std::string tablePath(const MeaningSources& kept, LanguageIndex language) {
+    return kept.folders.tables + "/" + meaningTableName(language);
+}
+
+// Where the language's meanings come from. A table is asked for again on
+// every lookup until it is there (in the page it arrives on a later frame).
+enum class MeaningSource { None, Dictionary, Table, TableComing };
+MeaningSource sourceOf(MeaningSources& kept, LanguageIndex language) {
+    if (dictionaryInstalled(kept, language)) return MeaningSource::Dictionary;
+    if (kept.folders.tables.empty()) return MeaningSource::None;
+    switch (kit::siteFile(tablePath(kept, language), meaningTableName(language))) {
+        case kit::SiteFile::Present:
+            return MeaningSource::Table;
+        case kit::SiteFile::Coming:
+            return MeaningSource::TableComing;
+        case kit::SiteFile::Absent:
+            break;
+    }
+    return MeaningSource::None;
 }
 
 bool plainWord(const std::string& word) {
@@ -88,10 +111,11 @@ bool plainWord(const std::string& word) {
 
 MeaningFolders defaultMeaningFolders() {
 #ifdef __EMSCRIPTEN__
-    return MeaningFolders{};
+    return MeaningFolders{"", "", "/meanings"};
 #else
     return MeaningFolders{folderFrom("LEXITURA_WORDNET_DIR", "/usr/share/wordnet"),
-                          folderFrom("LEXITURA_DICTD_DIR", "/usr/share/dictd")};
+                          folderFrom("LEXITURA_DICTD_DIR", "/usr/share/dictd"),
+                          folderFrom("LEXITURA_MEANING_TABLES", "")};
 #endif
 }
 
@@ -109,17 +133,27 @@ MeaningFolders meaningFolders() {
 
 bool meaningsInstalled(LanguageIndex language) {
     const std::lock_guard<std::mutex> lock(sourcesGuard());
-    return (language == 0 || language == 1) && installedIn(sources(), language);
+    if (language != 0 && language != 1) return false;
+    const MeaningSource source = sourceOf(sources(), language);
+    return source == MeaningSource::Dictionary || source == MeaningSource::Table;
+}
+
+bool meaningsComing(LanguageIndex language) {
+    const std::lock_guard<std::mutex> lock(sourcesGuard());
+    return (language == 0 || language == 1) && sourceOf(sources(), language) == MeaningSource::TableComing;
 }
 
 WordMeaning lookUpMeaning(LanguageIndex language, const std::string& word) {
     if (!plainWord(word) || (language != 0 && language != 1)) return WordMeaning{};
     const std::lock_guard<std::mutex> lock(sourcesGuard());
     MeaningSources& kept = sources();
-    if (!installedIn(kept, language)) return WordMeaning{};
     const auto key = std::make_pair(language, word);
     if (const auto found = kept.looked.find(key); found != kept.looked.end()) return found->second;
-    WordMeaning meaning = language == 1 ? lookUpEnglish(kept, word) : lookUpItalian(kept, word);
+    const MeaningSource source = sourceOf(kept, language);
+    if (source == MeaningSource::None || source == MeaningSource::TableComing) return WordMeaning{};
+    WordMeaning meaning = source == MeaningSource::Table ? meaningFromTable(tablePath(kept, language), word)
+                          : language == 1                ? lookUpEnglish(kept, word)
+                                                         : lookUpItalian(kept, word);
     if (kept.looked.size() >= KeptLookups) kept.looked.clear();
     kept.looked.emplace(key, meaning);
     return meaning;

@@ -28,7 +28,7 @@ fi
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITURA_TESTS=OFF >/dev/null
 fi
-cmake --build "$native" -j "$jobs" --target lexitura game_data make_icons
+cmake --build "$native" -j "$jobs" --target lexitura game_data make_icons meaning_tables
 
 scripts/web-libs.sh "$libs"
 
@@ -61,7 +61,10 @@ sed -i -E "s/(\"package_uuid\": \")[^\"]*\"/\1$data_hash\"/" "$site/lexitura-dat
 grep -q "\"package_uuid\": \"$data_hash\"" "$site/lexitura-data.js" ||
   { echo "web: the data package's id was not replaced" >&2; exit 1; }
 cp "$out/wasm/page/lexitura.js" "$out/wasm/page/lexitura.wasm" "$site/"
-cp web/index.html web/lexitura-files.js web/lexitura-layout.js web/lexitura-page.js web/lexitura.css web/sw.js web/manifest.webmanifest "$site/"
+# The word meanings: beside the page, fetched when a player first needs one,
+# never with the first visit.
+cp "$native/meanings/meanings.ita" "$native/meanings/meanings.eng" "$site/"
+cp web/index.html web/lexitura-files.js web/lexitura-site-files.js web/lexitura-layout.js web/lexitura-page.js web/lexitura.css web/sw.js web/manifest.webmanifest "$site/"
 icons=$out/icons
 "$native/tools/make_icons" sys/table.txt "$icons" lexitura >/dev/null
 cp "$icons/hicolor/256x256/apps/lexitura.png" "$site/icon-256.png"
@@ -71,7 +74,7 @@ cp "$icons/hicolor/128x128/apps/lexitura.png" "$site/icon-128.png"
 # one cache a build, so a new build replaces the old files at once, and a
 # rebuild of the same tree keeps the name (and the players' copies).
 version=$(cat "$site"/lexitura.js "$site"/lexitura.wasm "$site"/lexitura.data "$site"/lexitura-data.js \
-  "$site"/index.html "$site"/lexitura-files.js "$site"/lexitura-layout.js "$site"/lexitura-page.js "$site"/lexitura.css "$site"/manifest.webmanifest \
-  "$site"/icon-*.png | sha256sum | cut -c1-16)
+  "$site"/index.html "$site"/lexitura-files.js "$site"/lexitura-site-files.js "$site"/lexitura-layout.js "$site"/lexitura-page.js "$site"/lexitura.css "$site"/manifest.webmanifest \
+  "$site"/icon-*.png "$site"/meanings.* | sha256sum | cut -c1-16)
 sed -i "s/@BUILD_VERSION@/$version/" "$site/sw.js"
 echo "web: built $site (build $version)" >&2

@@ -24,8 +24,9 @@ elif [ "${1:-}" = "--package" ]; then
   packages+=("${package_tools[@]}")
 fi
 # The browser build: the compiler, the tools that unpack Debian's source
-# packages, and the browsers its tests drive.
-web_packages=(emscripten nodejs dpkg-dev xz-utils bzip2 python3)
+# packages, the English dictionary of meanings its tables are made from (the
+# Italian one is the game's own), and the browsers its tests drive.
+web_packages=(emscripten nodejs dpkg-dev xz-utils bzip2 python3 wordnet-base)
 if [ "${1:-}" = "--web" ]; then
   packages+=("${web_packages[@]}")
 elif [ "${1:-}" = "--web-test" ]; then

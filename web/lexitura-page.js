@@ -614,6 +614,11 @@ var Lexitura = (function () {
       return padShown;
     },
     surfaceAt: surfaceAt,
+    // The word meanings, fetched on the game's first ask; a recorded run
+    // fetches none unless asked to (its native replay has none).
+    siteFile: function (path, name) {
+      return !recorded || params.get('meanings') === '1' ? LexituraSiteFiles.siteFile(path, name) : 0;
+    },
     mark: function (name) {
       marks[name] = performance.now();
     },
@@ -650,6 +655,7 @@ var Lexitura = (function () {
         downloadsOffered: downloadsOffered.slice(),
         files: LexituraFiles.status(),
         notices: noticesShown,
+        siteFiles: LexituraSiteFiles.status(),
         traceDropped: traceDropped,
       };
     },

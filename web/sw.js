@@ -4,8 +4,11 @@
 'use strict';
 
 var CACHE = 'lexitura-@BUILD_VERSION@';
-var FILES = ['./', 'index.html', 'lexitura.css', 'lexitura-files.js', 'lexitura-layout.js', 'lexitura-page.js', 'lexitura-data.js', 'lexitura.js',
+var FILES = ['./', 'index.html', 'lexitura.css', 'lexitura-files.js', 'lexitura-site-files.js', 'lexitura-layout.js', 'lexitura-page.js', 'lexitura-data.js', 'lexitura.js',
   'lexitura.wasm', 'lexitura.data', 'manifest.webmanifest', 'icon-128.png', 'icon-256.png'];
+// Fetched only when the game first needs one (the word meanings): kept in
+// the same cache as they go by.
+var LATER = ['meanings.ita', 'meanings.eng'];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {
@@ -30,7 +33,13 @@ self.addEventListener('fetch', function (event) {
   if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
   event.respondWith(caches.open(CACHE).then(function (cache) {
     return cache.match(request, { ignoreSearch: true }).then(function (cached) {
-      return cached || fetch(request);
+      if (cached) return cached;
+      var later = LATER.indexOf(new URL(request.url).pathname.split('/').pop()) >= 0;
+      return fetch(request).then(function (response) {
+        if (later && response.ok) return cache.put(request, response.clone()).then(function () { return response; },
+          function () { return response; });
+        return response;
+      });
     });
   }));
 });

@@ -18,8 +18,8 @@ namespace {
 // runs beside the frames (the first reads the dictionary's small files, a
 // few milliseconds): the panel shows the lines once it is done. Headless,
 // where a frame takes what it takes, it runs on the frame that asks, so a
-// run's panel is the same every time. A browser has no threads, and no
-// dictionaries either.
+// run's panel is the same every time. A browser has no threads: it looks a
+// word up in the frame too, in the table the page fetches on the first ask.
 struct MeaningLookups {
     LanguageIndex language = -1;
     std::string word;
@@ -69,9 +69,12 @@ const std::vector<std::string>& linesFor(LanguageIndex language, const std::stri
         }
     }
     if (!inBackground()) {
+        const WordMeaning meaning = lookUpMeaning(language, word);
+        // The page's table still on its way: asked again on the next frame.
+        if (meaning.senses.empty() && meaningsComing(language)) return none;
         lookups.language = language;
         lookups.word = word;
-        lookups.lines = meaningLines(word, lookUpMeaning(language, word));
+        lookups.lines = meaningLines(word, meaning);
         lookups.known = true;
         return lookups.lines;
     }

@@ -9,7 +9,7 @@ const path = require('path');
 const { decodePng } = require('./png.js');
 
 const Keys = { up: '\uE013', down: '\uE015', left: '\uE012', right: '\uE014', cross: 'z', circle: 'x', r: 'w',
-  triangle: 's', continue: 'k', pace: 'p', wordLine: 't' };
+  triangle: 's', continue: 'k', pace: 'p', wordLine: 't', hint: 'h' };
 
 // Waits until the game has run `count` more frames: every step below is
 // timed in the game's frames, so a busy machine's slow frames never merge
@@ -25,7 +25,7 @@ const key = (browser, type, name) =>
 
 // The game's button each key of the tests stands for.
 const KeyButtons = { up: 'UP', down: 'DOWN', left: 'LEFT', right: 'RIGHT', cross: 'CROSS', circle: 'CIRCLE', r: 'R',
-  triangle: 'TRIANGLE', continue: 'CONTINUE', pace: 'PACE', wordLine: 'WORDLINE' };
+  triangle: 'TRIANGLE', continue: 'CONTINUE', pace: 'PACE', wordLine: 'WORDLINE', hint: 'HINT' };
 
 // Waits until the game has read the key `name` down and then up again (or
 // only down, or only up) since change number `from` of the recorded run.
@@ -67,17 +67,21 @@ async function type(browser, letters) {
   }
 }
 
-// A finger taps the picture at (px, py) of its own pixels (where
-// Lexitura.surfaceAt finds them), and the game reads the press and the release.
-async function tapPicture(browser, px, py) {
+// A finger (or the mouse) taps the picture at (px, py) of its own pixels
+// (where Lexitura.surfaceAt finds them), and the game reads the press and
+// the release.
+async function tapPicture(browser, px, py, pointerType = 'touch') {
   const [x, y, reads] = await browser.run(`const r = document.getElementById('screen').getBoundingClientRect();
     return [Math.round(r.x + (${px} + 0.5) * r.width / 480), Math.round(r.y + (${py} + 0.5) * r.height / 272),
       Lexitura.status().deskReads.length];`);
-  assert.deepStrictEqual(await browser.run(`const s = Lexitura.surfaceAt(${x}, ${y}); return [s.surface, s.x, s.y];`),
-    ['screen', px, py], 'the page finds another place of the picture under the finger');
-  await browser.actions([{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions: [
-    { type: 'pointerMove', x, y, duration: 0 }, { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 60 },
-    { type: 'pointerUp', button: 0 }] }]);
+  // A picture smaller than its pixels (a phone upright) puts a whole CSS
+  // pixel's point within one of them.
+  const found = await browser.run(`const s = Lexitura.surfaceAt(${x}, ${y}); return [s.surface, s.x, s.y];`);
+  assert.ok(found[0] === 'screen' && Math.abs(found[1] - px) <= 1 && Math.abs(found[2] - py) <= 1,
+    `the page finds another place of the picture under the finger: ${found}, not ${px},${py}`);
+  await browser.actions([{ type: 'pointer', id: pointerType === 'touch' ? 'finger' : 'mouse', parameters: { pointerType },
+    actions: [{ type: 'pointerMove', x, y, duration: 0 }, { type: 'pointerDown', button: 0 },
+      { type: 'pause', duration: 60 }, { type: 'pointerUp', button: 0 }] }]);
   await browser.waitFor(`return Lexitura.status().deskReads.slice(${reads})
     .reduce((sum, read) => sum + read[3], 0) >= 2`, 'the game to read the tap');
 }
@@ -168,8 +172,9 @@ async function runSoFar(browser) {
 // The recorded run again, natively: the same buttons from the same frames,
 // a picture of each captured frame; gives the trace and the pictures.
 // With `kept`, the run has a state folder, starting with that kept game
-// unless it is empty.
-function replay(work, nativeDir, name, run, captures, language, kept) {
+// unless it is empty. With `meanings` (the page's site folder), the run
+// reads the word meanings from the tables the page fetched.
+function replay(work, nativeDir, name, run, captures, language, kept, meanings) {
   const dir = path.join(work, name);
   fs.mkdirSync(path.join(dir, 'game'), { recursive: true });
   for (const part of ['sys', 'img'])
@@ -205,10 +210,12 @@ function replay(work, nativeDir, name, run, captures, language, kept) {
   const touch = run.status.touchShown ? ['--touch-names'] : [];
   const args = ['--headless', '--data', 'game', '--script', 'script.txt', ...state, ...touch];
   for (const shot of captures) args.push(shot.panel ? '--panel-shot' : '--shot', `${shot.frame}=${shot.name}.png`);
-  // The page has no word meanings to show: nor has its replay.
+  // A recorded run has no word meanings unless it asks for them: nor has
+  // its replay, which never reads the installed dictionaries.
   const noMeanings = path.join(dir, 'no-meanings');
   const result = childProcess.spawnSync(path.join(nativeDir, 'lexitura'), args, { cwd: dir, env: Object.assign({},
-    process.env, { HOME: path.join(dir, 'home'), LEXITURA_WORDNET_DIR: noMeanings, LEXITURA_DICTD_DIR: noMeanings }),
+    process.env, { HOME: path.join(dir, 'home'), LEXITURA_WORDNET_DIR: noMeanings, LEXITURA_DICTD_DIR: noMeanings,
+      LEXITURA_MEANING_TABLES: meanings || '' }),
     maxBuffer: 1 << 30 });
   assert.strictEqual(result.status, 0, `the native replay of ${name} failed: ${result.stderr}`);
   return { trace: result.stdout, picture: (shot) => decodePng(fs.readFileSync(path.join(dir, `${shot.name}.png`))),
