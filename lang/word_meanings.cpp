@@ -84,7 +84,8 @@ std::string tablePath(const MeaningSources& kept, LanguageIndex language) {
 }
 
 // Where the language's meanings come from. A table is asked for again on
-// every lookup until it is there (in the page it arrives on a later frame).
+// every lookup until it is there (in the page it arrives on a later frame;
+// behaviour choice 245).
 enum class MeaningSource { None, Dictionary, Table, TableComing };
 MeaningSource sourceOf(MeaningSources& kept, LanguageIndex language) {
     if (dictionaryInstalled(kept, language)) return MeaningSource::Dictionary;

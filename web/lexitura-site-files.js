@@ -8,7 +8,7 @@ var LexituraSiteFiles = (function () {
   // path -> 'coming', 'there', or the time a fetch of it failed.
   var states = {};
   // A failed fetch (offline before the file ever came) is tried again on an
-  // ask this much later, not on every frame.
+  // ask this much later, not on every frame (behaviour choice 245).
   var retryAfterMs = 30000;
 
   // 2: the file is there; 1: on its way; 0: neither (a failed fetch, until

@@ -7,7 +7,8 @@
 // game; a move is made by keys and one by the touch buttons, each accepted
 // (the turn passes to the computer, which then plays); the language chosen
 // is still there after a reload, and so is the game, which K continues; the
-// page starts again with no server (its offline copy).
+// page starts again with no server (its offline copy), with the word
+// meanings it fetched before.
 //   node tests/web/browser_test.js SITE_DIR NATIVE_GAME_DIR
 'use strict';
 const assert = require('assert');
@@ -114,11 +115,16 @@ async function main() {
     // Offline: the page starts from its own copy with the server gone.
     await browser.waitFor('return navigator.serviceWorker && navigator.serviceWorker.controller !== null',
       'the offline copy');
+    // The word meanings are not in the copy until asked for once; then they are.
+    const meanings = "return fetch('meanings.ita').then((r) => r.ok ? r.text() : '').then((t) => t.length, () => -1);";
+    const online = await browser.run(meanings);
+    assert.ok(online > 0, `the Italian meanings' table came as ${online} bytes`);
     server.stop();
     await reloadPage(browser);
     const offline = await capture(browser, 'title-offline');
     assert.ok(offline.pixels.equals(reloaded[0].pixels), 'the page started offline shows another title');
-    console.log('browser test: the page starts again with no server');
+    assert.strictEqual(await browser.run(meanings), online, 'the offline copy kept no word meanings once fetched');
+    console.log('browser test: the page starts again with no server, and has the word meanings fetched before');
   } finally {
     await browser.stop();
     server.stop();
