@@ -15,6 +15,45 @@ var LexituraFiles = (function () {
   var syncAgain = false;
   var syncsDone = 0;
   var saveFailures = 0;
+
+  // IDBFS's writes end on their transaction's error or completion only: one
+  // the browser aborts (no room left under its quota) never calls back, and
+  // whatever waits for it (the page's save, the game's fsync) waits for
+  // ever. Here an aborted write calls back as refused (behaviour choice 247).
+  var endingNow = null;  // the callback of the write IDBFS is starting
+  function endAbortedWrites(db) {
+    if (!IDBFS.lexituraAbortsEnd) {
+      IDBFS.lexituraAbortsEnd = true;
+      var reconcile = IDBFS.reconcile;
+      IDBFS.reconcile = function (src, dst, callback) {
+        var ended = false;
+        var end = function (error) {
+          if (ended) return;
+          ended = true;
+          callback(error);
+        };
+        endingNow = end;
+        try {
+          reconcile(src, dst, end);
+        } finally {
+          endingNow = null;
+        }
+      };
+    }
+    if (db.lexituraAbortsEnd) return;
+    db.lexituraAbortsEnd = true;
+    var open = db.transaction;
+    db.transaction = function (stores, mode) {
+      var transaction = open.apply(db, arguments);
+      var end = endingNow;
+      if (end && mode === 'readwrite') {
+        transaction.addEventListener('abort', function () {
+          end(transaction.error || 'the browser abandoned the write');
+        });
+      }
+      return transaction;
+    };
+  }
   var problemListener = function () {};
 
   // Reads every record of the folder's database (the same one IDBFS writes),
@@ -36,6 +75,7 @@ var LexituraFiles = (function () {
       IDBFS.getDB(homeFolder, function (error, db) {
         // A refused database can come back as no error and no database.
         if (error || !db) return finish(error || 'the browser gave no database');
+        endAbortedWrites(db);
         var records = [];
         var transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readonly');
         transaction.onerror = function (event) {

@@ -504,8 +504,12 @@ var Lexitura = (function () {
     box.insertBefore(line, box.lastElementChild);
     box.hidden = false;
   }
+  // Each kind once on the console too: a save refused every second (storage
+  // full) would fill it otherwise.
+  var problemsWarned = {};
   LexituraFiles.onProblem(function (kind, detail) {
-    console.warn('lexitura: the files kept in the browser: ' + detail);
+    if (!problemsWarned[kind]) console.warn('lexitura: the files kept in the browser: ' + detail);
+    problemsWarned[kind] = true;
     if (kind === 'full') {
       notice('files', 'The browser refuses to store more for this page (its storage is full or blocked): ' +
         'your settings and the game are no longer being kept.');

@@ -95,7 +95,8 @@ class Browser {
     if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
     if (options.touch) args.push('--touch-events=enabled');
     const session = await request(port, 'POST', '/session', { capabilities: { alwaysMatch: {
-      browserName: 'chrome', 'goog:chromeOptions': { binary: chromium, args } } } });
+      browserName: 'chrome', 'goog:chromeOptions': Object.assign({ binary: chromium, args },
+        options.prefs ? { prefs: options.prefs } : {}) } } });
     const browser = new Browser();
     browser.driver = driver;
     browser.port = port;
