@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -30,7 +29,6 @@ struct IndexBuild {
     std::shared_ptr<const Lexicon> builtCommon;
     std::atomic<bool> done{false};
     std::atomic<bool> cancelled{false};
-    std::once_flag joined;
     std::thread worker;
 
     IndexBuild() = default;
@@ -92,10 +90,11 @@ bool startBuild(OpponentLanguage& words) {
 }
 
 // Waits for the build under way and takes what it made; a copy that took
-// it first left the thread joined.
+// it first left the thread joined. Every copy is taken on the frames'
+// thread.
 void takeBuiltIndex(OpponentLanguage& words) {
     IndexBuild& build = *words.building;
-    std::call_once(build.joined, [&build] { build.worker.join(); });
+    if (build.worker.joinable()) build.worker.join();
     words.full = build.built;
     if (!words.common) words.common = build.builtCommon;
     words.building.reset();
