@@ -26,7 +26,7 @@ const LanguageSettingFiles& languageSettingFiles();
 // The code of a language: the suffix of its files.
 const char* languageCode(LanguageIndex language);
 // "sys/lang/<name>.<code>": the file `name` ("dic", "let", "mnu", "rul",
-// "lve") of `language`.
+// "lve", "txt") of `language`.
 std::string languageFilePath(const char* name, LanguageIndex language);
 
 // The language the setting file names; a missing file, one that is not a

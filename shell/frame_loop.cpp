@@ -12,6 +12,7 @@
 #include "shell/game_frame.h"
 #include "shell/keeping/game_history.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/loaded_texts.h"
 #include "shell/net/net_page.h"
 #include "shell/net/net_session.h"
 #include "shell/panel/companion_panel.h"
@@ -40,7 +41,7 @@ void noteTurnForNet(const Game& game, const TurnReport& report) {
 // The table's word while another seat is to move, at the foot of the board.
 void drawNetWaiting(const Session& session) {
     if (session.screens.screenState != ScreenGame) return;
-    const std::string line = netWaitingLine(session.net, session.game);
+    const std::string line = netWaitingLine(session.net, session.game, textsOf(session).panel);
     if (line.empty()) return;
     kit::setCurrentFont(smallFont);
     kit::drawText(300, 262, line.c_str());
@@ -161,7 +162,7 @@ void runFrame(Session& session) {
     followRefusal(moveEntry, gameHistory().refused, gameHistory().refusals,
                   moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol));
     PanelChoices choices;
-    choices.typing = wordLineText(moveEntry.line, game.language);
+    choices.typing = wordLineText(moveEntry.line, textsOf(session));
     choices.wholeBoard = moveEntry.wholeBoard;
     choices.wholeHistory = moveEntry.wholeHistory;
     choices.refusalStands = moveEntry.refusalStands;

@@ -9,6 +9,7 @@
 #include "core/screens.h"
 #include "opponent/computer_turn.h"
 #include "opponent/opponent_language.h"
+#include "shell/loaded_texts.h"
 #include "shell/net/net_page.h"
 #include "shell/net/net_session.h"
 #include "shell/panel/companion_panel.h"
@@ -36,4 +37,7 @@ struct Session {
     NetSession net;            // shell/net/net_session.h: a game played from other machines
     NetPage netPage;           // shell/net/net_page.h: the title's page to host, join or watch one
     ReviewRun leftGameReview;  // shell/replay/left_game_review.h: the game just left, reviewed for the title's panel
+    // The loaded language's texts (shell/loaded_texts.h), shared with
+    // whatever still holds those of before a switch.
+    std::shared_ptr<const LoadedTexts> texts;
 };

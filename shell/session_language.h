@@ -1,5 +1,5 @@
 // The one place a Session's language changes: the language data, then the
-// computer's data of the language loaded.
+// computer's data and the texts of the language loaded.
 #pragma once
 
 #include <cstdint>
@@ -8,5 +8,5 @@
 
 // Loads the resources of `index` (an index that names no language loads the
 // game's language again), makes it the game's, and gives the Session the
-// computer's data of it.
+// computer's data and the texts of it (shell/loaded_texts.h).
 void switchSessionLanguage(Session& session, std::int16_t index);

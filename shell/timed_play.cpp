@@ -15,6 +15,7 @@
 #include "shell/desk_settings.h"
 #include "shell/game_frame.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/loaded_texts.h"
 #include "shell/panel/companion_panel.h"
 #include "shell/replay/replay_session.h"
 #include "shell/session.h"
@@ -48,8 +49,8 @@ bool mayAskToResign(const Game& game, const Screens& screens) {
     return screens.paused == 0 && !isComputerSeat(game, seatToMove(game));
 }
 
-void drawQuestion(std::int16_t language) {
-    const TimedWords& words = timedWords(language);
+void drawQuestion(const LoadedTexts& texts) {
+    const TimedWords& words = texts.timed;
     kit::setCurrentFont(largeFont);
     kit::fillRect(0, 150, 480, 272, QuestionColour);
     kit::drawText(20, 170, words.resign);
@@ -76,8 +77,8 @@ void endTheGame(TimedGame& timed, Game& game, Screens& screens) {
 }
 
 // "Game over: Player 2 went out".
-std::string endTitle(const TimedGame& timed, std::int16_t language) {
-    const TimedWords& words = timedWords(language);
+std::string endTitle(const TimedGame& timed, const LoadedTexts& texts) {
+    const TimedWords& words = texts.timed;
     std::string title = words.gameOver;
     if (timed.end == GameEnd::WentOut) title += ": " + formatted(words.wentOut, seatName(timed.endSeat));
     if (timed.end == GameEnd::Scoreless) title += std::string(": ") + words.scoreless;
@@ -103,7 +104,7 @@ void openClockChoice(Screens& screens) { screens.screenState = ScreenClockChoice
 void runClockChoice(Session& session, TimedGame& timed, const kit::KeyState& keys) {
     Game& game = session.game;
     Screens& screens = session.screens;
-    const TimedWords& words = timedWords(game.language);
+    const TimedWords& words = textsOf(session).timed;
     kit::setCurrentFont(largeFont);
     kit::drawText(20, 10, "Lexitura              --by Morvand");
     kit::drawText(340, 10, "L+R to Exit");
@@ -167,7 +168,7 @@ void runTimedGameFrame(Session& session, TimedGame& timed, const kit::KeyState& 
         // The question is the resignation's own layer: the game under it
         // takes no button.
         runGameScreen(session, kit::KeyState{});
-        drawQuestion(game.language);
+        drawQuestion(textsOf(session));
         // Only the buttons themselves answer: never the CROSS that a line's
         // Enter or a press on the board adds to the frame's.
         const std::uint32_t answer = kit::keys().pressed;
@@ -197,9 +198,9 @@ void runTimedGameFrame(Session& session, TimedGame& timed, const kit::KeyState& 
 void runGameOver(Session& session, const TimedGame& timed, const kit::KeyState& keys) {
     const Game& game = session.game;
     Screens& screens = session.screens;
-    const TimedWords& words = timedWords(game.language);
+    const TimedWords& words = textsOf(session).timed;
     kit::setCurrentFont(largeFont);
-    kit::drawText(20, 10, endTitle(timed, game.language).c_str());
+    kit::drawText(20, 10, endTitle(timed, textsOf(session)).c_str());
 
     constexpr int Columns[4] = {190, 260, 330, 400};
     for (int c = 0; c < 4; ++c) kit::drawText(Columns[c], 38, words.columns[c]);
@@ -239,12 +240,12 @@ void runGameOver(Session& session, const TimedGame& timed, const kit::KeyState& 
     }
 }
 
-std::vector<std::string> timedEndLines(const GameRecord& record, std::int16_t language) {
+std::vector<std::string> timedEndLines(const GameRecord& record, const LoadedTexts& texts) {
     const TimedGame& timed = record.timed.game;
     std::vector<std::string> lines;
     if (!timed.active || timed.end == GameEnd::None) return lines;
-    const TimedWords& words = timedWords(language);
-    lines.push_back(endTitle(timed, language));
+    const TimedWords& words = texts.timed;
+    lines.push_back(endTitle(timed, texts));
     std::string winners;
     int winnerCount = 0;
     for (int seat = 0; seat < record.header.playerCount && seat < SeatCount; ++seat) {
@@ -264,9 +265,9 @@ std::int16_t timedGameScreen(const TimedGame& timed) {
     return timed.end == GameEnd::None ? ScreenGame : ScreenGameOver;
 }
 
-std::string timedClocksLine(const TimedGame& timed, const Game& game, bool named) {
+std::string timedClocksLine(const TimedGame& timed, const Game& game, const char* heading) {
     if (!timed.active) return std::string();
-    std::string line = named ? timedWords(game.language).clock : "";
+    std::string line = heading;
     const int running = timed.end == GameEnd::None ? seatToMove(game) : -1;
     for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat)
         line += std::string(seat == running ? "  >" : "   ") + shortClockText(remainingMicros(timed, seat));

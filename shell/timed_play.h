@@ -15,6 +15,8 @@
 #include "game/game_record.h"
 #include "platform/kit.h"
 
+struct LoadedTexts;
+
 struct Session;
 
 // The clocks and the end of the game in progress when it is a timed one
@@ -46,9 +48,9 @@ std::int16_t timedGameScreen(const TimedGame& timed);
 // The end of a timed game's record, for its replay's last step: how it
 // ended, each seat's standing and the winner; none while it goes on, or for
 // a classic game.
-std::vector<std::string> timedEndLines(const GameRecord& record, std::int16_t language);
+std::vector<std::string> timedEndLines(const GameRecord& record, const LoadedTexts& texts);
 
 // The panel's line of clocks for a timed game: each seat's time left, the
-// running one marked, after the line's name when `named`; "" for a classic
-// game.
-std::string timedClocksLine(const TimedGame& timed, const Game& game, bool named);
+// running one marked, after `heading` (the line's name, or ""); "" for a
+// classic game.
+std::string timedClocksLine(const TimedGame& timed, const Game& game, const char* heading);

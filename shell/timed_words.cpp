@@ -2,53 +2,34 @@
 
 namespace {
 
-// Latin-1, as the game's other texts.
-constexpr TimedWords Italian = {
-    .timeEach = "Tempo per ogni giocatore",
-    .minutes = "%i minuti",
-    .change = "tempo",
-    .start = "inizia",
-    .back = "indietro",
-    .resignKey = "abbandona",
-    .resign = "Abbandoni la partita?",
-    .yes = "s\xec",
-    .no = "no",
-    .gameOver = "Partita finita",
-    .wentOut = "%s ha chiuso",
-    .scoreless = "sei turni senza punti",
-    .resigned = "%s ha abbandonato",
-    .columns = {"Punti", "Leggii", "Tempo", "Totale"},
-    .winner = "Vince: %s",
-    .tie = "Pari: %s",
-    .best = "Mosse migliori",
-    .toTitle = "menu",
-    .review = "rivedi la partita",
-    .clock = "Orologi",
-};
+using Words = TimedWords;
 
-constexpr TimedWords English = {
-    .timeEach = "Time for each player",
-    .minutes = "%i minutes",
-    .change = "time",
-    .start = "start",
-    .back = "back",
-    .resignKey = "resign",
-    .resign = "Resign the game?",
-    .yes = "yes",
-    .no = "no",
-    .gameOver = "Game over",
-    .wentOut = "%s went out",
-    .scoreless = "six turns without a point",
-    .resigned = "%s resigned",
-    .columns = {"Score", "Racks", "Time", "Final"},
-    .winner = "Winner: %s",
-    .tie = "Tie: %s",
-    .best = "Best moves",
-    .toTitle = "title",
-    .review = "review the game",
-    .clock = "Clocks",
+constexpr TextSlot<Words> Slots[] = {
+    {{"timed.timeEach", ""}, [](Words& w) -> const char*& { return w.timeEach; }},
+    {{"timed.minutes", "i"}, [](Words& w) -> const char*& { return w.minutes; }},
+    {{"timed.change", ""}, [](Words& w) -> const char*& { return w.change; }},
+    {{"timed.start", ""}, [](Words& w) -> const char*& { return w.start; }},
+    {{"timed.back", ""}, [](Words& w) -> const char*& { return w.back; }},
+    {{"timed.resignKey", ""}, [](Words& w) -> const char*& { return w.resignKey; }},
+    {{"timed.resign", ""}, [](Words& w) -> const char*& { return w.resign; }},
+    {{"timed.yes", ""}, [](Words& w) -> const char*& { return w.yes; }},
+    {{"timed.no", ""}, [](Words& w) -> const char*& { return w.no; }},
+    {{"timed.gameOver", ""}, [](Words& w) -> const char*& { return w.gameOver; }},
+    {{"timed.wentOut", "s"}, [](Words& w) -> const char*& { return w.wentOut; }},
+    {{"timed.scoreless", ""}, [](Words& w) -> const char*& { return w.scoreless; }},
+    {{"timed.resigned", "s"}, [](Words& w) -> const char*& { return w.resigned; }},
+    {{"timed.column.score", ""}, [](Words& w) -> const char*& { return w.columns[0]; }},
+    {{"timed.column.racks", ""}, [](Words& w) -> const char*& { return w.columns[1]; }},
+    {{"timed.column.time", ""}, [](Words& w) -> const char*& { return w.columns[2]; }},
+    {{"timed.column.final", ""}, [](Words& w) -> const char*& { return w.columns[3]; }},
+    {{"timed.winner", "s"}, [](Words& w) -> const char*& { return w.winner; }},
+    {{"timed.tie", "s"}, [](Words& w) -> const char*& { return w.tie; }},
+    {{"timed.best", ""}, [](Words& w) -> const char*& { return w.best; }},
+    {{"timed.toTitle", ""}, [](Words& w) -> const char*& { return w.toTitle; }},
+    {{"timed.review", ""}, [](Words& w) -> const char*& { return w.review; }},
+    {{"timed.clock", ""}, [](Words& w) -> const char*& { return w.clock; }},
 };
 
 }  // namespace
 
-const TimedWords& timedWords(std::int16_t language) { return language == 0 ? Italian : English; }
+std::span<const TextSlot<TimedWords>> timedWordSlots() { return Slots; }

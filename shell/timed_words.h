@@ -1,8 +1,10 @@
-// The timed game's words in the game's language: its clock screen, the
-// resignation's question and the standing at its end.
+// The timed game's words, from the language's texts file (keys "timed."):
+// its clock screen, the resignation's question and the standing at its end.
 #pragma once
 
-#include <cstdint>
+#include <span>
+
+#include "shell/text_slots.h"
 
 struct TimedWords {
     const char* timeEach;   // "Time for each player"
@@ -27,5 +29,5 @@ struct TimedWords {
     const char* clock;       // the panel's clocks line: "Clocks"
 };
 
-// The words of the language in settings.language.
-const TimedWords& timedWords(std::int16_t language);
+// Where each of them is in the texts file.
+std::span<const TextSlot<TimedWords>> timedWordSlots();

@@ -54,7 +54,7 @@ std::string panelText() {
 
 std::string screenText() {
     std::string text;
-    for (const PanelText& line : replayScreenView(testSession.replay, currentGame.language).texts)
+    for (const PanelText& line : replayScreenView(testSession.replay, textsOf(testSession)).texts)
         text += line.text + "\n";
     return text;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "net/message.h"
+#include "shell/loaded_texts.h"
 #include "shell/net/net_session.h"
 #include "shell/net/seat_view_tiles.h"
 #include "shell/panel/panel_content.h"
@@ -92,11 +93,10 @@ TEST_F(SeatViewPanelTest, ThePanelShowsTheTablesBagAndTheSeatsUnseenTiles) {
     std::string text;
     for (const PanelText& line : buildPanelView(testSession, inputs).texts) text += line.text + "\n";
     char bag[80];
-    std::snprintf(bag, sizeof bag, panelWords(testSession.game.language).bag, 57);
+    std::snprintf(bag, sizeof bag, textsOf(testSession).panel.bag, 57);
     EXPECT_NE(text.find(bag), std::string::npos) << text;
     const UnseenTiles unseen = seatViewUnseen(testSession.net, testSession.game, letterSet);
-    EXPECT_NE(text.find(std::string(panelWords(testSession.game.language).unseen) + " (" +
-                        std::to_string(unseen.total) + ")"),
+    EXPECT_NE(text.find(std::string(textsOf(testSession).panel.unseen) + " (" + std::to_string(unseen.total) + ")"),
               std::string::npos)
         << text;
     testSession.net = NetSession{};

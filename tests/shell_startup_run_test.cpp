@@ -214,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingFile{"BrokenImage", "img/sel.png", "not a picture", "", "img/sel.png"},
                       MissingFile{"Font", nullptr, nullptr, "LEXITURA_FONT_DIR=no-fonts ", "ltn0.pgf"},
                       MissingFile{"ShortMenu", "sys/lang/mnu.ita", "one\ntwo\nthree\n", "", "sys/lang/mnu.ita"},
-                      MissingFile{"MissingMenu", "sys/lang/mnu.ita", nullptr, "", "sys/lang/mnu.ita"}),
+                      MissingFile{"MissingMenu", "sys/lang/mnu.ita", nullptr, "", "sys/lang/mnu.ita"},
+                      MissingFile{"MissingTexts", "sys/lang/txt.ita", nullptr, "", "sys/lang/txt.ita"},
+                      MissingFile{"MalformedTexts", "sys/lang/txt.ita", "panel.bag=Bag\n", "",
+                                  "sys/lang/txt.ita: line 1: panel.bag must hold %i and no other %"}),
     [](const ::testing::TestParamInfo<MissingFile>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -187,9 +187,9 @@ TEST_F(TimedGameRun, ThePanelShowsTheClocksAndTheResignationKey) {
 TEST_F(TimedGameRun, TheReplaysLastStepHasTheEndAndTheStanding) {
     GameRecord record;
     record.header.playerCount = 3;
-    EXPECT_TRUE(timedEndLines(record, currentGame.language).empty());
+    EXPECT_TRUE(timedEndLines(record, textsOf(testSession)).empty());
     ::startTimedGame(record.timed.game, 10);
-    EXPECT_TRUE(timedEndLines(record, currentGame.language).empty());
+    EXPECT_TRUE(timedEndLines(record, textsOf(testSession)).empty());
     record.timed.game.end = GameEnd::WentOut;
     record.timed.game.endSeat = 1;
     record.timed.game.standing[0] = {50, -9, 0, 41};
@@ -199,7 +199,7 @@ TEST_F(TimedGameRun, TheReplaysLastStepHasTheEndAndTheStanding) {
     const std::vector<std::string> expected = {"Partita finita: Giocatore 2 ha chiuso", "Giocatore 1: 50 -9 +0 = 41",
                                                "Giocatore 2: 60 +13 -10 = 63", "Giocatore 3: 70 -4 +0 = 66",
                                                "Vince: Giocatore 3"};
-    EXPECT_EQ(timedEndLines(record, currentGame.language), expected);
+    EXPECT_EQ(timedEndLines(record, textsOf(testSession)), expected);
 }
 
 // A computer seat's turn takes no resignation: the key waits for a person's turn.

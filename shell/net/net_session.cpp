@@ -30,7 +30,7 @@ void netBeforeFrame(NetSession&, Game&, Screens&, kit::KeyState&) {}
 void netBeforeScreen(NetSession&, Game&, Screens&, kit::KeyState&) {}
 void netNoteTurn(NetSession&, const Game&, const TurnReport&) {}
 void netAfterScreen(NetSession&, const Game&) {}
-std::string netWaitingLine(const NetSession&, const Game&) { return ""; }
+std::string netWaitingLine(const NetSession&, const Game&, const PanelWords&) { return ""; }
 
 #else
 
@@ -465,31 +465,27 @@ namespace {
 
 // "waiting for Player 2", and "(away)" when the table says its machine is
 // silent. (behaviour choice 237)
-std::string waitingFor(const Game& game, std::int16_t seat, bool away) {
-    const bool italian = game.language == 0;
-    std::string line =
-        std::string(italian ? "in attesa di " : "waiting for ") + menuText(5) + " " + std::to_string(seat + 1);
-    if (away) line += italian ? " (assente)" : " (away)";
+std::string waitingFor(const PanelWords& words, std::int16_t seat, bool away) {
+    std::string line = filled(words.waitingFor, std::string(menuText(5)) + " " + std::to_string(seat + 1));
+    if (away) line += words.seatAway;
     return line;
 }
 
 }  // namespace
 
-std::string netWaitingLine(const NetSession& session, const Game& game) {
+std::string netWaitingLine(const NetSession& session, const Game& game, const PanelWords& words) {
     if (hosting(session)) {
         if (!remoteToMove(session, game)) return "";
         const std::int16_t toMove = seatToMove(game);
-        return waitingFor(game, toMove, session.table.seats[static_cast<std::size_t>(toMove)].away);
+        return waitingFor(words, toMove, session.table.seats[static_cast<std::size_t>(toMove)].away);
     }
     if (!netSessionActive(session) || !session.seat.dealt || session.seat.over) return "";
-    const bool italian = game.language == 0;
     // behaviour choice 235
-    if (session.care.heartbeat.tableGone)
-        return italian ? "il tavolo non risponde; la partita resta" : "the table is gone; the game is kept";
+    if (session.care.heartbeat.tableGone) return words.tableGone;
     const std::int16_t toMove = seatToMove(game);
     if (toMove == session.seat.seat && !session.seat.awaiting) return "";
-    if (toMove == session.seat.seat) return italian ? "in attesa del tavolo" : "waiting for the table";
-    return waitingFor(game, toMove, session.seat.away[static_cast<std::size_t>(toMove)]);
+    if (toMove == session.seat.seat) return words.waitingForTable;
+    return waitingFor(words, toMove, session.seat.away[static_cast<std::size_t>(toMove)]);
 }
 
 #endif

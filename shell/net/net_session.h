@@ -28,6 +28,7 @@
 #include "net/table_service.h"
 #include "platform/kit.h"
 #include "shell/net/net_link_care.h"
+#include "shell/panel/panel_words.h"
 #include "shell/start/command_line.h"
 
 struct NetSession {
@@ -67,5 +68,6 @@ void netBeforeScreen(NetSession& session, Game& game, Screens& screens, kit::Key
 void netNoteTurn(NetSession& session, const Game& game, const TurnReport& report);
 // After the screen: a turn this machine committed goes to everyone.
 void netAfterScreen(NetSession& session, const Game& game);
-// "waiting for player 2" while another seat is to move; "" otherwise.
-std::string netWaitingLine(const NetSession& session, const Game& game);
+// "waiting for player 2" in `words`' language while another seat is to
+// move; "" otherwise.
+std::string netWaitingLine(const NetSession& session, const Game& game, const PanelWords& words);

@@ -22,4 +22,6 @@ void netNoteTurn(NetSession& /*session*/, const Game& /*game*/, const TurnReport
 
 void netAfterScreen(NetSession& /*session*/, const Game& /*game*/) {}
 
-std::string netWaitingLine(const NetSession& /*session*/, const Game& /*game*/) { return ""; }
+std::string netWaitingLine(const NetSession& /*session*/, const Game& /*game*/, const PanelWords& /*words*/) {
+    return "";
+}

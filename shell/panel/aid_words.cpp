@@ -2,24 +2,23 @@
 
 namespace {
 
-constexpr AidWords Italian = {
-    .hint = "suggerimento",
-    .pace = "ritmo CPU: %s",
-    .paces = {"normale", "veloce", "istantaneo"},
-    .hintsUsed = "Suggerimenti usati: %s",
-    .hinted = "(suggerita)",
-    .hintsOfSeat = " (suggerimenti: %i)",
-};
+using Words = AidWords;
 
-constexpr AidWords English = {
-    .hint = "hint",
-    .pace = "CPU pace: %s",
-    .paces = {"normal", "quick", "instant"},
-    .hintsUsed = "Hints used: %s",
-    .hinted = "(hint)",
-    .hintsOfSeat = " (hints: %i)",
+constexpr TextSlot<Words> Slots[] = {
+    {{"aid.hint", ""}, [](Words& w) -> const char*& { return w.hint; }},
+    {{"aid.pace", "s"}, [](Words& w) -> const char*& { return w.pace; }},
+    {{"aid.pace.normal", ""}, [](Words& w) -> const char*& { return w.paces[0]; }},
+    {{"aid.pace.quick", ""}, [](Words& w) -> const char*& { return w.paces[1]; }},
+    {{"aid.pace.instant", ""}, [](Words& w) -> const char*& { return w.paces[2]; }},
+    {{"aid.hintsUsed", "s"}, [](Words& w) -> const char*& { return w.hintsUsed; }},
+    {{"aid.hinted", ""}, [](Words& w) -> const char*& { return w.hinted; }},
+    {{"aid.hintsOfSeat", "i"}, [](Words& w) -> const char*& { return w.hintsOfSeat; }},
+    {{"aid.noHint", ""}, [](Words& w) -> const char*& { return w.noHint; }},
+    {{"aid.hintShown", "ssi"}, [](Words& w) -> const char*& { return w.hintShown; }},
+    {{"aid.topScore", "ssi"}, [](Words& w) -> const char*& { return w.topScore; }},
+    {{"aid.hintSetUp", "issi"}, [](Words& w) -> const char*& { return w.hintSetUp; }},
 };
 
 }  // namespace
 
-const AidWords& aidWords(std::int16_t language) { return language == 0 ? Italian : English; }
+std::span<const TextSlot<AidWords>> aidWordSlots() { return Slots; }

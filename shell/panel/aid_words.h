@@ -1,8 +1,10 @@
 // The companion panel's words for the play aids, the hint and the pace of
-// the computer's turns, in the game's two languages (Latin-1).
+// the computer's turns, from the language's texts file (keys "aid.").
 #pragma once
 
-#include <cstdint>
+#include <span>
+
+#include "shell/text_slots.h"
 
 #include "opponent/turn_pacing.h"
 
@@ -13,7 +15,11 @@ struct AidWords {
     const char* hintsUsed;             // the history's count: "Hints used: %s"
     const char* hinted;                // after a history line whose turn took a hint
     const char* hintsOfSeat;           // the standing: " (%i hints)"
+    const char* noHint;                // the hint found no move
+    const char* hintShown;             // "Hint: %s from %s, %d points": word as read, square, points
+    const char* topScore;              // after it, when the top-scoring move differs: "; top score: ..."
+    const char* hintSetUp;             // "Hint %d: %s from %s, %d points": its number, the tiles laid, ...
 };
 
-// The words of the language in settings.language.
-const AidWords& aidWords(std::int16_t language);
+// Where each of them is in the texts file.
+std::span<const TextSlot<AidWords>> aidWordSlots();

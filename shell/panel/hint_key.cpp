@@ -9,6 +9,7 @@
 #include "opponent/hint.h"
 #include "opponent/lay_planned_move.h"
 #include "platform/kit.h"
+#include "shell/loaded_texts.h"
 #include "shell/session.h"
 
 namespace {
@@ -83,26 +84,18 @@ void runHintKey(Session& session, const kit::KeyState& keys) {
 std::string hintPanelLine(const Session& session) {
     const ShownHint& shown = session.hint;
     if (!shown.asked || shown.turnCount != session.game.turnCount || shown.seat != session.game.currentSeat) return "";
-    const bool italian = session.game.language == 0;
+    const AidWords& words = textsOf(session).aid;
     char text[240];
     const int used = session.game.hintsUsed[shown.seat];
-    if (!shown.found) {
-        std::snprintf(text, sizeof text, "%s", italian ? "Suggerimento: nessuna mossa" : "Hint: no move");
-        return text;
-    }
+    if (!shown.found) return words.noHint;
     // The square as the records write it (behaviour choice 157).
     if (!shown.setUp) {
-        std::snprintf(text, sizeof text,
-                      italian ? "Suggerimento: %s da %s, %d punti (ancora per disporlo)"
-                              : "Hint: %s from %s, %d points (again to set it up)",
-                      shown.wordRead.c_str(), squareName(shown.move.row, shown.move.col).c_str(),
-                      static_cast<int>(shown.move.score));
+        std::snprintf(text, sizeof text, words.hintShown, shown.wordRead.c_str(),
+                      squareName(shown.move.row, shown.move.col).c_str(), static_cast<int>(shown.move.score));
         std::string line = text;
         if (shown.topDiffers) {
-            std::snprintf(text, sizeof text,
-                          italian ? "; punteggio massimo: %s da %s, %d punti" : "; top score: %s from %s, %d points",
-                          shown.topWordRead.c_str(), squareName(shown.top.row, shown.top.col).c_str(),
-                          static_cast<int>(shown.top.score));
+            std::snprintf(text, sizeof text, words.topScore, shown.topWordRead.c_str(),
+                          squareName(shown.top.row, shown.top.col).c_str(), static_cast<int>(shown.top.score));
             line += text;
         }
         return line;
@@ -114,8 +107,7 @@ std::string hintPanelLine(const Session& session) {
         tiles += code == '0' || code == '1' ? static_cast<char>(shown.move.jokerLetters[code - '0'] | 0x20)
                                             : static_cast<char>(code);
     }
-    std::snprintf(text, sizeof text, italian ? "Suggerimento %d: %s da %s, %d punti" : "Hint %d: %s from %s, %d points",
-                  used, tiles.c_str(), squareName(shown.move.row, shown.move.col).c_str(),
-                  static_cast<int>(shown.move.score));
+    std::snprintf(text, sizeof text, words.hintSetUp, used, tiles.c_str(),
+                  squareName(shown.move.row, shown.move.col).c_str(), static_cast<int>(shown.move.score));
     return text;
 }

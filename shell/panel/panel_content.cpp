@@ -14,6 +14,7 @@
 #include "platform/kit.h"
 #include "shell/keeping/game_history.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/loaded_texts.h"
 #include "shell/net/net_page.h"
 #include "shell/net/seat_view_tiles.h"
 #include "shell/panel/aid_words.h"
@@ -79,7 +80,7 @@ void addBoard(Session& session, PanelView& view) {
 
 // Every seat with its kind and score, the one to move marked, then the bag.
 void addSeats(Session& session, PanelColumn& column) {
-    const PanelWords& words = panelWords(session.game.language);
+    const PanelWords& words = textsOf(session).panel;
     const int toMove = seatToMove(session.game);
     for (int seat = 0; seat < session.game.playerCount; ++seat) {
         const bool moving = seat == toMove;
@@ -100,9 +101,9 @@ void addSeats(Session& session, PanelColumn& column) {
                                               moving ? PanelInk::Turn : PanelInk::Plain, false});
     }
     // The clocks under the seats, named when the line has room for it.
-    if (std::string clocks = timedClocksLine(currentTimedGame, session.game, true); !clocks.empty()) {
-        if (panelTextWidth(clocks, false) > column.width)
-            clocks = timedClocksLine(currentTimedGame, session.game, false);
+    if (std::string clocks = timedClocksLine(currentTimedGame, session.game, textsOf(session).timed.clock);
+        !clocks.empty()) {
+        if (panelTextWidth(clocks, false) > column.width) clocks = timedClocksLine(currentTimedGame, session.game, "");
         column.line(clocks, PanelInk::Turn);
     }
     column.line(formatted(words.bag, shownBagCount(session.net, session.game)) + "   " +
@@ -152,17 +153,16 @@ std::string refusalText(const PanelWords& words, MoveRefusal why, const std::str
     return words.offBoard;
 }
 
-std::string standingText(const Game& game) {
+std::string standingText(const Game& game, const LoadedTexts& texts) {
     std::vector<int> order;
     for (int seat = 0; seat < game.playerCount && seat < SeatCount; ++seat) order.push_back(seat);
     std::stable_sort(order.begin(), order.end(),
                      [&game](int a, int b) { return game.seats[a].score > game.seats[b].score; });
-    std::string text = panelWords(game.language).passedTurns;
+    std::string text = texts.panel.passedTurns;
     for (std::size_t place = 0; place < order.size(); ++place) {
         text += "  " + std::to_string(place + 1) + ". " + seatName(order[place]) + " " +
                 std::to_string(static_cast<long>(game.seats[order[place]].score));
-        if (game.hintsUsed[order[place]] > 0)
-            text += formatted(aidWords(game.language).hintsOfSeat, game.hintsUsed[order[place]]);
+        if (game.hintsUsed[order[place]] > 0) text += formatted(texts.aid.hintsOfSeat, game.hintsUsed[order[place]]);
     }
     return text;
 }
@@ -170,11 +170,11 @@ std::string standingText(const Game& game) {
 // One line under the seats: the standstill, the computer at work, or why
 // the last move was refused.
 void addStatus(Session& session, PanelColumn& column, bool refusalStands) {
-    const PanelWords& words = panelWords(session.game.language);
+    const PanelWords& words = textsOf(session).panel;
     const GameHistory& history = gameHistory();
     if (noMoreMoves(session.game)) {
         column.wrapped(words.noMoreMoves, PanelInk::Heading);
-        column.wrapped(standingText(session.game), PanelInk::Heading);
+        column.wrapped(standingText(session.game, textsOf(session)), PanelInk::Heading);
         return;
     }
     if (isComputerSeat(session.game, seatToMove(session.game))) {
@@ -195,7 +195,7 @@ void addStatus(Session& session, PanelColumn& column, bool refusalStands) {
 // rules would say of it. With word check off, nothing that tells whether a
 // word is in the list: its words and points stay unsaid.
 void addSetUpMove(Session& session, PanelColumn& column, bool wordCheck) {
-    const PanelWords& words = panelWords(session.game.language);
+    const PanelWords& words = textsOf(session).panel;
     const MovePreview& preview =
         previewSetUpMove(session.preview, session.game, session.screens, gameHistory().gameNumber);
     const MoveAt& move = preview.move;
@@ -214,7 +214,7 @@ void addSetUpMove(Session& session, PanelColumn& column, bool wordCheck) {
     std::snprintf(where, sizeof where, words.fromSquare, menuText(11 + direction),
                   squareName(move.row, move.col).c_str());
     column.line(std::string(words.moveHeading) + ": " + tiles + " " + where + "   (" +
-                    kit::keyNameOf(kit::DeskWordLine) + " " + typingWords(session.game.language).typeWord + ")",
+                    kit::keyNameOf(kit::DeskWordLine) + " " + textsOf(session).typing.typeWord + ")",
                 PanelInk::Heading);
 
     const MoveOutcome& outcome = preview.outcome;
@@ -258,7 +258,7 @@ void addWordLine(PanelColumn& column, const WordLineText& typing) {
 // their line's word, so that the last turns stay in sight (behaviour choice
 // 160); `whole`: every turn with all its words.
 void addHistory(Session& session, PanelColumn& column, bool whole = false) {
-    const PanelWords& words = panelWords(session.game.language);
+    const PanelWords& words = textsOf(session).panel;
     const GameHistory& history = gameHistory();
     column.line(words.history, PanelInk::Heading);
     // The hints each seat has used in this game, when any has.
@@ -270,7 +270,7 @@ void addHistory(Session& session, PanelColumn& column, bool whole = false) {
     }
     if (!hints.empty()) {
         char text[300];
-        std::snprintf(text, sizeof text, aidWords(session.game.language).hintsUsed, hints.c_str());
+        std::snprintf(text, sizeof text, textsOf(session).aid.hintsUsed, hints.c_str());
         column.wrapped(text, PanelInk::Dim, 8);
     }
     if (history.entries.empty()) {
@@ -279,8 +279,7 @@ void addHistory(Session& session, PanelColumn& column, bool whole = false) {
     }
     for (auto entry = history.entries.rbegin(); entry != history.entries.rend(); ++entry) {
         std::string head = std::to_string(entry->turn) + ". " + seatName(entry->seat) + ": ";
-        const std::string hinted =
-            entry->hinted ? std::string("  ") + aidWords(session.game.language).hinted : std::string();
+        const std::string hinted = entry->hinted ? std::string("  ") + textsOf(session).aid.hinted : std::string();
         if (entry->exchange) {
             if (!column.line(head + words.exchanged + hinted, PanelInk::Plain)) return;
             continue;
@@ -341,8 +340,7 @@ void addUnseen(Session& session, PanelColumn& column) {
     }
     const auto& counts = unseen.counts;
     const int total = unseen.total;
-    column.line(std::string(panelWords(session.game.language).unseen) + " (" + std::to_string(total) + ")",
-                PanelInk::Heading);
+    column.line(std::string(textsOf(session).panel.unseen) + " (" + std::to_string(total) + ")", PanelInk::Heading);
     std::string text;
     for (int letter = 0; letter < 27; ++letter) {
         if (counts[letter] == 0) continue;
@@ -355,7 +353,7 @@ void addUnseen(Session& session, PanelColumn& column) {
 }
 
 void addKeys(Session& session, PanelView& view, const PanelInputs& inputs, int top) {
-    const PanelWords& words = panelWords(session.game.language);
+    const PanelWords& words = textsOf(session).panel;
     PanelColumn column{view, Margin, kit::PanelWidth - 2 * Margin, top, kit::PanelHeight - 2};
     column.line(std::string(words.keys) + ": " + currentModeName(session, inputs.held), PanelInk::Heading);
     std::string line;
@@ -378,7 +376,7 @@ void addKeys(Session& session, PanelView& view, const PanelInputs& inputs, int t
 // The kept game the title offers: its language and turn, every seat with
 // its kind and score, when it was saved; or why a kept file was refused.
 void addKeptGame(Session& session, PanelColumn& column) {
-    const PanelWords& words = panelWords(session.game.language);
+    const PanelWords& words = textsOf(session).panel;
     if (!keepingProblem().empty() && !keptGameWaiting()) {
         column.gap(6);
         column.wrapped(keepingProblem(), PanelInk::Bad);
@@ -425,7 +423,7 @@ bool movesShown(Session& session) {
 // beside it.
 PanelView buildWholeBoardView(Session& session, const PanelInputs& inputs) {
     PanelView view;
-    const PanelWords& words = panelWords(session.game.language);
+    const PanelWords& words = textsOf(session).panel;
     const bool shown = movesShown(session);
     const MovePreview& preview =
         previewSetUpMove(session.preview, session.game, session.screens, gameHistory().gameNumber);
@@ -486,10 +484,9 @@ PanelView buildWholeBoardView(Session& session, const PanelInputs& inputs) {
     if (shown && !inputs.choices.typing.word.empty())
         foot.line(inputs.choices.typing.word + "   " + inputs.choices.typing.keys, PanelInk::Turn);
     else
-        foot.line(std::string(kit::keyNameOf(kit::DeskWordLine)) + " " + typingWords(session.game.language).typeWord +
-                      "   " + kit::keyNameOf(kit::DeskWholeBoard) + " " +
-                      typingWords(session.game.language).smallBoard + "   " + kit::keyNameOf(kit::DeskWholeHistory) +
-                      " " + typingWords(session.game.language).wholeHistory,
+        foot.line(std::string(kit::keyNameOf(kit::DeskWordLine)) + " " + textsOf(session).typing.typeWord + "   " +
+                      kit::keyNameOf(kit::DeskWholeBoard) + " " + textsOf(session).typing.smallBoard + "   " +
+                      kit::keyNameOf(kit::DeskWholeHistory) + " " + textsOf(session).typing.wholeHistory,
                   PanelInk::Dim);
     return view;
 }
@@ -502,8 +499,7 @@ PanelView buildWholeHistoryView(Session& session, const PanelInputs& inputs) {
     addHistory(session, column, true);
     (void)inputs;
     view.texts.push_back(PanelText{
-        Margin, keysTop,
-        std::string(kit::keyNameOf(kit::DeskWholeHistory)) + " " + typingWords(session.game.language).backToGame,
+        Margin, keysTop, std::string(kit::keyNameOf(kit::DeskWholeHistory)) + " " + textsOf(session).typing.backToGame,
         PanelInk::Dim, false});
     return view;
 }
@@ -516,7 +512,7 @@ std::string hiddenPanelNote(Session& session, const PanelChoices& choices) {
     const GameHistory& history = gameHistory();
     if (!history.refused || !choices.refusalStands || !movesShown(session)) return "";
     const RefusalNote& note = history.refusal;
-    const PanelWords& words = panelWords(session.game.language);
+    const PanelWords& words = textsOf(session).panel;
     char text[300];
     std::snprintf(text, sizeof text, words.refusedAs, refusalText(words, note.why, note.word, note.backwards).c_str());
     return text;
@@ -537,7 +533,7 @@ PanelView buildPanelView(Session& session, const PanelInputs& inputs) {
             return view;
         }
         column.line("Lexitura", PanelInk::Heading, true);
-        column.wrapped(panelWords(session.game.language).title, PanelInk::Dim);
+        column.wrapped(textsOf(session).panel.title, PanelInk::Dim);
         if (const std::string& titleNote = session.panel.titleNote; !titleNote.empty()) {
             column.gap(4);
             column.wrapped(titleNote, PanelInk::Turn);
@@ -550,8 +546,7 @@ PanelView buildPanelView(Session& session, const PanelInputs& inputs) {
         addKeptGame(session, column);
         if (inputs.choices.leftGame != nullptr) {
             column.gap(6);
-            addReviewSummary(column, *inputs.choices.leftGame, reviewWords(session.game.language).afterGame,
-                             session.game.language);
+            addReviewSummary(column, *inputs.choices.leftGame, textsOf(session).review.afterGame, textsOf(session));
         }
         addKeys(session, view, inputs, keysTop);
         return view;

@@ -7,6 +7,7 @@
 #include "opponent/turn_pacing.h"
 #include "platform/kit.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/loaded_texts.h"
 #include "shell/net/net_words.h"
 #include "shell/panel/aid_words.h"
 #include "shell/panel/panel_words.h"
@@ -147,7 +148,7 @@ std::vector<Hint> hintsOf(Mode mode) {
 }  // namespace
 
 std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held, ButtonNaming naming) {
-    const PanelWords& words = panelWords(session.game.language);
+    const PanelWords& words = textsOf(session).panel;
     std::vector<KeyHint> hints;
     for (const Hint& hint : hintsOf(currentMode(session, held)))
         hints.push_back(KeyHint{namesOf(hint.buttons, naming), words.*hint.action});
@@ -159,7 +160,7 @@ std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held,
     if (session.screens.screenState == ScreenTitle && session.screens.menuPage <= 1 &&
         !deskNameOf(kit::DeskNetwork, naming).empty())
         hints.push_back(KeyHint{deskNameOf(kit::DeskNetwork, naming), netWords(session.game.language).pageKey});
-    const AidWords& aids = aidWords(session.game.language);
+    const AidWords& aids = textsOf(session).aid;
     if (session.screens.screenState == ScreenGame) {
         // The hint on a person's turn: H, a controller's left stick
         // (behaviour choice 135).
@@ -169,7 +170,7 @@ std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held,
             // No touch button resigns: the hint is left out there.
             const std::string resign = deskNameOf(kit::DeskResign, naming);
             if (currentTimedGame.active && !resign.empty())
-                hints.push_back(KeyHint{resign, timedWords(session.game.language).resignKey});
+                hints.push_back(KeyHint{resign, textsOf(session).timed.resignKey});
         }
         hints.push_back(KeyHint{deskNameOf(kit::DeskWordCheck, naming), words.wordCheck});
         hints.push_back(KeyHint{deskNameOf(kit::DeskUnseen, naming), words.unseenTiles});
@@ -181,5 +182,5 @@ std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held,
 }
 
 std::string currentModeName(const Session& session, std::uint32_t held) {
-    return panelWords(session.game.language).modes[static_cast<int>(currentMode(session, held))];
+    return textsOf(session).panel.modes[static_cast<int>(currentMode(session, held))];
 }

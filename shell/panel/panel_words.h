@@ -1,10 +1,12 @@
-// The companion panel's own words in the game's two languages; the words
-// the menu texts already hold (player, the kinds, the directions) come from
-// them.
+// The companion panel's own words, from the language's texts file (keys
+// "panel."); the words the menu texts already hold (player, the kinds, the
+// directions) come from them.
 #pragma once
 
-#include <cstdint>
+#include <span>
 #include <string>
+
+#include "shell/text_slots.h"
 
 struct PanelWords {
     const char* bag;            // "Bag: %i tiles"
@@ -31,18 +33,22 @@ struct PanelWords {
         *continueGame;
     // Why a move was refused.
     const char *notInList, *notCentre, *touchesNothing, *squareTaken, *offBoard, *noTiles, *singleLetter;
-    const char* wordsOk;      // after the words of a move that would be accepted
-    const char* notChecked;   // word check off: the words are not looked up
-    const char* jokerAs;      // "joker: %s"
-    const char* refusedAs;    // "Refused: %s"
-    const char* fromSquare;   // "%s from %s": direction and square ("I9")
-    const char* passedTurns;  // the standstill's standing heading
+    const char* wordsOk;          // after the words of a move that would be accepted
+    const char* notChecked;       // word check off: the words are not looked up
+    const char* jokerAs;          // "joker: %s"
+    const char* refusedAs;        // "Refused: %s"
+    const char* fromSquare;       // "%s from %s": direction and square ("I9")
+    const char* passedTurns;      // the standstill's standing heading
+    const char* waitingFor;       // a game from afar: "waiting for %s", a seat's name
+    const char* waitingForTable;  // the seat's own move, sent and not yet taken by the table
+    const char* seatAway;         // after "waiting for %s" when that seat's machine is silent: " (away)"
+    const char* tableGone;        // the table no longer answers; the game is kept
     // The screens and modes the keys are for, in the order of panel_keys.cpp.
     const char* modes[13];
 };
 
-// The words of the language in settings.language.
-const PanelWords& panelWords(std::int16_t language);
+// Where each of them is in the texts file.
+std::span<const TextSlot<PanelWords>> panelWordSlots();
 
 // `format` with its one %i (or %d) given `value`.
 std::string formatted(const char* format, long value);

@@ -2,44 +2,27 @@
 
 namespace {
 
-constexpr TypingWords Italian = {
-    .typeWord = "scrivi",
-    .wordLine = "Parola: %s",
-    .across = "orizzontale",
-    .down = "verticale",
-    .lineKeys = "Invio gioca   Tab verso   Esc chiude   ? jolly",
-    .notOnRack = "Nessuna %c nel leggio e nessun jolly libero",
-    .offBoard = "La parola esce dal tabellone",
-    .otherLetter = "In %s c'\xe8 una %c",
-    .notOneRun = "Le tessere starebbero ai due lati di una lettera",
-    .nothingLaid = "Tutte le lettere sono gi\xe0 sul tabellone",
-    .typeOrPoint = "Scrivi la parola come si legge, dal cursore",
-    .rack = "Leggio",
-    .wholeBoard = "tabellone grande",
-    .smallBoard = "tabellone piccolo",
-    .wholeHistory = "storia intera",
-    .backToGame = "torna alla partita",
-};
+using Words = TypingWords;
 
-constexpr TypingWords English = {
-    .typeWord = "type",
-    .wordLine = "Word: %s",
-    .across = "across",
-    .down = "down",
-    .lineKeys = "Enter plays   Tab way   Esc closes   ? joker",
-    .notOnRack = "No %c on the rack and no joker left",
-    .offBoard = "The word runs off the board",
-    .otherLetter = "%s holds %c",
-    .notOneRun = "The tiles would lie on both sides of a letter",
-    .nothingLaid = "Every letter is on the board already",
-    .typeOrPoint = "Type the word as it reads, from the cursor",
-    .rack = "Rack",
-    .wholeBoard = "large board",
-    .smallBoard = "small board",
-    .wholeHistory = "whole history",
-    .backToGame = "back to the game",
+constexpr TextSlot<Words> Slots[] = {
+    {{"typing.typeWord", ""}, [](Words& w) -> const char*& { return w.typeWord; }},
+    {{"typing.wordLine", "s"}, [](Words& w) -> const char*& { return w.wordLine; }},
+    {{"typing.across", ""}, [](Words& w) -> const char*& { return w.across; }},
+    {{"typing.down", ""}, [](Words& w) -> const char*& { return w.down; }},
+    {{"typing.lineKeys", ""}, [](Words& w) -> const char*& { return w.lineKeys; }},
+    {{"typing.notOnRack", "c"}, [](Words& w) -> const char*& { return w.notOnRack; }},
+    {{"typing.offBoard", ""}, [](Words& w) -> const char*& { return w.offBoard; }},
+    {{"typing.otherLetter", "sc"}, [](Words& w) -> const char*& { return w.otherLetter; }},
+    {{"typing.notOneRun", ""}, [](Words& w) -> const char*& { return w.notOneRun; }},
+    {{"typing.nothingLaid", ""}, [](Words& w) -> const char*& { return w.nothingLaid; }},
+    {{"typing.typeOrPoint", ""}, [](Words& w) -> const char*& { return w.typeOrPoint; }},
+    {{"typing.rack", ""}, [](Words& w) -> const char*& { return w.rack; }},
+    {{"typing.wholeBoard", ""}, [](Words& w) -> const char*& { return w.wholeBoard; }},
+    {{"typing.smallBoard", ""}, [](Words& w) -> const char*& { return w.smallBoard; }},
+    {{"typing.wholeHistory", ""}, [](Words& w) -> const char*& { return w.wholeHistory; }},
+    {{"typing.backToGame", ""}, [](Words& w) -> const char*& { return w.backToGame; }},
 };
 
 }  // namespace
 
-const TypingWords& typingWords(std::int16_t language) { return language == 0 ? Italian : English; }
+std::span<const TextSlot<TypingWords>> typingWordSlots() { return Slots; }

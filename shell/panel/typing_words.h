@@ -1,8 +1,10 @@
-// The companion panel's words for a move typed or pointed at, in the
-// game's two languages (Latin-1).
+// The companion panel's words for a move typed or pointed at, from the
+// language's texts file (keys "typing.").
 #pragma once
 
-#include <cstdint>
+#include <span>
+
+#include "shell/text_slots.h"
 
 struct TypingWords {
     const char* typeWord;  // the key's action: open the word line
@@ -23,5 +25,5 @@ struct TypingWords {
     const char* backToGame;    // the same key in the history's view
 };
 
-// The words of the game's language.
-const TypingWords& typingWords(std::int16_t language);
+// Where each of them is in the texts file.
+std::span<const TextSlot<TypingWords>> typingWordSlots();

@@ -5,6 +5,7 @@
 #include "game/game_record.h"
 #include "opponent/computer_seat.h"
 #include "opponent/lay_planned_move.h"
+#include "shell/loaded_texts.h"
 #include "shell/panel/typing_words.h"
 
 namespace {
@@ -167,10 +168,10 @@ std::uint32_t runWordLine(WordLine& line, Game& game, Screens& screens, const ki
     return 0;
 }
 
-WordLineText wordLineText(const WordLine& line, std::int16_t language) {
+WordLineText wordLineText(const WordLine& line, const LoadedTexts& texts) {
     WordLineText text;
     if (!line.open) return text;
-    const TypingWords& words = typingWords(language);
+    const TypingWords& words = texts.typing;
     char buffer[200];
     std::string shown = line.word + "_";
     if (line.placed.problem == TypedProblem::None)

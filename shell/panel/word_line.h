@@ -15,6 +15,8 @@
 #include "opponent/typed_move.h"
 #include "platform/kit.h"
 
+struct LoadedTexts;
+
 struct WordLine {
     bool open = false;
     std::string word;  // as typed: capital letters, "?" before a joker's letter
@@ -57,7 +59,7 @@ struct WordLineText {
     std::string prompt;  // before anything is typed: what to do
     std::string keys;
 };
-WordLineText wordLineText(const WordLine& line, std::int16_t language);
+WordLineText wordLineText(const WordLine& line, const LoadedTexts& texts);
 
 // A square as the records write it, "I9" for the centre; false for others.
 bool squareFromName(const std::string& name, int& row, int& col);

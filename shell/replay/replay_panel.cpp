@@ -7,6 +7,7 @@
 
 #include "lang/language.h"
 #include "platform/kit.h"
+#include "shell/loaded_texts.h"
 #include "shell/panel/panel_words.h"
 #include "shell/replay/replay_state.h"
 #include "shell/replay/replay_words.h"
@@ -22,11 +23,11 @@ constexpr int Width = kit::PanelWidth - 2 * Margin;
 
 // The record's header: its file, when it was dealt and in which language,
 // every seat with its kind and its score at the step shown.
-void addHeader(PanelColumn& column, const ReplaySession& replay, std::int16_t language) {
+void addHeader(PanelColumn& column, const ReplaySession& replay, const LoadedTexts& texts) {
     const RecordHeader& header = replay.record.header;
     const ReplayStep& step = replay.steps[replay.step];
     const RecordTurn* turn = replayTurnShown(replay);
-    column.line(std::string("Lexitura: ") + replayWords(language).heading, PanelInk::Heading, true);
+    column.line(std::string("Lexitura: ") + texts.replay.heading, PanelInk::Heading, true);
     column.line(std::filesystem::path(replay.path).filename().string(), PanelInk::Dim);
     column.line(header.date + ", " + LanguageCodes[header.language == 1 ? 1 : 0], PanelInk::Dim);
     for (int seat = 0; seat < header.playerCount && seat < SeatCount; ++seat) {
@@ -42,12 +43,12 @@ void addHeader(PanelColumn& column, const ReplaySession& replay, std::int16_t la
                                               column.view.texts[static_cast<std::size_t>(before)].y, score, ink,
                                               false});
     }
-    if (replay.checksumDiffers) column.wrapped(replayWords(language).checksumDiffers, PanelInk::Bad);
+    if (replay.checksumDiffers) column.wrapped(texts.replay.checksumDiffers, PanelInk::Bad);
 }
 
 // What the turn that led to the step did.
-void addTurn(PanelColumn& column, const ReplaySession& replay, std::int16_t language) {
-    const ReplayWords& words = replayWords(language);
+void addTurn(PanelColumn& column, const ReplaySession& replay, const LoadedTexts& texts) {
+    const ReplayWords& words = texts.replay;
     char stepText[160];
     std::snprintf(stepText, sizeof stepText, words.stepOf, static_cast<int>(replay.step),
                   static_cast<int>(replay.steps.size() - 1));
@@ -56,35 +57,34 @@ void addTurn(PanelColumn& column, const ReplaySession& replay, std::int16_t lang
     if (turn == nullptr) {
         column.line(words.deal, PanelInk::Plain, false, 8);
         column.gap(4);
-        addReviewSummary(column, replay.review, reviewWords(language).heading, language);
+        addReviewSummary(column, replay.review, texts.review.heading, texts);
         return;
     }
-    column.line(formatted(panelWords(language).turnOf, turn->shownTurn) + ": " + replaySeatName(turn->seat, turn->who),
+    column.line(formatted(texts.panel.turnOf, turn->shownTurn) + ": " + replaySeatName(turn->seat, turn->who),
                 PanelInk::Plain, false, 8);
     if (turn->kind == TurnKind::Exchange) {
-        column.line(panelWords(language).exchanged, PanelInk::Plain, false, 8);
+        column.line(texts.panel.exchanged, PanelInk::Plain, false, 8);
         column.line(filled(words.rackBefore, turn->rack), PanelInk::Dim, false, 8);
         column.line(filled(words.newRack, turn->newRack), PanelInk::Dim, false, 8);
-        addTurnReview(column, replay.review, replay.step - 1, 8, language);
+        addTurnReview(column, replay.review, replay.step - 1, 8, texts);
         return;
     }
     column.line(replayWhere(*turn) + ", " + filled(words.laid, turn->laid), PanelInk::Plain, false, 8);
     column.wrapped(filled(words.words, replayWordList(*turn, true)), PanelInk::Plain, 8);
-    column.line(formatted(panelWords(language).points, turn->points) + ", " +
-                    formatted(panelWords(language).total, turn->total),
+    column.line(formatted(texts.panel.points, turn->points) + ", " + formatted(texts.panel.total, turn->total),
                 PanelInk::Good, false, 8);
     column.line(filled(words.rackBefore, turn->rack), PanelInk::Dim, false, 8);
-    addTurnReview(column, replay.review, replay.step - 1, 8, language);
+    addTurnReview(column, replay.review, replay.step - 1, 8, texts);
 }
 
 // The replay's keys, as the keyboard or the controller names them.
-std::vector<std::string> keyItems(const PanelInputs& inputs, std::int16_t language) {
-    const PanelWords& words = panelWords(language);
+std::vector<std::string> keyItems(const PanelInputs& inputs, const LoadedTexts& texts) {
+    const PanelWords& words = texts.panel;
     const bool pad = inputs.controllerAttached;
     const std::string leave =
         pad ? std::string(kit::padNameOf(kit::BtnCircle)) : std::string(kit::keyNameOf(kit::BtnCircle)) + "/Esc";
     std::vector<std::string> items = {
-        std::string(pad ? "D-pad left/right" : "Left/Right") + " " + replayWords(language).stepKeys,
+        std::string(pad ? "D-pad left/right" : "Left/Right") + " " + texts.replay.stepKeys,
         leave + " " + words.toTitle};
     if (const std::string panel = kit::keyNameOf(kit::DeskPanel); !panel.empty())
         items.push_back(panel + " " + words.panel);
@@ -92,10 +92,10 @@ std::vector<std::string> keyItems(const PanelInputs& inputs, std::int16_t langua
 }
 
 // The items packed into lines as wide as the panel, under their heading.
-std::vector<std::string> keyLines(const PanelInputs& inputs, std::int16_t language) {
-    std::vector<std::string> lines = {std::string(panelWords(language).keys) + ": " + replayWords(language).modeName};
+std::vector<std::string> keyLines(const PanelInputs& inputs, const LoadedTexts& texts) {
+    std::vector<std::string> lines = {std::string(texts.panel.keys) + ": " + texts.replay.modeName};
     std::string line;
-    for (const std::string& item : keyItems(inputs, language)) {
+    for (const std::string& item : keyItems(inputs, texts)) {
         const std::string longer = line.empty() ? item : line + "   " + item;
         if (!line.empty() && panelTextWidth(longer, false) > Width) {
             lines.push_back(line);
@@ -113,21 +113,21 @@ std::vector<std::string> keyLines(const PanelInputs& inputs, std::int16_t langua
 PanelView buildReplayPanel(const Session& session, const PanelInputs& inputs) {
     PanelView view;
     const ReplaySession& replay = session.replay;
-    const std::int16_t language = session.game.language;
+    const LoadedTexts& texts = textsOf(session);
     if (replay.steps.empty()) return view;
-    const std::vector<std::string> keys = keyLines(inputs, language);
+    const std::vector<std::string> keys = keyLines(inputs, texts);
     const int keysTop = kit::PanelHeight - 2 - static_cast<int>(keys.size()) * panelLineStep(false);
     PanelColumn column{view, Margin, Width, Margin, keysTop - 2};
-    addHeader(column, replay, language);
+    addHeader(column, replay, texts);
     column.gap(6);
     // A timed game's end and standing at its last step, before the turn
     // that led there, so that they fit.
     if (replay.step + 1 == replay.steps.size()) {
-        const std::vector<std::string> end = timedEndLines(replay.record, language);
+        const std::vector<std::string> end = timedEndLines(replay.record, texts);
         for (std::size_t k = 0; k < end.size(); ++k) column.line(end[k], k == 0 ? PanelInk::Heading : PanelInk::Plain);
         if (!end.empty()) column.gap(6);
     }
-    addTurn(column, replay, language);
+    addTurn(column, replay, texts);
     PanelColumn foot{view, Margin, Width, keysTop, kit::PanelHeight - 2};
     for (std::size_t k = 0; k < keys.size(); ++k) foot.line(keys[k], k == 0 ? PanelInk::Heading : PanelInk::Plain);
     return view;

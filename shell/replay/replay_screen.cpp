@@ -6,6 +6,7 @@
 #include "core/resources.h"
 #include "lang/menu_strings.h"
 #include "platform/kit.h"
+#include "shell/loaded_texts.h"
 #include "shell/panel/panel_words.h"
 #include "shell/replay/replay_words.h"
 
@@ -88,10 +89,10 @@ void addTiles(PanelView& view, const ReplayStep& step) {
 
 }  // namespace
 
-PanelView replayScreenView(const ReplaySession& replay, std::int16_t language) {
+PanelView replayScreenView(const ReplaySession& replay, const LoadedTexts& texts) {
     PanelView view;
     if (replay.steps.empty()) return view;
-    const ReplayWords& words = replayWords(language);
+    const ReplayWords& words = texts.replay;
     const ReplayStep& step = replay.steps[std::min(replay.step, replay.steps.size() - 1)];
     addTiles(view, step);
 
@@ -114,26 +115,25 @@ PanelView replayScreenView(const ReplaySession& replay, std::int16_t language) {
     if (turn == nullptr) {
         column.line(words.deal, PanelInk::Heading);
     } else if (turn->kind == TurnKind::Exchange) {
-        column.line(formatted(panelWords(language).turnOf, turn->shownTurn), PanelInk::Heading);
-        column.line(panelWords(language).exchanged);
+        column.line(formatted(texts.panel.turnOf, turn->shownTurn), PanelInk::Heading);
+        column.line(texts.panel.exchanged);
     } else {
-        column.line(formatted(panelWords(language).turnOf, turn->shownTurn) + "  " + replayWhere(*turn),
-                    PanelInk::Heading);
+        column.line(formatted(texts.panel.turnOf, turn->shownTurn) + "  " + replayWhere(*turn), PanelInk::Heading);
         column.wrapped(replayWordList(*turn), 3);
         column.line(replayPoints(*turn), PanelInk::Good);
     }
-    view.texts.push_back(PanelText{
-        ReplayTextLeft, kit::ScreenHeight - 4 - panelLineStep(false),
-        fitText(std::string("< >  ") + words.stepKeys + "   O  " + panelWords(language).toTitle, TextWidth, false),
-        PanelInk::Dim, false});
+    view.texts.push_back(
+        PanelText{ReplayTextLeft, kit::ScreenHeight - 4 - panelLineStep(false),
+                  fitText(std::string("< >  ") + words.stepKeys + "   O  " + texts.panel.toTitle, TextWidth, false),
+                  PanelInk::Dim, false});
     return view;
 }
 
-void drawReplayScreen(ReplaySession& replay, std::int16_t language) {
+void drawReplayScreen(ReplaySession& replay, const LoadedTexts& texts) {
     const ReplayBoardPicture& board = boardPicture(replay.board);
     kit::clearScreen(board.background);
     if (!board.image.pixels.empty()) kit::drawImage(board.image);
-    const PanelView view = replayScreenView(replay, language);
+    const PanelView view = replayScreenView(replay, texts);
     kit::Font* before = kit::currentFont();
     for (const PanelBox& box : view.boxes) kit::fillRect(box.x0, box.y0, box.x1, box.y1, box.colour);
     for (const PanelText& text : view.texts) {

@@ -8,6 +8,8 @@
 #include "shell/panel/panel_view.h"
 #include "shell/replay/replay_state.h"
 
+struct LoadedTexts;
+
 // Where the board lies on the screen, for the tests' regions.
 inline constexpr int ReplayBoardLeft = 8;
 inline constexpr int ReplayBoardTop = 8;
@@ -21,7 +23,7 @@ inline constexpr std::uint32_t ReplayLaidColour = 0xff1a7ad8;
 
 // What the screen shows of the step: the tiles as boxes, the texts in the
 // panel's inks. The board's picture lies under them.
-PanelView replayScreenView(const ReplaySession& replay, std::int16_t language);
+PanelView replayScreenView(const ReplaySession& replay, const LoadedTexts& texts);
 
 // The board's picture, made on the first frame, then the view.
-void drawReplayScreen(ReplaySession& replay, std::int16_t language);
+void drawReplayScreen(ReplaySession& replay, const LoadedTexts& texts);

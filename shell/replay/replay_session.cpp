@@ -10,6 +10,7 @@
 #include "lang/language.h"
 #include "platform/files.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/loaded_texts.h"
 #include "shell/replay/replay_screen.h"
 #include "shell/session.h"
 #include "shell/session_language.h"
@@ -121,5 +122,5 @@ void runReplayScreen(Session& session, const kit::KeyState& keys) {
     // No step below the deal, none past the last turn.
     if ((keys.pressed & kit::BtnLeft) != 0 && replay.step > 0) replay.step -= 1;
     if ((keys.pressed & kit::BtnRight) != 0 && replay.step < lastStep(replay)) replay.step += 1;
-    drawReplayScreen(replay, session.game.language);
+    drawReplayScreen(replay, textsOf(session));
 }

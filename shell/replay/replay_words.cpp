@@ -4,24 +4,24 @@
 
 namespace {
 
-// Latin-1, as the game's fonts draw it.
-constexpr ReplayWords Italian = {
-    "Replica",          "Passo %i di %i",
-    "Distribuzione",    "posate %s",
-    "parole: %s",       "leggio %s",
-    "nuovo leggio %s",  "checksum del dizionario diverso: un'altra lista di parole",
-    "turno prima/dopo", "replica",
-};
+using Words = ReplayWords;
 
-constexpr ReplayWords English = {
-    "Replay",       "Step %i of %i", "The deal",    "laid %s",
-    "words: %s",    "rack %s",       "new rack %s", "dictionary checksum differs: another word list",
-    "turn back/on", "replay",
+constexpr TextSlot<Words> Slots[] = {
+    {{"replay.heading", ""}, [](Words& w) -> const char*& { return w.heading; }},
+    {{"replay.stepOf", "ii"}, [](Words& w) -> const char*& { return w.stepOf; }},
+    {{"replay.deal", ""}, [](Words& w) -> const char*& { return w.deal; }},
+    {{"replay.laid", "s"}, [](Words& w) -> const char*& { return w.laid; }},
+    {{"replay.words", "s"}, [](Words& w) -> const char*& { return w.words; }},
+    {{"replay.rackBefore", "s"}, [](Words& w) -> const char*& { return w.rackBefore; }},
+    {{"replay.newRack", "s"}, [](Words& w) -> const char*& { return w.newRack; }},
+    {{"replay.checksumDiffers", ""}, [](Words& w) -> const char*& { return w.checksumDiffers; }},
+    {{"replay.stepKeys", ""}, [](Words& w) -> const char*& { return w.stepKeys; }},
+    {{"replay.modeName", ""}, [](Words& w) -> const char*& { return w.modeName; }},
 };
 
 }  // namespace
 
-const ReplayWords& replayWords(std::int16_t language) { return language == 0 ? Italian : English; }
+std::span<const TextSlot<ReplayWords>> replayWordSlots() { return Slots; }
 
 std::string replaySeatName(int seat, const RecordSeat& who) {
     std::string name = std::string(menuText(5)) + " " + std::to_string(seat + 1) + "  ";

@@ -1,13 +1,14 @@
-// The replay's own words in the game's two languages; the words the menu
+// The replay's own words, from the language's texts file (keys "replay.");
+// the words the menu
 // texts and the panel already hold (player, the kinds, the directions, the
 // points) come from them.
 #pragma once
 
-#include <cstdint>
-
+#include <span>
 #include <string>
 
 #include "game/game_record.h"
+#include "shell/text_slots.h"
 
 struct ReplayWords {
     const char* heading;          // "Replay"
@@ -22,8 +23,8 @@ struct ReplayWords {
     const char* modeName;         // the keys' heading
 };
 
-// The words of `language`.
-const ReplayWords& replayWords(std::int16_t language);
+// Where each of them is in the texts file.
+std::span<const TextSlot<ReplayWords>> replayWordSlots();
 
 // "Player 2  CPU Beginner": a seat as the record names it.
 std::string replaySeatName(int seat, const RecordSeat& who);

@@ -6,24 +6,25 @@
 
 #include "game/game_record.h"
 #include "lang/menu_strings.h"
+#include "shell/loaded_texts.h"
 #include "shell/panel/panel_words.h"
 #include "shell/replay/review_words.h"
 
 namespace {
 
 // "SCRIVO H8 down, 42 points", and the list's reading of a word laid backwards.
-std::string bestMoveText(const TurnReview& turn, std::int16_t language) {
+std::string bestMoveText(const TurnReview& turn, const LoadedTexts& texts) {
     const PlannedMove& move = turn.best.move;
     const int direction = move.direction >= DirUp && move.direction <= DirRight ? int{move.direction} : int{DirUp};
     std::string text = turn.bestWord;
     if (!turn.bestReading.empty()) text += " (" + turn.bestReading + ")";
     return text + " " + turn.bestWhere + " " + menuText(11 + direction) + ", " +
-           formatted(panelWords(language).points, turn.bestPoints);
+           formatted(texts.panel.points, turn.bestPoints);
 }
 
-std::string progress(const ReviewRun& run, std::int16_t language) {
+std::string progress(const ReviewRun& run, const LoadedTexts& texts) {
     char text[200];
-    std::snprintf(text, sizeof text, reviewWords(language).reviewing, static_cast<int>(reviewedTurns(run) + 1),
+    std::snprintf(text, sizeof text, texts.review.reviewing, static_cast<int>(reviewedTurns(run) + 1),
                   static_cast<int>(turnsToReview(run)));
     return text;
 }
@@ -31,12 +32,11 @@ std::string progress(const ReviewRun& run, std::int16_t language) {
 // "Turn 5 -30, 9 -22, 14 -20", or with "+" for the points made: the word
 // once, the numbers after it.
 std::string turnList(const std::vector<TurnReview>& turns, const std::vector<std::size_t>& which, bool missed,
-                     std::int16_t language) {
+                     const LoadedTexts& texts) {
     std::string list;
     for (std::size_t k : which) {
         const TurnReview& turn = turns[k];
-        list += list.empty() ? formatted(panelWords(language).turnOf, turn.shownTurn)
-                             : ", " + std::to_string(turn.shownTurn);
+        list += list.empty() ? formatted(texts.panel.turnOf, turn.shownTurn) : ", " + std::to_string(turn.shownTurn);
         list += missed ? " -" + std::to_string(turn.givenUp) : " +" + std::to_string(turn.played);
     }
     return list;
@@ -44,29 +44,28 @@ std::string turnList(const std::vector<TurnReview>& turns, const std::vector<std
 
 }  // namespace
 
-void addTurnReview(PanelColumn& column, const ReviewRun& run, std::size_t turn, int indent, std::int16_t language) {
+void addTurnReview(PanelColumn& column, const ReviewRun& run, std::size_t turn, int indent, const LoadedTexts& texts) {
     if (turnsToReview(run) == 0 || turn >= turnsToReview(run)) return;
-    const ReviewWords& words = reviewWords(language);
+    const ReviewWords& words = texts.review;
     if (turn >= reviewedTurns(run)) {
-        column.line(progress(run, language), PanelInk::Dim, false, indent);
+        column.line(progress(run, texts), PanelInk::Dim, false, indent);
         return;
     }
     const TurnReview& looked = reviewTurns(run)[turn];
     const bool asGood = looked.givenUp == 0;
-    column.wrapped(
-        looked.best.exchange ? std::string(words.exchange) : filled(words.best, bestMoveText(looked, language)),
-        asGood ? PanelInk::Good : PanelInk::Turn, indent);
+    column.wrapped(looked.best.exchange ? std::string(words.exchange) : filled(words.best, bestMoveText(looked, texts)),
+                   asGood ? PanelInk::Good : PanelInk::Turn, indent);
     column.line(asGood ? std::string(words.bestPlayed) : formatted(words.givenUp, looked.givenUp),
                 asGood ? PanelInk::Good : PanelInk::Bad, false, indent);
 }
 
-void addReviewSummary(PanelColumn& column, const ReviewRun& run, const char* heading, std::int16_t language) {
+void addReviewSummary(PanelColumn& column, const ReviewRun& run, const char* heading, const LoadedTexts& texts) {
     const GameRecord* record = reviewRecord(run);
     if (record == nullptr || turnsToReview(run) == 0) return;
-    const ReviewWords& words = reviewWords(language);
+    const ReviewWords& words = texts.review;
     column.line(heading, PanelInk::Heading);
     if (reviewedTurns(run) < turnsToReview(run)) {
-        column.line(progress(run, language), PanelInk::Dim, false, 8);
+        column.line(progress(run, texts), PanelInk::Dim, false, 8);
         return;
     }
     const std::vector<TurnReview>& turns = reviewTurns(run);
@@ -76,11 +75,9 @@ void addReviewSummary(PanelColumn& column, const ReviewRun& run, const char* hea
         std::snprintf(line, sizeof line, words.seat, name.c_str(), static_cast<int>(seat.givenUp), seat.turns);
         if (!column.line(line, PanelInk::Turn, false, 8)) return;
         if (!seat.biggestMisses.empty())
-            column.wrapped(filled(words.misses, turnList(turns, seat.biggestMisses, true, language)), PanelInk::Bad,
-                           16);
+            column.wrapped(filled(words.misses, turnList(turns, seat.biggestMisses, true, texts)), PanelInk::Bad, 16);
         if (!seat.bestTurns.empty())
-            column.wrapped(filled(words.bestTurns, turnList(turns, seat.bestTurns, false, language)), PanelInk::Good,
-                           16);
+            column.wrapped(filled(words.bestTurns, turnList(turns, seat.bestTurns, false, texts)), PanelInk::Good, 16);
         // The words one line holds, so that every seat's summary shows.
         std::string list;
         for (const std::string& word : seat.missedWords) {

@@ -2,34 +2,22 @@
 
 namespace {
 
-constexpr ReviewWords Italian = {
-    "Revisione",
-    "meglio: %s",
-    "la mossa migliore",
-    "meglio: cambiare",
-    "%i punti persi",
-    "revisione del turno %i di %i",
-    "%s: %i punti persi in %i turni",
-    "errori maggiori: %s",
-    "turni migliori: %s",
-    "parole mancate: %s",
-    "Revisione della partita lasciata",
-};
+using Words = ReviewWords;
 
-constexpr ReviewWords English = {
-    "Review",
-    "best: %s",
-    "the best move",
-    "best: exchange",
-    "%i points given up",
-    "reviewing turn %i of %i",
-    "%s: %i points given up in %i turns",
-    "biggest misses: %s",
-    "best turns: %s",
-    "words missed: %s",
-    "Review of the game just left",
+constexpr TextSlot<Words> Slots[] = {
+    {{"review.heading", ""}, [](Words& w) -> const char*& { return w.heading; }},
+    {{"review.best", "s"}, [](Words& w) -> const char*& { return w.best; }},
+    {{"review.bestPlayed", ""}, [](Words& w) -> const char*& { return w.bestPlayed; }},
+    {{"review.exchange", ""}, [](Words& w) -> const char*& { return w.exchange; }},
+    {{"review.givenUp", "i"}, [](Words& w) -> const char*& { return w.givenUp; }},
+    {{"review.reviewing", "ii"}, [](Words& w) -> const char*& { return w.reviewing; }},
+    {{"review.seat", "sii"}, [](Words& w) -> const char*& { return w.seat; }},
+    {{"review.misses", "s"}, [](Words& w) -> const char*& { return w.misses; }},
+    {{"review.bestTurns", "s"}, [](Words& w) -> const char*& { return w.bestTurns; }},
+    {{"review.couldMake", "s"}, [](Words& w) -> const char*& { return w.couldMake; }},
+    {{"review.afterGame", ""}, [](Words& w) -> const char*& { return w.afterGame; }},
 };
 
 }  // namespace
 
-const ReviewWords& reviewWords(std::int16_t language) { return language == 0 ? Italian : English; }
+std::span<const TextSlot<ReviewWords>> reviewWordSlots() { return Slots; }

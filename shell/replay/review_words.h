@@ -1,9 +1,11 @@
-// The review's own words in the game's two languages, Latin-1 as the fonts
-// draw them; the turn, the points and the directions come from the panel's
-// and the menus' words.
+// The review's own words, from the language's texts file (keys "review.");
+// the turn, the points and the directions come from the panel's and the
+// menus' words.
 #pragma once
 
-#include <cstdint>
+#include <span>
+
+#include "shell/text_slots.h"
 
 struct ReviewWords {
     const char* heading;     // "Review"
@@ -19,5 +21,5 @@ struct ReviewWords {
     const char* afterGame;   // the title's heading after a game is left
 };
 
-// The words of `language`.
-const ReviewWords& reviewWords(std::int16_t language);
+// Where each of them is in the texts file.
+std::span<const TextSlot<ReviewWords>> reviewWordSlots();

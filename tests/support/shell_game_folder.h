@@ -38,9 +38,16 @@ inline void writePicture(const std::string& path, int width, int height, std::ui
     kit::writePng(path.c_str(), pixels.data(), width, height);
 }
 
+// The texts file the game ships for `code`, as it is.
+inline std::string shippedTexts(const std::string& code) {
+    return testing_support::readFile(std::string(LEXITURA_SOURCE_DIR) + "/sys/lang/txt." + code);
+}
+
 // Everything but sys/lang.cfg, which a test writes when it wants a language.
 inline void writeGameFolder(const std::string& root = ".") {
     using testing_support::writeFile;
+    writeFile(root + "/sys/lang/txt.ita", shippedTexts("ita"));
+    writeFile(root + "/sys/lang/txt.eng", shippedTexts("eng"));
     writeFile(root + "/sys/lang/mnu.ita", menuFile("it"));
     writeFile(root + "/sys/lang/mnu.eng", menuFile("en"));
     writeFile(root + "/sys/lang/dic.ita", ItalianWords);

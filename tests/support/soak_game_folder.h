@@ -56,6 +56,7 @@ inline void writeSoakGameFolder(const LengthQuota& quota) {
         const std::string lang = std::string("sys/lang/");
         writeFile(lang + "let." + code, builtGameFile(lang + "let." + code));
         writeFile(lang + "mnu." + code, builtGameFile(lang + "mnu." + code));
+        writeFile(lang + "txt." + code, builtGameFile(lang + "txt." + code));
         writeFile(lang + "dic." + code, wordFile(thinnedWords(builtGameFile(lang + "dic." + code), quota)));
     }
     writeFile("sys/table.txt", builtGameFile("sys/table.txt"));
