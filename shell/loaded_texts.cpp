@@ -16,6 +16,7 @@ void pointWords(LoadedTexts& loaded) {
     pointAtTexts(reviewWordSlots(), loaded.texts, next, loaded.review);
     pointAtTexts(timedWordSlots(), loaded.texts, next, loaded.timed);
     pointAtTexts(typingWordSlots(), loaded.texts, next, loaded.typing);
+    pointAtTexts(netWordSlots(), loaded.texts, next, loaded.net);
 }
 
 }  // namespace
@@ -28,6 +29,7 @@ std::vector<WantedText> wantedTexts() {
     addWantedTexts(reviewWordSlots(), wanted);
     addWantedTexts(timedWordSlots(), wanted);
     addWantedTexts(typingWordSlots(), wanted);
+    addWantedTexts(netWordSlots(), wanted);
     return wanted;
 }
 

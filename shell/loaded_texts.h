@@ -1,7 +1,8 @@
 // The texts of the loaded language around the game (the companion panel,
-// the replay, the review, the timed game, the word line, the play aids),
-// read from sys/lang/txt.<code> once at each language switch
-// (shell/session_language.h). The Session holds them, shared with whatever still holds those of before a switch.
+// the replay, the review, the timed game, the word line, the play aids, the
+// game from other machines), read from sys/lang/txt.<code> once at each
+// language switch (shell/session_language.h). The Session holds them,
+// shared with whatever still holds those of before a switch.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "lang/language.h"
+#include "shell/net/net_words.h"
 #include "shell/panel/aid_words.h"
 #include "shell/panel/panel_words.h"
 #include "shell/panel/typing_words.h"
@@ -26,6 +28,7 @@ struct LoadedTexts {
     ReviewWords review{};
     TimedWords timed{};
     TypingWords typing{};
+    NetWords net{};
     // The file's texts, which the words point into: never copied or moved.
     std::vector<std::string> texts;
 

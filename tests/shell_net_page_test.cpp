@@ -14,6 +14,7 @@
 #include "net/transport.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
+#include "shell/loaded_texts.h"
 #include "shell/net/net_page.h"
 #include "shell/net/net_words.h"
 #include "shell/panel/panel_content.h"
@@ -83,7 +84,7 @@ protected:
         settings.pageBase = "https://play.example/index.html";
         startNetPage(testSession.netPage, settings, "", false);
     }
-    const NetWords& words() const { return netWords(testSession.game.language); }
+    const NetWords& words() const { return textsOf(testSession).net; }
 };
 
 TEST_F(NetPageTest, ItsKeyOpensItBesideTheMenusAndACodeThatIsNoCodeIsSaid) {
@@ -149,9 +150,8 @@ TEST_F(NetPageTest, HostShowsTheCodeTheLinkTheDealerAndWhoHasJoined) {
     }
     ASSERT_EQ(seat.seat, 1) << seat.problem;
     frameWith(0);
-    EXPECT_NE(panelText().find(seatLine(2, netWords(testSession.game.language).seatJoined)), std::string::npos)
-        << panelText();
-    EXPECT_NE(panelText().find(seatLine(3, netWords(testSession.game.language).seatFree)), std::string::npos);
+    EXPECT_NE(panelText().find(seatLine(2, textsOf(testSession).net.seatJoined)), std::string::npos) << panelText();
+    EXPECT_NE(panelText().find(seatLine(3, textsOf(testSession).net.seatFree)), std::string::npos);
     EXPECT_EQ(testSession.screens.screenState, ScreenTitle);
     server.stop();
 }

@@ -5,6 +5,7 @@
 #include "lang/menu_strings.h"
 #include "net/message.h"
 #include "shell/frame_loop.h"
+#include "shell/loaded_texts.h"
 #include "shell/net/net_session.h"
 #include "shell/net/net_words.h"
 #include "shell/session.h"
@@ -211,7 +212,7 @@ bool netPageShown(const Session& session) {
 
 void addNetPage(const Session& session, PanelColumn& column) {
     const NetPage& page = session.netPage;
-    const NetWords& words = netWords(session.game.language);
+    const NetWords& words = textsOf(session).net;
     const NetSession& net = session.net;
     if (netSessionActive(net) && net.linkLostSaid && !netDealt(net)) {
         char text[600];

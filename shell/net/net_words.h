@@ -1,9 +1,11 @@
 // The companion panel's words for a game from other machines (the title's
-// page to host, join or watch, and what it says of the game), in the game's
-// two languages (Latin-1).
+// page to host, join or watch, and what it says of the game), from the
+// language's texts file (keys "net.").
 #pragma once
 
-#include <cstdint>
+#include <span>
+
+#include "shell/text_slots.h"
 
 struct NetWords {
     const char* pageKey;  // the title's key: open the page
@@ -41,5 +43,5 @@ struct NetWords {
     const char* newerVersion;
 };
 
-// The words of the game's language.
-const NetWords& netWords(std::int16_t language);
+// Where each of them is in the texts file.
+std::span<const TextSlot<NetWords>> netWordSlots();

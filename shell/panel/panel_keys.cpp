@@ -159,7 +159,7 @@ std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held,
         hints.push_back(KeyHint{deskNameOf(kit::DeskContinue, naming), words.continueGame});
     if (session.screens.screenState == ScreenTitle && session.screens.menuPage <= 1 &&
         !deskNameOf(kit::DeskNetwork, naming).empty())
-        hints.push_back(KeyHint{deskNameOf(kit::DeskNetwork, naming), netWords(session.game.language).pageKey});
+        hints.push_back(KeyHint{deskNameOf(kit::DeskNetwork, naming), textsOf(session).net.pageKey});
     const AidWords& aids = textsOf(session).aid;
     if (session.screens.screenState == ScreenGame) {
         // The hint on a person's turn: H, a controller's left stick
