@@ -166,14 +166,14 @@ void drawGameLayer(const Game& game, const Screens& screens, std::uint32_t held)
     }
 }
 
-void handleGameButtons(Game& game, Screens& screens, SeatButtons buttons) {
+void handleGameButtons(Game& game, Screens& screens, SeatButtons buttons, TurnReports& taken) {
     if (screens.paused == 1) {
         handlePauseButtons(screens, buttons.pressed);
     } else if (buttons.held & kit::BtnR) {
-        handleRackButtons(game, screens, buttons.pressed);
+        handleRackButtons(game, screens, buttons.pressed, taken);
     } else if (buttons.held & kit::BtnL) {
         handleJokerButtons(game, screens, buttons.pressed);
     } else {
-        handleBoardButtons(game, screens, buttons.pressed);
+        handleBoardButtons(game, screens, buttons.pressed, taken);
     }
 }

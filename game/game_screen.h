@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/screens.h"
 #include "game/seat_buttons.h"
+#include "game/turn_report.h"
 #include "platform/kit.h"
 
 // The game screen's frame is four steps, in this order: the board window is
@@ -17,8 +18,8 @@
 void drawBoardWindow(const Game& game, const Screens& screens);
 void drawGameLayer(const Game& game, const Screens& screens, std::uint32_t held);
 // While paused the pause overlay's buttons (the real ones), else the layer
-// the held buttons choose.
-void handleGameButtons(Game& game, Screens& screens, SeatButtons buttons);
+// the held buttons choose; the turn they commit goes into `taken`.
+void handleGameButtons(Game& game, Screens& screens, SeatButtons buttons, TurnReports& taken);
 
 // The play time as the status block shows it, "%i:%i:%i": hours modulo 24,
 // minutes, seconds, no leading zeros. Bounded by size; returns the buffer.

@@ -6,7 +6,6 @@
 
 #include "core/language_data.h"
 #include "core/trace.h"
-#include "game/turn_report.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
 
@@ -19,7 +18,7 @@ void writeBag(const TileBag& bag) {
 
 }  // namespace
 
-void dealNewGame(Game& game) {
+void startNewGame(Game& game) {
     loadPremiumGrid(game.premiums);
 
     // The previous game's records are done with: every game gets its own.
@@ -47,9 +46,4 @@ void dealNewGame(Game& game) {
     // The opening seat is to move from here on: a seat of an earlier game
     // with more players must not stay current until the first game frame.
     game.currentSeat = seatToMove(game);  // behaviour choice 47
-}
-
-void startNewGame(Game& game) {
-    dealNewGame(game);
-    reportNewGame(game);
 }

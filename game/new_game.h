@@ -6,9 +6,6 @@
 // deals the racks of the seats in play, empties the board and arms the
 // first-move rule, with the trace of the deal on standard output. The
 // game's options (language, seat kinds, player count) and its turn count
-// and play clock stay as they are. Then the game's followers are told
-// (game/turn_report.h).
+// and play clock stay as they are. Telling the game's followers is the
+// caller's (the shell's beginNewGame).
 void startNewGame(Game& game);
-// The same without telling anyone: the shell drops the computer's turn of
-// the last game between the deal and the report.
-void dealNewGame(Game& game);

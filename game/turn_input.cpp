@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "game/move.h"
-#include "game/turn_report.h"
 #include "platform/kit.h"
 
 namespace {
@@ -31,7 +30,7 @@ void rackCursorRight(Screens& screens, const Player& player) {
     if (screens.rackCursor >= player.rackCount) screens.rackCursor = 0;
 }
 
-void handleRackBrowse(Game& game, Screens& screens, std::uint32_t pressed, Player& player) {
+void handleRackBrowse(Game& game, Screens& screens, std::uint32_t pressed, Player& player, TurnReports& taken) {
     if (has(pressed, kit::BtnCross)) {
         screens.swapFrom = screens.rackCursor;
         screens.rackMode = RackSwap;
@@ -41,7 +40,7 @@ void handleRackBrowse(Game& game, Screens& screens, std::uint32_t pressed, Playe
         screens.rackMode = RackDirection;
     } else if (has(pressed, kit::BtnTriangle)) {
         const std::int16_t seat = game.currentSeat;
-        reportExchange(game, seat, exchangeRack(game));  // passes the turn
+        taken.push_back(exchangeReport(seat, exchangeRack(game)));  // passes the turn
     } else if (has(pressed, kit::BtnLeft)) {
         rackCursorLeft(screens, player);
     } else if (has(pressed, kit::BtnRight)) {
@@ -90,7 +89,7 @@ void handlePauseButtons(Screens& screens, std::uint32_t pressed) {
 // Rows scroll one at a time when the cursor would leave the nine rows shown;
 // columns show 0..15 until the cursor reaches 16, then 1..16 until it is back
 // on 0.
-void handleBoardButtons(Game& game, Screens& screens, std::uint32_t pressed) {
+void handleBoardButtons(Game& game, Screens& screens, std::uint32_t pressed, TurnReports& taken) {
     if (has(pressed, kit::BtnDown)) {
         if (screens.cursorRow < LastSquare) screens.cursorRow = plusOne(screens.cursorRow);
         if (screens.cursorRow + screens.viewRow >= VisibleRows) screens.viewRow = minusOne(screens.viewRow);
@@ -109,17 +108,17 @@ void handleBoardButtons(Game& game, Screens& screens, std::uint32_t pressed) {
         // An accepted move passes the turn; a refused one leaves all as it was.
         TraceSink trace = TraceSink::standardOutput();
         const std::int16_t seat = game.currentSeat;
-        reportMove(game, seat,
-                   playMove(game, loadedRules(),
-                            moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol), trace));
+        taken.push_back(moveReport(
+            seat, playMove(game, loadedRules(),
+                           moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol), trace)));
     }
 }
 
-void handleRackButtons(Game& game, Screens& screens, std::uint32_t pressed) {
+void handleRackButtons(Game& game, Screens& screens, std::uint32_t pressed, TurnReports& taken) {
     Player& player = currentSeatRecord(game);
     switch (screens.rackMode) {
         case RackBrowse:
-            handleRackBrowse(game, screens, pressed, player);
+            handleRackBrowse(game, screens, pressed, player, taken);
             break;
         case RackSwap:
             handleRackSwap(screens, pressed, player);

@@ -1,10 +1,14 @@
-// What each turn of the game screen came to, told to whoever follows the
-// game beside it (the companion panel's history): a new game, every move
-// committed with its outcome, accepted or refused, and every exchange. The
-// game itself never looks at it.
+// What a turn of the game came to, for whoever follows the game beside it
+// (the companion panel's history, the kept game, the timed game's clocks, a
+// game played from afar): a new game, every move committed with its
+// outcome, accepted or refused, and every exchange. The game screen and
+// the computer's turn record the turns a frame takes in a TurnReports they
+// are given; the frame loop hands them on (shell/turn_followers.h). The
+// game itself never looks at them.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/game.h"
 #include "game/move.h"
@@ -17,13 +21,8 @@ struct TurnReport {
     ExchangeOutcome exchange;  // Kind::Exchange
 };
 
-// Called with the game as the turn left it. Null: nobody listens.
-using TurnListener = void (*)(const Game& game, const TurnReport& report);
-void setTurnListener(TurnListener listener);
-// Another follower told after the one set above (the kept game's record);
-// one already added is not added twice.
-void addTurnFollower(TurnListener follower);
+// The turns taken in one frame, in the order they were taken.
+using TurnReports = std::vector<TurnReport>;
 
-void reportNewGame(const Game& game);
-void reportMove(const Game& game, std::int16_t seat, const MoveOutcome& outcome);
-void reportExchange(const Game& game, std::int16_t seat, const ExchangeOutcome& outcome);
+TurnReport moveReport(std::int16_t seat, const MoveOutcome& outcome);
+TurnReport exchangeReport(std::int16_t seat, const ExchangeOutcome& outcome);

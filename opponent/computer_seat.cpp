@@ -14,6 +14,6 @@ bool isComputerSeat(const Game& game, std::int16_t seat) {
 }
 
 SeatButtons computerOrRealButtons(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
-                                  std::int16_t seat, SeatButtons real) {
-    return isComputerSeat(game, seat) ? stepComputerTurn(turn, words, game, screens, seat, real) : real;
+                                  std::int16_t seat, SeatButtons real, TurnReports& taken) {
+    return isComputerSeat(game, seat) ? stepComputerTurn(turn, words, game, screens, seat, real, taken) : real;
 }

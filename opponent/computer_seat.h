@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/screens.h"
 #include "game/seat_buttons.h"
+#include "game/turn_report.h"
 #include "opponent/computer_turn.h"
 #include "opponent/opponent_language.h"
 
@@ -14,9 +15,10 @@
 bool isComputerSeat(const Game& game, std::int16_t seat);
 
 // The buttons of the seat to move: the computer's for its seats, the real
-// ones for everybody else.
+// ones for everybody else. A turn the computer commits without a button
+// goes into `taken`.
 SeatButtons computerOrRealButtons(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
-                                  std::int16_t seat, SeatButtons real);
+                                  std::int16_t seat, SeatButtons real, TurnReports& taken);
 
 // A new game: a turn of the last one is dropped, and the word index of the
 // language is built now if a computer plays (in a window: begun, beside the

@@ -47,7 +47,7 @@ void giveUpMove(ComputerTurn& turn, const Game& game, const Screens& screens, co
     turn.next = 0;
 }
 
-SeatButtons playScript(ComputerTurn& turn, Game& game, const Screens& screens) {
+SeatButtons playScript(ComputerTurn& turn, Game& game, const Screens& screens, TurnReports& taken) {
     if (turn.next >= turn.script.size()) {
         // Every frame has been played and the turn is still ours: the
         // last press was refused.
@@ -56,7 +56,7 @@ SeatButtons playScript(ComputerTurn& turn, Game& game, const Screens& screens) {
         } else {
             // The exchange itself cannot be refused; should it ever not pass
             // the turn, the rack is exchanged directly rather than stalling.
-            reportExchange(game, turn.seat, exchangeRack(game));
+            taken.push_back(exchangeReport(turn.seat, exchangeRack(game)));
             turn.phase = ComputerTurnPhase::Stuck;
             return SeatButtons{};
         }
@@ -90,17 +90,17 @@ int thinkFramesOf(TurnPace pace) {
 // board), so the turn leaves the rack, the cursors and the view exactly
 // as the normal pace does. What stays is the commit, after `showFrames`
 // frames of the move on the board (or of the rack panel, for an exchange).
-void fastForward(Game& game, Screens& screens, std::vector<SeatButtons>& script, int showFrames) {
+void fastForward(Game& game, Screens& screens, std::vector<SeatButtons>& script, int showFrames, TurnReports& taken) {
     if (script.empty()) return;
     for (std::size_t k = 0; k + 1 < script.size(); ++k) {
         const SeatButtons& press = script[k];
         if (press.pressed == 0) continue;
         if (press.held & kit::BtnR)
-            handleRackButtons(game, screens, press.pressed);
+            handleRackButtons(game, screens, press.pressed, taken);
         else if (press.held & kit::BtnL)
             handleJokerButtons(game, screens, press.pressed);
         else
-            handleBoardButtons(game, screens, press.pressed);
+            handleBoardButtons(game, screens, press.pressed, taken);
     }
     const SeatButtons commit = script.back();
     script.assign(static_cast<std::size_t>(std::max(showFrames, 0)), SeatButtons{commit.held, 0});
@@ -110,7 +110,7 @@ void fastForward(Game& game, Screens& screens, std::vector<SeatButtons>& script,
 }  // namespace
 
 SeatButtons stepComputerTurn(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
-                             std::int16_t seat, SeatButtons real) {
+                             std::int16_t seat, SeatButtons real, TurnReports& taken) {
     if (turn.phase != ComputerTurnPhase::Idle && (turn.seat != seat || turn.turnCount != game.turnCount))
         turn.phase = ComputerTurnPhase::Idle;  // the last turn has passed
     if (seat < 0 || seat >= SeatCount) return SeatButtons{};
@@ -138,14 +138,14 @@ SeatButtons stepComputerTurn(ComputerTurn& turn, OpponentLanguage& words, Game& 
                 // A quicker pace (behaviour choice 86): the presses at once;
                 // an instant turn commits in this very frame.
                 if (turn.pace != TurnPace::Normal) {
-                    fastForward(game, screens, turn.script, turn.pace == TurnPace::Quick ? QuickShowFrames : 0);
-                    if (turn.pace == TurnPace::Instant) buttons = playScript(turn, game, screens);
+                    fastForward(game, screens, turn.script, turn.pace == TurnPace::Quick ? QuickShowFrames : 0, taken);
+                    if (turn.pace == TurnPace::Instant) buttons = playScript(turn, game, screens, taken);
                 }
             }
             break;
         case ComputerTurnPhase::Playing:
         case ComputerTurnPhase::Exchanging:
-            buttons = playScript(turn, game, screens);
+            buttons = playScript(turn, game, screens, taken);
             break;
         default:
             break;

@@ -9,7 +9,6 @@
 
 namespace {
 
-std::string settingsPath;
 constexpr std::size_t MaxSettingsBytes = 4096;
 
 struct Field {
@@ -30,8 +29,6 @@ const char* paceName(TurnPace pace) {
     const int index = static_cast<int>(pace);
     return index >= 0 && index < TurnPaceCount ? PaceNames[index] : PaceNames[0];
 }
-
-void setDeskSettingsFile(const std::string& path) { settingsPath = path; }
 
 std::string deskSettingsText(const DeskSettings& settings) {
     std::string text;
@@ -65,7 +62,8 @@ DeskSettings parseDeskSettings(const std::string& text, DeskSettings defaults) {
     return defaults;
 }
 
-void readDeskSettings() {
+void readDeskSettings(KeptDeskSettings& desk) {
+    const std::string& settingsPath = desk.path;
     if (settingsPath.empty()) return;
     std::string text;
     const std::string problem = kit::readRegularFile(settingsPath.c_str(), MaxSettingsBytes, text);
@@ -74,15 +72,16 @@ void readDeskSettings() {
             std::fprintf(stderr, "lexitura: ignoring %s: %s\n", settingsPath.c_str(), problem.c_str());
         return;
     }
-    deskSettings = parseDeskSettings(text, deskSettings);
+    desk.settings = parseDeskSettings(text, desk.settings);
 }
 
-void writeDeskSettings() {
+void writeDeskSettings(const KeptDeskSettings& desk) {
+    const std::string& settingsPath = desk.path;
     if (settingsPath.empty()) return;
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(settingsPath).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    std::string why = error ? error.message() : kit::writeFileAtomically(settingsPath, deskSettingsText(deskSettings));
+    std::string why = error ? error.message() : kit::writeFileAtomically(settingsPath, deskSettingsText(desk.settings));
     if (!why.empty())
         std::fprintf(stderr, "lexitura: cannot save the panel settings in %s: %s\n", settingsPath.c_str(), why.c_str());
 }

@@ -23,17 +23,18 @@ struct DeskSettings {
 // The pace's word in the file ("normal", "quick", "instant").
 const char* paceName(TurnPace pace);
 
-inline DeskSettings deskSettings;
+// The settings a run holds (a Session's `desk`) and the file they are kept
+// in; an empty path: nowhere (the choices hold for the run only).
+struct KeptDeskSettings {
+    DeskSettings settings;
+    std::string path;
+};
 
-// Where the file is read from and written to; empty: nowhere (the choices
-// hold for the run only).
-void setDeskSettingsFile(const std::string& path);
-
-// Reads the file into deskSettings; a missing or unreadable file, or a line
-// it does not know, leaves the defaults.
-void readDeskSettings();
-// Writes deskSettings; a failure is one line on standard error.
-void writeDeskSettings();
+// Reads the file into desk.settings; a missing or unreadable file, or a
+// line it does not know, leaves what they were.
+void readDeskSettings(KeptDeskSettings& desk);
+// Writes desk.settings; a failure is one line on standard error.
+void writeDeskSettings(const KeptDeskSettings& desk);
 
 // The text of the file and back, for the two above and the tests.
 std::string deskSettingsText(const DeskSettings& settings);

@@ -2,7 +2,6 @@
 // frame loop that dispatches on screenState.
 #include "shell/frame_loop.h"
 
-#include "core/program_state.h"
 #include "core/resources.h"
 #include "core/trace.h"
 #include "game/game_screen.h"
@@ -27,16 +26,9 @@
 #include "shell/start/message_screen.h"
 #include "shell/start/startup_loading.h"
 #include "shell/timed_play.h"
+#include "shell/turn_followers.h"
 
 namespace {
-
-// The session whose game from afar hears of the turns the game reports:
-// a report carries no session, so the one follower reaches it here.
-NetSession* turnsFollowedFor = nullptr;
-
-void noteTurnForNet(const Game& game, const TurnReport& report) {
-    if (turnsFollowedFor != nullptr) netNoteTurn(*turnsFollowedFor, game, report);
-}
 
 // The table's word while another seat is to move, at the foot of the board.
 void drawNetWaiting(const Session& session) {
@@ -70,14 +62,14 @@ void dispatchScreen(Session& session, const kit::KeyState& keys) {
             // K on the main or the mode menu continues a kept game; the
             // menus themselves stay as they are.
             if ((keys.desk & kit::DeskContinue) != 0 && screens.screenState == ScreenTitle && screens.menuPage <= 1 &&
-                keptGameWaiting())
+                keptGameWaiting(session.keeping))
                 continueKeptGame(session);
             break;
         case ScreenStarting:
             if (screens.modeMenuCursor == 0) {
                 beginNewGame(session);
-                currentTimedGame = TimedGame{};  // a classic game has no clocks and no end
-                keepingGameDealt(game);
+                session.timed = TimedGame{};  // a classic game has no clocks and no end
+                keepingGameDealt(session.keeping, game);
                 screens.screenState = ScreenGame;
             } else if (screens.modeMenuCursor == 1) {
                 // behaviour choice 180
@@ -85,7 +77,7 @@ void dispatchScreen(Session& session, const kit::KeyState& keys) {
             }
             break;
         case ScreenClockChoice:
-            runClockChoice(session, currentTimedGame, keys);
+            runClockChoice(session, session.timed, keys);
             break;
         case ScreenGame:
             if (screens.modeMenuCursor == 0) {
@@ -93,11 +85,11 @@ void dispatchScreen(Session& session, const kit::KeyState& keys) {
                 runGameScreen(session, keys);
             } else if (screens.modeMenuCursor == 1) {
                 tickPlayClock(game);
-                runTimedGameFrame(session, currentTimedGame, keys);
+                runTimedGameFrame(session, session.timed, keys);
             }
             break;
         case ScreenGameOver:
-            runGameOver(session, currentTimedGame, keys);
+            runGameOver(session, session.timed, keys);
             break;
         case ScreenReplay:
             runReplayScreen(session, keys);
@@ -153,13 +145,15 @@ void runFrame(Session& session) {
     keys.pressed |= runPointer(moveEntry, game, screens, kit::deskInput(), session.panel.drawnView);
     if ((keys.desk & kit::DeskWholeBoard) != 0) moveEntry.wholeBoard = !moveEntry.wholeBoard;
     if ((keys.desk & kit::DeskWholeHistory) != 0) moveEntry.wholeHistory = !moveEntry.wholeHistory;
-    netBeforeScreen(session.net, game, screens, keys);
+    TurnReports fromAfar;
+    netBeforeScreen(session.net, game, screens, keys, fromAfar);
+    followTurns(session, fromAfar);
     dispatchScreen(session, keys);
     netAfterScreen(session.net, game);
     drawNetWaiting(session);
     keepingAfterFrame(session);
-    followGameLeft(session.leftGameReview, session.opponentLanguage, game, screens, screenBefore);
-    followRefusal(moveEntry, gameHistory().refused, gameHistory().refusals,
+    followGameLeft(session.leftGameReview, session.keeping, session.opponentLanguage, game, screens, screenBefore);
+    followRefusal(moveEntry, session.history.refused, session.history.refusals,
                   moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol));
     PanelChoices choices;
     choices.typing = wordLineText(moveEntry.line, textsOf(session));
@@ -182,13 +176,7 @@ void runFrameLoop(Session& session) {
     kit::shutdownGraphics();
 }
 
-void startNetPlay(Session& session, const CommandLine& line) {
-    startNetSession(session.net, line);
-    // A game asked for again from the title's page has its follower already.
-    if (!netSessionActive(session.net) || turnsFollowedFor == &session.net) return;
-    turnsFollowedFor = &session.net;
-    addTurnFollower(noteTurnForNet);
-}
+void startNetPlay(Session& session, const CommandLine& line) { startNetSession(session.net, line); }
 
 void tickPlayClock(Game& game) {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());

@@ -5,6 +5,7 @@
 #include "game/turn_report.h"
 #include "opponent/computer_seat.h"
 #include "shell/session.h"
+#include "shell/turn_followers.h"
 
 void runGameScreen(Session& session, const kit::KeyState& keys) {
     Game& game = session.game;
@@ -12,16 +13,20 @@ void runGameScreen(Session& session, const kit::KeyState& keys) {
     game.currentSeat = seatToMove(game);
     drawBoardWindow(game, screens);
     SeatButtons buttons{keys.held, keys.pressed};
+    TurnReports taken;
     if (screens.paused != 1 && session.computerOpponent)
-        buttons =
-            computerOrRealButtons(session.computer, session.opponentLanguage, game, screens, game.currentSeat, buttons);
+        buttons = computerOrRealButtons(session.computer, session.opponentLanguage, game, screens, game.currentSeat,
+                                        buttons, taken);
     drawGameLayer(game, screens, buttons.held);
-    handleGameButtons(game, screens, buttons);
+    handleGameButtons(game, screens, buttons, taken);
+    // The followers hear of the frame's turn before the frame goes on (a
+    // timed game's end is theirs to notice).
+    followTurns(session, taken);
 }
 
 void beginNewGame(Session& session) {
-    dealNewGame(session.game);
+    startNewGame(session.game);
     if (session.computerOpponent)
         computerSeatsNewGame(session.computer, session.opponentLanguage, session.game, session.screens);
-    reportNewGame(session.game);
+    followNewGame(session);
 }

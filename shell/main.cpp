@@ -38,7 +38,7 @@
 namespace {
 
 // However the run ends, the game in progress is kept first.
-int keepGameAndCheckOutputs(const Session& session, int status) {
+int keepGameAndCheckOutputs(Session& session, int status) {
     keepingAtExit(session);
     return checkOutputsAtExit(status);
 }
@@ -107,10 +107,10 @@ int runProgram(Session& session, int argc, char** argv) {
     if (userSettings || locations.language.folderWritable) {
         const std::string& languageFile = userSettings ? locations.language.userFile : locations.language.folderFile;
         const std::string settingsFolder = std::filesystem::path(languageFile).parent_path().string();
-        setDeskSettingsFile(settingsFolder + "/panel.cfg");
+        session.desk.path = settingsFolder + "/panel.cfg";
         netSettings = readNetSettings(settingsFolder + "/net.cfg", netSettings);
     }
-    readDeskSettings();
+    readDeskSettings(session.desk);
     if (parsed.line.netServerGiven) {
         netSettings.serverHost = parsed.line.netHost;
         netSettings.serverPort = parsed.line.netPort;
@@ -122,10 +122,10 @@ int runProgram(Session& session, int argc, char** argv) {
     // (behaviour choice 195).
     const bool followsATable = parsed.line.netRole != CommandLine::NetRole::None;
     if (!followsATable && !parsed.line.stateDir.empty()) {
-        setKeepingFolder(parsed.line.stateDir);
+        setKeepingFolder(session.keeping, parsed.line.stateDir);
     } else if (!followsATable && !kitOptions.headless && !locations.stateFolder.empty()) {
         std::error_code noFolder;
-        setKeepingFolder(std::filesystem::absolute(locations.stateFolder, noFolder).string());
+        setKeepingFolder(session.keeping, std::filesystem::absolute(locations.stateFolder, noFolder).string());
     }
     {
         // A game from other machines asked for on the title keeps its
@@ -139,8 +139,8 @@ int runProgram(Session& session, int argc, char** argv) {
     }
     // The kept game's flushes to the disk are made beside the frames, never
     // in one (behaviour choice 110).
-    if (!keepingFolder().empty()) kit::setBackgroundFileWrites(true);
-    readKeptGameAtStart();
+    if (!session.keeping.folder.empty()) kit::setBackgroundFileWrites(true);
+    readKeptGameAtStart(session.keeping);
 
     kit::setExitCheck([&session](int status) { return keepGameAndCheckOutputs(session, status); });
     kit::setDisplayLostHook([&session] { keepingAtExit(session); });
@@ -150,13 +150,14 @@ int runProgram(Session& session, int argc, char** argv) {
     // it as the player left it.
     bool panelShot = false;
     for (const kit::Shot& shot : kitOptions.shots) panelShot = panelShot || shot.panel;
-    startCompanionPanel(session, kitOptions.headless ? panelShot : deskSettings.panelShown, !kitOptions.headless);
+    startCompanionPanel(session, kitOptions.headless ? panelShot : session.desk.settings.panelShown,
+                        !kitOptions.headless);
     initPlatform();
     runStartupSequence(session);
     // A record that cannot be replayed was said; the title shows instead.
     if (!parsed.line.replayPath.empty()) openReplay(session, parsed.line.replayPath);
     // Without a kept game (or with one refused, which was said) the title shows.
-    if (parsed.line.continueGame && !continueKeptGame(session) && keepingProblem().empty())
+    if (parsed.line.continueGame && !continueKeptGame(session) && session.keeping.problem.empty())
         std::fputs("lexitura: there is no kept game to continue; the title is shown instead\n", stderr);
     startNetPlay(session, parsed.line);
     runFrameLoop(session);

@@ -7,14 +7,19 @@
 
 #include "core/game.h"
 #include "core/screens.h"
+#include "core/timed_game.h"
 #include "opponent/computer_turn.h"
 #include "opponent/opponent_language.h"
+#include "shell/desk_settings.h"
+#include "shell/keeping/game_history.h"
+#include "shell/keeping/game_keeping.h"
 #include "shell/loaded_texts.h"
 #include "shell/net/net_page.h"
 #include "shell/net/net_session.h"
 #include "shell/panel/companion_panel.h"
 #include "shell/panel/hint_key.h"
 #include "shell/panel/move_preview.h"
+#include "shell/panel/panel_meaning.h"
 #include "shell/panel/pointing.h"
 #include "shell/replay/left_game_review.h"
 #include "shell/replay/replay_state.h"
@@ -37,6 +42,12 @@ struct Session {
     NetSession net;            // shell/net/net_session.h: a game played from other machines
     NetPage netPage;           // shell/net/net_page.h: the title's page to host, join or watch one
     ReviewRun leftGameReview;  // shell/replay/left_game_review.h: the game just left, reviewed for the title's panel
+    // The followers of the game's turns (shell/turn_followers.h).
+    GameHistory history;      // shell/keeping/game_history.h: the game as the panel tells it
+    Keeping keeping;          // shell/keeping/game_keeping.h: the kept game and the records
+    TimedGame timed;          // core/timed_game.h: a timed game's clocks and end (inactive in a classic game)
+    KeptDeskSettings desk;    // shell/desk_settings.h: the player's choices about the window, and their file
+    MeaningLookups meanings;  // shell/panel/panel_meaning.h: the meaning of the word last played
     // The loaded language's texts (shell/loaded_texts.h), shared with
     // whatever still holds those of before a switch.
     std::shared_ptr<const LoadedTexts> texts;

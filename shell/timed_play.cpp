@@ -90,13 +90,6 @@ std::string signedText(std::int32_t value) {
     return (value >= 0 ? "+" : "") + std::to_string(static_cast<long>(value));
 }
 
-// The turn listener holds nothing of its own: it tells the timed game in
-// progress, the program's (core/state.h), the one place that names it.
-void noteTurn(const Game& game, const TurnReport& report) {
-    if (report.kind == TurnReport::Kind::Move) noteTimedMove(currentTimedGame, game, report.seat, report.move);
-    if (report.kind == TurnReport::Kind::Exchange) noteTimedExchange(currentTimedGame, report.seat);
-}
-
 }  // namespace
 
 void openClockChoice(Screens& screens) { screens.screenState = ScreenClockChoice; }
@@ -111,8 +104,8 @@ void runClockChoice(Session& session, TimedGame& timed, const kit::KeyState& key
     kit::drawText(30, 40, menuText(4));
     kit::drawText(50, 90, words.timeEach);
     char text[64];
-    std::snprintf(text, sizeof text, words.minutes, static_cast<int>(deskSettings.clockMinutes));
-    const int at = choiceIndex(deskSettings.clockMinutes);
+    std::snprintf(text, sizeof text, words.minutes, static_cast<int>(session.desk.settings.clockMinutes));
+    const int at = choiceIndex(session.desk.settings.clockMinutes);
     kit::drawText(300, 90,
                   (std::string(at > 0 ? "< " : "   ") + text + (at < ClockChoiceCount - 1 ? " >" : "")).c_str());
     kit::drawText(
@@ -129,16 +122,15 @@ void runClockChoice(Session& session, TimedGame& timed, const kit::KeyState& key
         next = at + 1;
     }
     if (next != at && next >= 0 && next < ClockChoiceCount) {
-        deskSettings.clockMinutes = ClockChoices[next];
-        if (session.panel.keepChoices) writeDeskSettings();
+        session.desk.settings.clockMinutes = ClockChoices[next];
+        if (session.panel.keepChoices) writeDeskSettings(session.desk);
     }
     if (keys.pressed & kit::BtnCross) {
         beginNewGame(session);
-        startTimedGame(timed, deskSettings.clockMinutes);
-        followTimedTurns();
+        startTimedGame(timed, session.desk.settings.clockMinutes);
         TraceSink trace = TraceSink::standardOutput();
         traceTimedStart(timed, trace);
-        keepingGameDealt(game);
+        keepingGameDealt(session.keeping, game);
         screens.screenState = ScreenGame;
         return;
     }
@@ -226,7 +218,7 @@ void runGameOver(Session& session, const TimedGame& timed, const kit::KeyState& 
         kit::drawText(20 + 230 * (seat % 2), 198 + 16 * (seat / 2), text.c_str());
     }
     kit::setCurrentFont(largeFont);
-    const std::string record = keptRecordPath();
+    const std::string record = keptRecordPath(session.keeping);
     std::string keysLine = keyAnd(kit::BtnCross, words.toTitle);
     if (!record.empty()) keysLine += "   " + keyAnd(kit::BtnSquare, words.review);
     kit::drawText(20, 245, keysLine.c_str());
@@ -259,7 +251,10 @@ std::vector<std::string> timedEndLines(const GameRecord& record, const LoadedTex
     return lines;
 }
 
-void followTimedTurns() { addTurnFollower(noteTurn); }
+void noteTimedTurn(TimedGame& timed, const Game& game, const TurnReport& report) {
+    if (report.kind == TurnReport::Kind::Move) noteTimedMove(timed, game, report.seat, report.move);
+    if (report.kind == TurnReport::Kind::Exchange) noteTimedExchange(timed, report.seat);
+}
 
 std::int16_t timedGameScreen(const TimedGame& timed) {
     return timed.end == GameEnd::None ? ScreenGame : ScreenGameOver;

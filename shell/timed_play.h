@@ -18,10 +18,7 @@
 struct LoadedTexts;
 
 struct Session;
-
-// The clocks and the end of the game in progress when it is a timed one
-// (inactive in a classic game). The turns' follower below keeps it.
-inline TimedGame currentTimedGame{};
+struct TurnReport;
 
 // The frame in ScreenStarting with mode 1: the clock screen comes up.
 void openClockChoice(Screens& screens);
@@ -39,8 +36,9 @@ void runTimedGameFrame(Session& session, TimedGame& timed, const kit::KeyState& 
 // game when its record is kept.
 void runGameOver(Session& session, const TimedGame& timed, const kit::KeyState& keys);
 
-// The turns the game screen reports, told to the timed game in progress.
-void followTimedTurns();
+// A turn the game took, told to the timed game in progress (a Session's
+// `timed`: inactive in a classic game).
+void noteTimedTurn(TimedGame& timed, const Game& game, const TurnReport& report);
 
 // The screen a timed game shows, given how it stands: the game, or its end.
 std::int16_t timedGameScreen(const TimedGame& timed);

@@ -79,16 +79,18 @@ protected:
     // The frames through the handlers as the game screen picks them: R,
     // else L, else the board. The last frame is left to the caller.
     void playAllButLast(const std::vector<SeatButtons>& frames) {
+        TurnReports taken;
         for (std::size_t f = 0; f + 1 < frames.size(); ++f) {
             const SeatButtons& b = frames[f];
             if (b.held & kit::BtnR) {
-                handleRackButtons(currentGame, screens, b.pressed);
+                handleRackButtons(currentGame, screens, b.pressed, taken);
             } else if (b.held & kit::BtnL) {
                 handleJokerButtons(currentGame, screens, b.pressed);
             } else {
                 ASSERT_EQ(b.pressed & (kit::BtnCross | kit::BtnStart), 0u) << "frame " << f;
-                handleBoardButtons(currentGame, screens, b.pressed);
+                handleBoardButtons(currentGame, screens, b.pressed, taken);
             }
+            ASSERT_TRUE(taken.empty()) << "frame " << f << " took a turn before the last";
             ASSERT_TRUE(screens.cursorCol + screens.viewCol >= 0 && screens.cursorCol + screens.viewCol <= 15);
             ASSERT_TRUE(screens.cursorRow + screens.viewRow >= 0 && screens.cursorRow + screens.viewRow <= 8);
         }

@@ -9,20 +9,19 @@ namespace {
 
 TEST(DeskSettingsFile, ReadsBackWhatItWrites) {
     testing_support::ScratchDir dir;
-    setDeskSettingsFile("deep/folder/panel.cfg");  // created when missing
-    deskSettings = DeskSettings{false, false, true, TurnPace::Quick, 25};
-    writeDeskSettings();
+    KeptDeskSettings desk;
+    desk.path = "deep/folder/panel.cfg";  // created when missing
+    desk.settings = DeskSettings{false, false, true, TurnPace::Quick, 25};
+    writeDeskSettings(desk);
     EXPECT_EQ(testing_support::readFile("deep/folder/panel.cfg"),
               "panel 0\nwordcheck 0\nunseen 1\npace quick\nclock 25\n");
-    deskSettings = DeskSettings{};
-    readDeskSettings();
-    EXPECT_FALSE(deskSettings.panelShown);
-    EXPECT_FALSE(deskSettings.wordCheck);
-    EXPECT_TRUE(deskSettings.unseenShown);
-    EXPECT_EQ(deskSettings.pace, TurnPace::Quick);
-    EXPECT_EQ(deskSettings.clockMinutes, 25);
-    setDeskSettingsFile("");
-    deskSettings = DeskSettings{};
+    desk.settings = DeskSettings{};
+    readDeskSettings(desk);
+    EXPECT_FALSE(desk.settings.panelShown);
+    EXPECT_FALSE(desk.settings.wordCheck);
+    EXPECT_TRUE(desk.settings.unseenShown);
+    EXPECT_EQ(desk.settings.pace, TurnPace::Quick);
+    EXPECT_EQ(desk.settings.clockMinutes, 25);
 }
 
 TEST(DeskSettingsFile, TakesTheLinesItKnowsAndKeepsTheDefaultsForTheRest) {

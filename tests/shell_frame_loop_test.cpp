@@ -55,7 +55,7 @@ TEST_F(FrameLoopTest, ModeOneOpensTheClockScreenWhoseCircleGoesBackToTheModeMenu
     EXPECT_EQ(screens.screenState, ScreenTitle);
     EXPECT_EQ(screens.menuPage, 1);
     EXPECT_EQ(screens.modeMenuCursor, 1);
-    EXPECT_FALSE(currentTimedGame.active);
+    EXPECT_FALSE(testSession.timed.active);
 }
 
 TEST_F(FrameLoopTest, CrossOnTheClockScreenDealsATimedGameOfTheChosenTime) {
@@ -66,8 +66,8 @@ TEST_F(FrameLoopTest, CrossOnTheClockScreenDealsATimedGameOfTheChosenTime) {
     frameWith(0);
     frameWith(kit::BtnCross);
     EXPECT_EQ(screens.screenState, ScreenGame);
-    EXPECT_TRUE(currentTimedGame.active);
-    EXPECT_EQ(currentTimedGame.minutes, 25);
+    EXPECT_TRUE(testSession.timed.active);
+    EXPECT_EQ(testSession.timed.minutes, 25);
     EXPECT_GT(currentGame.seats[1].rackCount, 0);
 }
 

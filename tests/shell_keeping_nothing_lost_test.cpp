@@ -82,17 +82,16 @@ protected:
     void SetUp() override { soak_testing::writeSoakGameFolder(soak_testing::SmallQuota); }
     void TearDown() override {
         testSession.computer.pace = TurnPace::Normal;
-        resetKeeping();
+        testSession.keeping = Keeping{};
         resetProgramState();
     }
     void start(const std::string& folder) {
-        resetKeeping();
+        testSession.keeping = Keeping{};
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
         shell_testing::playComputerSeats();
-        followGame();
-        setKeepingFolder(scratch.path() + "/" + folder);
-        readKeptGameAtStart();
+        setKeepingFolder(testSession.keeping, scratch.path() + "/" + folder);
+        readKeptGameAtStart(testSession.keeping);
     }
     ScratchDir scratch;
 };
@@ -114,15 +113,16 @@ TEST_P(KeptGameAtEveryPace, ContinuesAndReplaysExactly) {
     EXPECT_EQ(err.text(), "");
     const KeptPosition played = capturePosition(currentGame, screens, "");
     const Game game = currentGame;
-    const std::string history = historyText(gameHistory());
+    const std::string history = historyText(testSession.history);
 
     KeptGame kept;
-    const std::string keptText = readFile(keptGamePath());
+    const std::string keptText = readFile(keptGamePath(testSession.keeping));
     const ReadProblem read = readKeptGame(keptText, kept);
     ASSERT_TRUE(read.ok()) << read.problem;
     EXPECT_EQ(kept.record.turns.size(), static_cast<std::size_t>(game.turnCount));
     GameRecord record;
-    const ReadProblem readFiled = readRecord(readFile(recordsFolder() + "/" + kept.recordName), record);
+    const ReadProblem readFiled =
+        readRecord(readFile(recordsFolder(testSession.keeping) + "/" + kept.recordName), record);
     ASSERT_TRUE(readFiled.ok()) << readFiled.problem;
     EXPECT_EQ(record, kept.record);
     std::vector<ReplayStep> steps;
@@ -148,8 +148,8 @@ TEST_P(KeptGameAtEveryPace, ContinuesAndReplaysExactly) {
     // A fresh program continues it where it stood.
     start("continued");
     writeFile("continued/kept-game.txt", keptText);
-    readKeptGameAtStart();
-    ASSERT_TRUE(keptGameWaiting()) << keepingProblem();
+    readKeptGameAtStart(testSession.keeping);
+    ASSERT_TRUE(keptGameWaiting(testSession.keeping)) << testSession.keeping.problem;
     {
         testing_support::QuietStdout quiet;
         ASSERT_TRUE(continueKeptGame(testSession));
@@ -157,7 +157,7 @@ TEST_P(KeptGameAtEveryPace, ContinuesAndReplaysExactly) {
     KeptPosition continued = capturePosition(currentGame, screens, "");
     EXPECT_EQ(continued, played);
     // The panel's history is the game's, not "no moves so far".
-    EXPECT_EQ(historyText(gameHistory()), history);
+    EXPECT_EQ(historyText(testSession.history), history);
 }
 
 // A person's exchange: R held, TRIANGLE with it.
@@ -191,7 +191,7 @@ TEST_P(ALongGame, StaysReadable) {
         keepingAtExit(testSession);
     }
     KeptGame kept;
-    ASSERT_TRUE(readKeptGame(readFile(keptGamePath()), kept).ok());
+    ASSERT_TRUE(readKeptGame(readFile(keptGamePath(testSession.keeping)), kept).ok());
     ASSERT_EQ(kept.record.turns.size(), 1u);
     // Exchanges that give every rack back as it was, up to just below the limit.
     ReplayStep step = replayDeal(kept.record.header);
@@ -220,7 +220,7 @@ TEST_P(ALongGame, StaysReadable) {
     writeFile("state/kept-game.txt", formatKeptGame(kept));
 
     start("state");
-    ASSERT_TRUE(keptGameWaiting()) << keepingProblem();
+    ASSERT_TRUE(keptGameWaiting(testSession.keeping)) << testSession.keeping.problem;
     std::string said;
     int exchanges = 0;
     {
@@ -233,7 +233,7 @@ TEST_P(ALongGame, StaysReadable) {
     }
     EXPECT_NE(said.find("the record of this game is full at "), std::string::npos) << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
-    const std::string keptText = readFile(keptGamePath());
+    const std::string keptText = readFile(keptGamePath(testSession.keeping));
     EXPECT_LT(keptText.size(), 16u * 1024 * 1024);
     KeptGame after;
     const ReadProblem read = readKeptGame(keptText, after);
@@ -245,7 +245,7 @@ TEST_P(ALongGame, StaysReadable) {
     // The next start continues it where it stood, and says the record holds
     // the turns before.
     start("state");
-    ASSERT_TRUE(keptGameWaiting()) << keepingProblem();
+    ASSERT_TRUE(keptGameWaiting(testSession.keeping)) << testSession.keeping.problem;
     {
         CapturedStream err(2);
         testing_support::QuietStdout quiet;
@@ -296,7 +296,7 @@ TEST_F(KeepingRun, AFailedSaveIsSaidOnThePanel) {
         << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
     KeptGame kept;
-    ASSERT_TRUE(readKeptGame(readFile(keptGamePath()), kept).ok());
+    ASSERT_TRUE(readKeptGame(readFile(keptGamePath(testSession.keeping)), kept).ok());
     EXPECT_EQ(kept.record.turns.size(), 3u);
 }
 
@@ -311,7 +311,7 @@ TEST_F(KeepingRun, ALongerRecordOfTheGameIsNeverReplacedByAShorterOne) {
         for (int turn = 0; turn < 4; ++turn) personExchanges();
         keepingAtExit(testSession);
     }
-    const std::string shorter = readFile(keptGamePath());
+    const std::string shorter = readFile(keptGamePath(testSession.keeping));
     start("state");
     {
         testing_support::QuietStdout quiet;
@@ -320,15 +320,15 @@ TEST_F(KeepingRun, ALongerRecordOfTheGameIsNeverReplacedByAShorterOne) {
         keepingAtExit(testSession);
     }
     KeptGame longer;
-    ASSERT_TRUE(readKeptGame(readFile(keptGamePath()), longer).ok());
+    ASSERT_TRUE(readKeptGame(readFile(keptGamePath(testSession.keeping)), longer).ok());
     ASSERT_EQ(longer.record.turns.size(), 8u);
-    const std::string recordPath = recordsFolder() + "/" + longer.recordName;
+    const std::string recordPath = recordsFolder(testSession.keeping) + "/" + longer.recordName;
     const std::string filed = readFile(recordPath);
 
     // The window that read the four-turn copy starts a game of its own.
     writeFile("state/kept-game.txt", shorter);
     start("state");
-    ASSERT_TRUE(keptGameWaiting());
+    ASSERT_TRUE(keptGameWaiting(testSession.keeping));
     {
         testing_support::QuietStdout quiet;
         frameWith(0);

@@ -120,7 +120,7 @@ Outcome goOn() {
     }
     outcome.picture.assign(kit::canvasPixels(), kit::canvasPixels() + kit::ScreenWidth * kit::ScreenHeight);
     keepingAtExit(testSession);
-    outcome.keptFile = readFile(keptGamePath());
+    outcome.keptFile = readFile(keptGamePath(testSession.keeping));
     return outcome;
 }
 
@@ -131,17 +131,17 @@ protected:
         start("state");
     }
     void TearDown() override {
-        resetKeeping();
+        testSession.keeping = Keeping{};
         resetProgramState();
     }
     // A fresh program on the folder: start-up loading done, the title next.
     void start(const std::string& stateFolder) {
-        resetKeeping();
+        testSession.keeping = Keeping{};
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
         shell_testing::playComputerSeats();
-        setKeepingFolder(scratch.path() + "/" + stateFolder);
-        readKeptGameAtStart();
+        setKeepingFolder(testSession.keeping, scratch.path() + "/" + stateFolder);
+        readKeptGameAtStart(testSession.keeping);
     }
     ScratchDir scratch;
 };
@@ -157,7 +157,7 @@ TEST_P(ContinuedGame, GoesOnAsTheGameThatNeverStopped) {
     }
     ASSERT_EQ(screens.screenState, ScreenGame);
     if (moment.endProgramThere) keepingAtExit(testSession);
-    const std::string keptText = readFile(keptGamePath());
+    const std::string keptText = readFile(keptGamePath(testSession.keeping));
     ASSERT_FALSE(keptText.empty());
     KeptPosition atMoment = capturePosition(currentGame, screens, "");
     // The headless clocks of this frame, for the continued run to match.
@@ -169,8 +169,8 @@ TEST_P(ContinuedGame, GoesOnAsTheGameThatNeverStopped) {
     // same frame and the same reads.
     start("continued");
     writeFile("continued/kept-game.txt", keptText);
-    readKeptGameAtStart();
-    ASSERT_TRUE(keptGameWaiting());
+    readKeptGameAtStart(testSession.keeping);
+    ASSERT_TRUE(keptGameWaiting(testSession.keeping));
     while (kit::frameCount() < frame) frameWith(0);
     for (int reads = 0; kit::processorClock() != clock; ++reads) ASSERT_LT(reads, 1000000);
     {
@@ -233,10 +233,10 @@ TEST_F(KeptGameTest, ANewGameReplacesTheKeptOneOnlyAtItsFirstTurn) {
     tap(kit::BtnStart);
     tap(kit::BtnCircle);
     ASSERT_NE(screens.screenState, ScreenGame);
-    const std::string firstGame = readFile(keptGamePath());
+    const std::string firstGame = readFile(keptGamePath(testSession.keeping));
     ASSERT_NE(firstGame.find("turn-count 4\n"), std::string::npos);
-    EXPECT_TRUE(keptGameWaiting());
-    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(recordsFolder()), {}), 1);
+    EXPECT_TRUE(keptGameWaiting(testSession.keeping));
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(recordsFolder(testSession.keeping)), {}), 1);
 
     // A new game, dealt and looked at, changes nothing on disk; the old one
     // can still be continued.
@@ -244,18 +244,18 @@ TEST_F(KeptGameTest, ANewGameReplacesTheKeptOneOnlyAtItsFirstTurn) {
     frameWith(0);
     startGame(1, 0);
     for (int frame = 0; frame < 30; ++frame) frameWith(0);
-    EXPECT_EQ(readFile(keptGamePath()), firstGame);
-    EXPECT_TRUE(keptGameWaiting());
+    EXPECT_EQ(readFile(keptGamePath(testSession.keeping)), firstGame);
+    EXPECT_TRUE(keptGameWaiting(testSession.keeping));
 
     // Its first turn makes it the kept game; the first game's record stays.
     personExchanges();
-    const std::string secondGame = readFile(keptGamePath());
+    const std::string secondGame = readFile(keptGamePath(testSession.keeping));
     EXPECT_NE(secondGame, firstGame);
     EXPECT_NE(secondGame.find("turn-count 5\n"), std::string::npos);
     EXPECT_EQ(secondGame.find("\nturn 2 "), std::string::npos) << "the first game's turns went on";
-    EXPECT_FALSE(keptGameWaiting());
+    EXPECT_FALSE(keptGameWaiting(testSession.keeping));
     keepingAtExit(testSession);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(recordsFolder()), {}), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(recordsFolder(testSession.keeping)), {}), 2);
 }
 
 std::string panelText() {
@@ -332,11 +332,11 @@ TEST_P(BadKeptFileTest, IsSaidMovedAsideAndTheGameStartsWithoutIt) {
     CapturedStream err(2);
     start("state");
     const std::string said = err.text();
-    EXPECT_FALSE(keptGameWaiting());
+    EXPECT_FALSE(keptGameWaiting(testSession.keeping));
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
     EXPECT_NE(said.find(scratch.path() + "/state/kept-game.txt " + GetParam().said), std::string::npos) << said;
     EXPECT_NE(said.find("it is now " + scratch.path() + "/state/kept-game.txt.bad-1"), std::string::npos) << said;
-    EXPECT_EQ(keepingProblem() + "\n", said.substr(std::string("lexitura: ").size()));
+    EXPECT_EQ(testSession.keeping.problem + "\n", said.substr(std::string("lexitura: ").size()));
     // Nothing is lost: the bad file is beside, as it was, and the title shows.
     EXPECT_FALSE(std::filesystem::exists("state/kept-game.txt"));
     EXPECT_TRUE(std::filesystem::exists("state/kept-game.txt.bad-1"));
@@ -414,12 +414,12 @@ TEST_F(KeptGameTest, AKeptGameOfThePreviousVersionContinuesWithNoHintsUsed) {
         keepingAtExit(testSession);
         left = capturePosition(currentGame, screens, "");
     }
-    const std::string kept = readFile(keptGamePath());
+    const std::string kept = readFile(keptGamePath(testSession.keeping));
     ASSERT_NE(kept.find("\nhints 1 0 0 0\n"), std::string::npos) << kept;
     start("previous");
     writeFile("previous/kept-game.txt", resealed(kept, 1, "hints 1 0 0 0\n", ""));
-    readKeptGameAtStart();
-    ASSERT_TRUE(keptGameWaiting()) << keepingProblem();
+    readKeptGameAtStart(testSession.keeping);
+    ASSERT_TRUE(keptGameWaiting(testSession.keeping)) << testSession.keeping.problem;
     {
         testing_support::QuietStdout quiet;
         ASSERT_TRUE(continueKeptGame(testSession));
@@ -438,7 +438,7 @@ TEST_F(KeptGameTest, AKeptGameOfAnotherLetterSetIsRefusedWhenContinued) {
     }
     writeFile("sys/lang/let.ita", std::string(letterSet).append("AB"));
     start("state");
-    ASSERT_TRUE(keptGameWaiting());
+    ASSERT_TRUE(keptGameWaiting(testSession.keeping));
     CapturedStream err(2);
     {
         testing_support::QuietStdout quiet;
@@ -471,12 +471,12 @@ TEST_P(ReplayedRecord, EndsOnTheBoardAndScoresOfTheGame) {
     }
     const KeptGame played = [] {
         KeptGame kept;
-        EXPECT_TRUE(readKeptGame(readFile(keptGamePath()), kept).ok());
+        EXPECT_TRUE(readKeptGame(readFile(keptGamePath(testSession.keeping)), kept).ok());
         return kept;
     }();
     ASSERT_GE(played.record.turns.size(), 6u);
     GameRecord record;
-    ASSERT_TRUE(readRecord(readFile(recordsFolder() + "/" + played.recordName), record).ok());
+    ASSERT_TRUE(readRecord(readFile(recordsFolder(testSession.keeping) + "/" + played.recordName), record).ok());
     EXPECT_EQ(record, played.record);
     EXPECT_EQ(record.header.language, GetParam()[0] - '0');
 

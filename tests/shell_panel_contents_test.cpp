@@ -34,12 +34,12 @@ class PanelContents : public HeadlessGameTest {
 protected:
     void SetUp() override {
         HeadlessGameTest::SetUp();
-        deskSettings = DeskSettings{};
+        testSession.desk.settings = DeskSettings{};
     }
     void TearDown() override {
-        resetGameHistory();
+        testSession.history = GameHistory{};
         dropComputerTurn(testSession.computer, currentGame, screens);
-        deskSettings = DeskSettings{};
+        testSession.desk.settings = DeskSettings{};
         testSession.computer.pace = TurnPace::Normal;
         HeadlessGameTest::TearDown();
     }
@@ -233,7 +233,7 @@ TEST_F(PanelContents, TheMoveBeingSetUpIsCheckedOnlyWithWordCheckOn) {
 
     // Off: neither the words nor the points tell whether the move would go.
     for (const char* tiles : {"CASA", "BACA"}) {
-        deskSettings.wordCheck = false;
+        testSession.desk.settings.wordCheck = false;
         setUp(tiles, 8, 6, DirRight);
         frameWith(0);
         EXPECT_NE(textWith("parole non controllate (C)"), nullptr) << tiles << "\n" << allTexts();
@@ -254,7 +254,7 @@ TEST_F(PanelContents, TheDeskKeySwitchesWordCheckAndTheUnseenTiles) {
     setUp("CASA", 8, 6, DirRight);
     frameWith(kit::DeskWordCheck);
     frameWith(0);
-    EXPECT_FALSE(deskSettings.wordCheck);
+    EXPECT_FALSE(testSession.desk.settings.wordCheck);
     EXPECT_NE(textWith("parole non controllate"), nullptr) << allTexts();
 
     // The unseen tiles: the bag and the other seat's rack, never one's own.
@@ -318,7 +318,7 @@ TEST_F(PanelContents, TheHintsUsedAreCountedInTheHistoryAndTheStanding) {
 // choice is there at its next start; a headless run starts at the normal pace.
 TEST_F(PanelContents, ThePaceKeyGoesRoundThePacesAndIsKeptForTheNextStart) {
     newGame(0);
-    setDeskSettingsFile("sys/panel.cfg");
+    testSession.desk.path = "sys/panel.cfg";
     startCompanionPanel(testSession, true, true);
     frameWith(0);
     ASSERT_NE(textWith("P ritmo CPU: normale"), nullptr) << allTexts();
@@ -330,9 +330,9 @@ TEST_F(PanelContents, ThePaceKeyGoesRoundThePacesAndIsKeptForTheNextStart) {
     EXPECT_NE(testing_support::readFile("sys/panel.cfg").find("pace instant\n"), std::string::npos);
 
     // The next start, as the program makes it: the file read, then the panel.
-    deskSettings = DeskSettings{};
+    testSession.desk.settings = DeskSettings{};
     testSession.computer.pace = TurnPace::Normal;
-    readDeskSettings();
+    readDeskSettings(testSession.desk);
     startCompanionPanel(testSession, true, true);
     EXPECT_EQ(testSession.computer.pace, TurnPace::Instant);
     tap(kit::DeskPace);
@@ -340,10 +340,10 @@ TEST_F(PanelContents, ThePaceKeyGoesRoundThePacesAndIsKeptForTheNextStart) {
     tap(kit::DeskPace);
     EXPECT_EQ(testSession.computer.pace, TurnPace::Quick);
 
-    readDeskSettings();
+    readDeskSettings(testSession.desk);
     startCompanionPanel(testSession, false, false);
     EXPECT_EQ(testSession.computer.pace, TurnPace::Normal) << "a headless run took the kept pace";
-    setDeskSettingsFile("");
+    testSession.desk.path = "";
 }
 
 // With the page's touch buttons shown the keys go by the buttons' names,

@@ -28,15 +28,15 @@ class PanelMeaning : public HeadlessGameTest {
 protected:
     void SetUp() override {
         HeadlessGameTest::SetUp();
-        deskSettings = DeskSettings{};
+        testSession.desk.settings = DeskSettings{};
         writeWordNet("wn", {{"noun", {"dog"}, "a member of the genus Canis; \"the dog barked\""},
                             {"verb", {"dog"}, "go after with the intent to catch"}});
         writeFreedict({{"casa", "casa /kˈaːsa/\n1. house\n2. home, household\n"}});
         folders = MeaningFolders{dir.path() + "/wn", dir.path() + "/dictd"};
     }
     void TearDown() override {
-        resetGameHistory();
-        deskSettings = DeskSettings{};
+        testSession.history = GameHistory{};
+        testSession.desk.settings = DeskSettings{};
         HeadlessGameTest::TearDown();
     }
 
@@ -94,16 +94,16 @@ TEST_F(PanelMeaning, AfterAWordIsPlayedThePanelSaysWhatItMeans) {
 
 TEST_F(PanelMeaning, InAWindowTheLookupRunsBesideTheFramesAndItsLinesFollow) {
     newGame(1);
-    lookUpMeaningsInBackground();  // as a window's timed frames do
+    lookUpMeaningsInBackground(testSession.meanings);  // as a window's timed frames do
     play("DOG", 8, 6, DirRight);
     ASSERT_EQ(currentGame.turnCount, 1);
-    waitForMeaningLookup();
+    waitForMeaningLookup(testSession.meanings);
     frameWith(0);
     EXPECT_EQ(textsWith("DOG (n.)"), Lines{"DOG (n.) a member of the genus Canis"}) << allTexts();
     // The next word takes its place: WORD, which the small database lacks.
     play("WOR", 5, 6, DirDown);
     ASSERT_EQ(currentGame.turnCount, 2) << allTexts();
-    waitForMeaningLookup();
+    waitForMeaningLookup(testSession.meanings);
     frameWith(0);
     EXPECT_EQ(textsWith("DOG (n.)"), Lines{}) << allTexts();
 }

@@ -32,7 +32,7 @@ class PanelTyping : public HeadlessGameTest {
 protected:
     void SetUp() override {
         HeadlessGameTest::SetUp();
-        deskSettings = DeskSettings{};
+        testSession.desk.settings = DeskSettings{};
         startCompanionPanel(testSession, true, false);
         currentGame.seatKinds[1] = SeatPerson;
         for (int i = 0; i < 3; ++i) frameWith(0);
@@ -42,8 +42,8 @@ protected:
         ASSERT_EQ(screens.screenState, ScreenGame);
     }
     void TearDown() override {
-        resetGameHistory();
-        deskSettings = DeskSettings{};
+        testSession.history = GameHistory{};
+        testSession.desk.settings = DeskSettings{};
         HeadlessGameTest::TearDown();
     }
 

@@ -59,21 +59,21 @@ protected:
             keepingAtExit(testSession);
         }
         KeptGame kept;
-        ASSERT_TRUE(readKeptGame(readFile(keptGamePath()), kept).ok());
-        recordPath_ = recordsFolder() + "/" + kept.recordName;
+        ASSERT_TRUE(readKeptGame(readFile(keptGamePath(testSession.keeping)), kept).ok());
+        recordPath_ = recordsFolder(testSession.keeping) + "/" + kept.recordName;
         turns_ = kept.record.turns.size();
         ASSERT_GE(turns_, 4u);
     }
     void TearDown() override {
-        resetKeeping();
+        testSession.keeping = Keeping{};
         resetProgramState();
     }
     void start() {
-        resetKeeping();
+        testSession.keeping = Keeping{};
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
         shell_testing::playComputerSeats();
-        setKeepingFolder(scratch_.path() + "/state");
+        setKeepingFolder(testSession.keeping, scratch_.path() + "/state");
     }
     // A fresh program replaying the record: the frames until its review is
     // done, and the panel at every frame on the way.
@@ -105,7 +105,7 @@ TEST_F(ReplayReviewTest, EveryStepShowsItsBestMoveAndTheDealTheSummary) {
 
     // The deal: every seat's points given up, as the turns add them up.
     const ReviewRun& run = testSession.replay.review;
-    const std::vector<TurnReview>& turns = reviewTurns(run);
+    const std::span<const TurnReview> turns = reviewTurns(run);
     std::string panel = panelText();
     EXPECT_NE(panel.find("Review "), std::string::npos) << panel;
     for (const SeatReview& seat : reviewSummary(run)) {
@@ -139,7 +139,8 @@ TEST_F(ReplayReviewTest, EveryStepShowsItsBestMoveAndTheDealTheSummary) {
 
 TEST_F(ReplayReviewTest, OnAThreadItComesToTheSameReview) {
     replayUntilReviewed();
-    const std::vector<TurnReview> sliced = reviewTurns(testSession.replay.review);
+    const std::vector<TurnReview> sliced(reviewTurns(testSession.replay.review).begin(),
+                                         reviewTurns(testSession.replay.review).end());
     ReviewRun threaded;
     threaded.alwaysOnThread = true;
     startReviewRun(threaded, testSession.opponentLanguage, testSession.replay.record, testSession.replay.steps);
@@ -195,8 +196,8 @@ TEST_F(ReplayReviewTest, TheTitleReviewsTheGameJustLeft) {
         frameWith(0);
     }
     ASSERT_EQ(screens.screenState, ScreenTitle);
-    ASSERT_TRUE(keptGameWaiting());
-    const std::size_t turns = waitingKeptGame().record.turns.size();
+    ASSERT_TRUE(keptGameWaiting(testSession.keeping));
+    const std::size_t turns = testSession.keeping.waiting->record.turns.size();
     ASSERT_GE(turns, 3u);
     std::string panel = panelText();
     EXPECT_NE(panel.find("Review of the game just left"), std::string::npos) << panel;

@@ -65,18 +65,18 @@ class ReplayTest : public ::testing::Test {
 protected:
     void SetUp() override { soak_testing::writeSoakGameFolder(soak_testing::SmallQuota); }
     void TearDown() override {
-        resetKeeping();
+        testSession.keeping = Keeping{};
         resetProgramState();
     }
     // A fresh program on the folder, keeping its games in state/: start-up
     // loading done, the title next.
     void start() {
-        resetKeeping();
+        testSession.keeping = Keeping{};
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
         shell_testing::playComputerSeats();
-        setKeepingFolder(scratch.path() + "/state");
-        readKeptGameAtStart();
+        setKeepingFolder(testSession.keeping, scratch.path() + "/state");
+        readKeptGameAtStart(testSession.keeping);
     }
     // Two computer seats play a while in `language`; the program then ends,
     // which files the game's record.
@@ -92,9 +92,9 @@ protected:
         for (int frame = 0; frame < 1200; ++frame) frameWith(0);
         keepingAtExit(testSession);
         KeptGame kept;
-        EXPECT_TRUE(readKeptGame(readFile(keptGamePath()), kept).ok());
+        EXPECT_TRUE(readKeptGame(readFile(keptGamePath(testSession.keeping)), kept).ok());
         Played played;
-        played.recordPath = recordsFolder() + "/" + kept.recordName;
+        played.recordPath = recordsFolder(testSession.keeping) + "/" + kept.recordName;
         played.board = currentGame.board;
         for (std::size_t seat = 0; seat < SeatCount; ++seat) played.scores[seat] = currentGame.seats[seat].score;
         played.turns = kept.record.turns.size();
@@ -105,7 +105,7 @@ protected:
         static std::string text;
         if (text.empty()) {
             text = readFile(playAndFile("0").recordPath);
-            resetKeeping();
+            testSession.keeping = Keeping{};
             resetProgramState();
         }
         return text;

@@ -77,7 +77,7 @@ protected:
         ASSERT_EQ(screens.screenState, ScreenClockChoice);
         tapQuietly(kit::BtnCross);
         ASSERT_EQ(screens.screenState, ScreenGame);
-        ASSERT_TRUE(currentTimedGame.active);
+        ASSERT_TRUE(testSession.timed.active);
     }
 
     testing_support::ScratchDir dir;
@@ -99,14 +99,14 @@ TEST_P(FourComputers, AtTheInstantPaceEndOnTheirOwn) {
         trace = out.text();
     }
     ASSERT_EQ(screens.screenState, ScreenGameOver) << "no end after " << currentGame.turnCount << " turns";
-    EXPECT_NE(currentTimedGame.end, GameEnd::None);
-    EXPECT_NE(currentTimedGame.end, GameEnd::Resigned);
-    EXPECT_NE(currentTimedGame.winnerMask, 0);
+    EXPECT_NE(testSession.timed.end, GameEnd::None);
+    EXPECT_NE(testSession.timed.end, GameEnd::Resigned);
+    EXPECT_NE(testSession.timed.winnerMask, 0);
     EXPECT_NE(trace.find("game over: "), std::string::npos);
     EXPECT_NE(trace.find("\nwinner"), std::string::npos);
     for (int seat = 0; seat < 4; ++seat) {
         EXPECT_NE(trace.find("standing player " + std::to_string(seat + 1) + ": "), std::string::npos);
-        EXPECT_EQ(currentGame.seats[seat].score, currentTimedGame.standing[seat].final);
+        EXPECT_EQ(currentGame.seats[seat].score, testSession.timed.standing[seat].final);
     }
     // Every turn wrote its clock line, and the clocks ran.
     std::size_t clockLines = 0;
@@ -114,7 +114,7 @@ TEST_P(FourComputers, AtTheInstantPaceEndOnTheirOwn) {
          at = trace.find("\nclock player ", at + 1))
         ++clockLines;
     EXPECT_GE(clockLines, static_cast<std::size_t>(currentGame.turnCount - 1));
-    EXPECT_GT(currentTimedGame.usedMicros[0], 0);
+    EXPECT_GT(testSession.timed.usedMicros[0], 0);
     // The end screen's CROSS goes back to the title.
     tapQuietly(kit::BtnCross);
     tapQuietly(0);
@@ -132,13 +132,13 @@ TEST_F(TimedGameRun, ClockRunsTheFramesOfItsSeatsTurn) {
     const long first = kit::frameCount() - 1;
     for (int frame = 0; frame < 600; ++frame) quietFrame(0);
     const auto stamp = [](long frame) { return static_cast<std::int64_t>(frame) * 1000000 / 60; };
-    EXPECT_EQ(currentTimedGame.usedMicros[0], stamp(first + 600) - stamp(first));
-    EXPECT_EQ(currentTimedGame.usedMicros[1], 0);
-    const std::int64_t beforePause = currentTimedGame.usedMicros[0];
+    EXPECT_EQ(testSession.timed.usedMicros[0], stamp(first + 600) - stamp(first));
+    EXPECT_EQ(testSession.timed.usedMicros[1], 0);
+    const std::int64_t beforePause = testSession.timed.usedMicros[0];
     tapQuietly(kit::BtnStart);
     ASSERT_EQ(screens.paused, 1);
     for (int frame = 0; frame < 120; ++frame) quietFrame(0);
-    EXPECT_LE(currentTimedGame.usedMicros[0], beforePause + stamp(2));
+    EXPECT_LE(testSession.timed.usedMicros[0], beforePause + stamp(2));
 }
 
 // E asks; CIRCLE takes it back, CROSS confirms; the end screen shows the
@@ -146,9 +146,9 @@ TEST_F(TimedGameRun, ClockRunsTheFramesOfItsSeatsTurn) {
 TEST_F(TimedGameRun, APersonResignsWithTheDeskKeyAndItsConfirmation) {
     startTimedGame(2, {SeatPerson, SeatPerson, SeatPerson, SeatPerson});
     tapQuietly(kit::DeskResign);
-    EXPECT_TRUE(currentTimedGame.resignAsked);
+    EXPECT_TRUE(testSession.timed.resignAsked);
     tapQuietly(kit::BtnCircle);
-    EXPECT_FALSE(currentTimedGame.resignAsked);
+    EXPECT_FALSE(testSession.timed.resignAsked);
     EXPECT_EQ(screens.screenState, ScreenGame);
     EXPECT_EQ(screens.paused, 0);
     tapQuietly(kit::DeskResign);
@@ -159,9 +159,9 @@ TEST_F(TimedGameRun, APersonResignsWithTheDeskKeyAndItsConfirmation) {
         trace = out.text();
     }
     EXPECT_EQ(screens.screenState, ScreenGameOver);
-    EXPECT_EQ(currentTimedGame.end, GameEnd::Resigned);
-    EXPECT_EQ(currentTimedGame.endSeat, 0);
-    EXPECT_EQ(currentTimedGame.winnerMask, 0b10);
+    EXPECT_EQ(testSession.timed.end, GameEnd::Resigned);
+    EXPECT_EQ(testSession.timed.endSeat, 0);
+    EXPECT_EQ(testSession.timed.winnerMask, 0b10);
     EXPECT_EQ(trace,
               "game over: player 1 resigned\n"
               "standing player 1: 0 racks 0 time 0 final 0\n"
@@ -179,7 +179,7 @@ TEST_F(TimedGameRun, ThePanelShowsTheClocksAndTheResignationKey) {
     for (const PanelText& text : testSession.panel.drawnView.texts) all += text.text + "\n";
     EXPECT_NE(all.find("Orologi  >9:59   10:00   10:00\n"), std::string::npos) << all;
     EXPECT_NE(all.find("abbandona"), std::string::npos) << all;
-    resetGameHistory();
+    testSession.history = GameHistory{};
 }
 
 // The replay's last step of a timed game's record says how it ended and
@@ -207,7 +207,7 @@ TEST_F(TimedGameRun, TheComputersTurnTakesNoResignation) {
     startTimedGame(2, {SeatComputer, SeatPerson, SeatPerson, SeatPerson});
     ASSERT_EQ(seatToMove(currentGame), 0);
     tapQuietly(kit::DeskResign);
-    EXPECT_FALSE(currentTimedGame.resignAsked);
+    EXPECT_FALSE(testSession.timed.resignAsked);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ void startTimedGame() {
     tap(kit::BtnLeft);   // 5 minutes
     tap(kit::BtnCross);
     ASSERT_EQ(screens.screenState, ScreenGame);
-    ASSERT_EQ(currentTimedGame.minutes, 5);
+    ASSERT_EQ(testSession.timed.minutes, 5);
 }
 
 struct Moment {
@@ -86,16 +86,16 @@ protected:
         start("state");
     }
     void TearDown() override {
-        resetKeeping();
+        testSession.keeping = Keeping{};
         resetProgramState();
     }
     void start(const std::string& stateFolder) {
-        resetKeeping();
+        testSession.keeping = Keeping{};
         testing_support::QuietStdout quiet;
         shell_testing::startHeadlessKit(-1);
         shell_testing::playComputerSeats();
-        setKeepingFolder(scratch.path() + "/" + stateFolder);
-        readKeptGameAtStart();
+        setKeepingFolder(testSession.keeping, scratch.path() + "/" + stateFolder);
+        readKeptGameAtStart(testSession.keeping);
     }
     // Goes on to the end, a resignation after some turns; the game as it ended.
     static TimedGame goOnToTheEnd() {
@@ -104,7 +104,7 @@ protected:
             playFrames(300);
             resignAtTheNextTurn();
         }
-        return currentTimedGame;
+        return testSession.timed;
     }
     ScratchDir scratch;
 };
@@ -117,10 +117,10 @@ TEST_P(TimedKeptGame, ReachesTheStandingOfTheGameThatNeverStopped) {
         moment.reach();
     }
     if (moment.endProgramThere) keepingAtExit(testSession);
-    const std::string keptText = readFile(keptGamePath());
+    const std::string keptText = readFile(keptGamePath(testSession.keeping));
     ASSERT_NE(keptText.find("lexitura kept game 3\n"), std::string::npos);
     ASSERT_NE(keptText.find("\ntimed 5\n"), std::string::npos);
-    const TimedGame atMoment = currentTimedGame;
+    const TimedGame atMoment = testSession.timed;
     const std::int16_t seatAtMoment = seatToMove(currentGame);
     const std::int16_t screenAtMoment = screens.screenState;
     const long frame = kit::frameCount();
@@ -130,8 +130,8 @@ TEST_P(TimedKeptGame, ReachesTheStandingOfTheGameThatNeverStopped) {
 
     start("continued");
     writeFile("continued/kept-game.txt", keptText);
-    readKeptGameAtStart();
-    ASSERT_TRUE(keptGameWaiting());
+    readKeptGameAtStart(testSession.keeping);
+    ASSERT_TRUE(keptGameWaiting(testSession.keeping));
     while (kit::frameCount() < frame) frameWith(0);
     for (int reads = 0; kit::processorClock() != clock; ++reads) ASSERT_LT(reads, 1000000);
     {
@@ -143,7 +143,7 @@ TEST_P(TimedKeptGame, ReachesTheStandingOfTheGameThatNeverStopped) {
     // The clocks where they were kept: a clock running was counted up to
     // the last frame before the keeping.
     for (int seat = 0; seat < SeatCount; ++seat)
-        EXPECT_EQ(currentTimedGame.usedMicros[seat], atMoment.usedMicros[seat]) << "seat " << seat + 1;
+        EXPECT_EQ(testSession.timed.usedMicros[seat], atMoment.usedMicros[seat]) << "seat " << seat + 1;
     const TimedGame resumed = goOnToTheEnd();
 
     ASSERT_NE(straight.end, GameEnd::None);
@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, TimedKeptGame,
                                                   [] {
                                                       // Half a minute past the time: a penalty of 10 points, and more
                                                       // frames do not reach the next minute.
-                                                      currentTimedGame.usedMicros[0] =
-                                                          allowanceMicros(currentTimedGame) + 30'000'000;
+                                                      testSession.timed.usedMicros[0] =
+                                                          allowanceMicros(testSession.timed) + 30'000'000;
                                                       personExchanges();
                                                   },
                                                   false},

@@ -335,8 +335,9 @@ TEST_F(TypedMoveTest, AWordTouchingNothingIsSetUpAndTheRulesSayWhyBeforeTheCommi
     frameWithDesk(input);
     EXPECT_EQ(screens.cursorRow, 1);
     EXPECT_EQ(screens.cursorCol, 1);
-    EXPECT_EQ(previewSetUpMove(testSession.preview, currentGame, screens, gameHistory().gameNumber).outcome.refusal,
-              MoveRefusal::TouchesNothing);
+    EXPECT_EQ(
+        previewSetUpMove(testSession.preview, currentGame, screens, testSession.history.gameNumber).outcome.refusal,
+        MoveRefusal::TouchesNothing);
 }
 
 // POINT I9 is the centre; on the computer's turn, or paused, nothing moves.

@@ -8,8 +8,6 @@
 
 namespace {
 
-GameHistory history;
-
 bool isJoker(std::uint8_t tile) { return tile == '0' || tile == '1'; }
 
 // The word as it stands, with the letters the move's jokers show in lower
@@ -33,14 +31,14 @@ std::string reversed(std::string text) {
 
 // Whether the seat set a hint up since its last turn was reported: its
 // count in the game rose.
-bool tookHint(const Game& game, std::int16_t seat) {
+bool tookHint(GameHistory& history, const Game& game, std::int16_t seat) {
     if (seat < 0 || seat >= SeatCount) return false;
     const bool rose = game.hintsUsed[seat] > history.hintsSeen[seat];
     history.hintsSeen[seat] = game.hintsUsed[seat];
     return rose;
 }
 
-void takeMove(const Game& game, std::int16_t seat, const MoveOutcome& outcome) {
+void takeMove(GameHistory& history, const Game& game, std::int16_t seat, const MoveOutcome& outcome) {
     if (!outcome.accepted) {
         history.refused = true;
         history.refusal = RefusalNote{seat, outcome.refusal, outcome.refusedWord.letters, outcome.refusedBackwards};
@@ -52,7 +50,7 @@ void takeMove(const Game& game, std::int16_t seat, const MoveOutcome& outcome) {
     HistoryEntry entry;
     entry.seat = seat;
     entry.turn = game.turnCount;  // the turn just taken, counted from 1
-    entry.hinted = tookHint(game, seat);
+    entry.hinted = tookHint(history, game, seat);
     for (int i = 0; i < outcome.wordCount; ++i) {
         const FormedWord& word = outcome.words[i];
         entry.words.push_back(HistoryWord{standingOf(word, outcome),
@@ -69,7 +67,7 @@ void takeMove(const Game& game, std::int16_t seat, const MoveOutcome& outcome) {
     history.entries.push_back(std::move(entry));
 }
 
-void takeExchange(const Game& game, std::int16_t seat) {
+void takeExchange(GameHistory& history, const Game& game, std::int16_t seat) {
     history.refused = false;
     // An exchange is the only way to pass; with the bag empty it gives the
     // same tiles back.
@@ -78,16 +76,14 @@ void takeExchange(const Game& game, std::int16_t seat) {
     entry.seat = seat;
     entry.turn = game.turnCount;
     entry.exchange = true;
-    entry.hinted = tookHint(game, seat);
+    entry.hinted = tookHint(history, game, seat);
     entry.scoreAfter = game.seats[seat].score;
     history.entries.push_back(std::move(entry));
 }
 
 }  // namespace
 
-const GameHistory& gameHistory() { return history; }
-
-void takeTurnReport(const Game& game, const TurnReport& report) {
+void takeTurnReport(GameHistory& history, const Game& game, const TurnReport& report) {
     switch (report.kind) {
         case TurnReport::Kind::NewGame: {
             const long number = history.gameNumber + 1;
@@ -97,24 +93,19 @@ void takeTurnReport(const Game& game, const TurnReport& report) {
             break;
         }
         case TurnReport::Kind::Move:
-            takeMove(game, report.seat, report.move);
+            takeMove(history, game, report.seat, report.move);
             break;
         case TurnReport::Kind::Exchange:
-            takeExchange(game, report.seat);
+            takeExchange(history, game, report.seat);
             break;
     }
 }
 
-void restoreGameHistory(GameHistory restored) {
+void restoreGameHistory(GameHistory& history, GameHistory restored) {
     restored.gameNumber = history.gameNumber + 1;
     history = std::move(restored);
 }
 
-void followGame() { setTurnListener(takeTurnReport); }
-
-void resetGameHistory() {
-    setTurnListener(nullptr);
-    history = GameHistory{};
+bool noMoreMoves(const GameHistory& history, const Game& game) {
+    return game.bag.count == 0 && history.emptyBagPasses >= game.playerCount;
 }
-
-bool noMoreMoves(const Game& game) { return game.bag.count == 0 && history.emptyBagPasses >= game.playerCount; }

@@ -1,5 +1,5 @@
-// The game as the companion panel tells it: every turn the game screen has
-// reported, newest last, the reason of the latest refused move, the squares
+// The game as the companion panel tells it (a Session's `history`): every
+// turn the game screen has reported, newest last, the reason of the latest refused move, the squares
 // of the last accepted one, and whether the game has come to a standstill
 // (the bag empty and every seat passing in turn). Kept from the reports
 // (game/turn_report.h), never from the trace.
@@ -47,19 +47,14 @@ struct GameHistory {
     std::int16_t hintsSeen[SeatCount] = {};  // each seat's hintsUsed at its last reported turn
 };
 
-const GameHistory& gameHistory();
-
 // A game taken up again: its history is `restored` from here on, counted
 // as a new game.
-void restoreGameHistory(GameHistory restored);
-
-// Starts listening to the game screen's reports.
-void followGame();
-void resetGameHistory();
+void restoreGameHistory(GameHistory& history, GameHistory restored);
 
 // True once the bag is empty and every seat has passed in turn since.
-bool noMoreMoves(const Game& game);
+bool noMoreMoves(const GameHistory& history, const Game& game);
 
-// The report of one turn, as followGame() takes it (tests call it too).
+// The report of one turn, with the game as the turn left it (the frame
+// loop's followers, shell/turn_followers.h).
 struct TurnReport;
-void takeTurnReport(const Game& game, const TurnReport& report);
+void takeTurnReport(GameHistory& history, const Game& game, const TurnReport& report);

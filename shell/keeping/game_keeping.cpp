@@ -18,13 +18,11 @@
 #include <vector>
 
 #include "core/language_data.h"
-#include "core/program_state.h"
 #include "game/checked_text.h"
 #include "game/committed_turn.h"
 #include "game/kept_position.h"
 #include "game/record_replay.h"
 #include "game/timed_record.h"
-#include "game/turn_report.h"
 #include "lang/language.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
@@ -47,46 +45,6 @@ constexpr const char* RecordsName = "records";
 // A kept game of the longest game stays far below this; a larger file is
 // not one the game wrote.
 constexpr std::size_t MaxKeptBytes = 16 * kit::MiB;
-constexpr std::size_t MaxDictionaryBytes = 64 * kit::MiB;
-
-struct Keeping {
-    std::string folder;
-    StateFolderClaim claim;  // the folder made private and locked, once
-    bool claimed = false;
-    std::optional<KeptGame> waiting;  // read at start, not yet continued
-    std::string problem;              // the latest refusal said
-    // The game in progress, once it is the one the kept file holds (its
-    // first turn is made, or it was continued).
-    bool liveIsKept = false;
-    bool dealt = false;  // a game has been dealt and its header taken
-    GameRecord record;
-    std::string recordName;
-    // Where the record's turns have brought the game, one turn at a time;
-    // none once the record stops growing (it is full, or a turn could not
-    // be written as the game played it): the position is still kept.
-    std::optional<ReplayStep> follows;
-    std::size_t turnBytes = 0;  // the record's turn lines, line ends included
-    // The turns committed in the frame being run, checked and ready.
-    std::vector<RecordTurn> committed;
-    bool turnTaken = false;
-    // The frame being run.
-    std::int16_t screenBefore = ScreenReset;
-    std::int16_t turnCountBefore = 0;
-    bool writeFailureSaid = false;
-    // What the panel says while the game is not being kept: a write that
-    // failed (until a later one of the kept game is made), or why this run
-    // keeps nothing; "" while all is kept.
-    std::string notice;
-    std::string refusal;
-    // Set by the writer once the kept game is on the disk.
-    std::shared_ptr<std::atomic<bool>> keptWritten = std::make_shared<std::atomic<bool>>(false);
-    // A continued game's computer index: 1 from the continue, 2 once its
-    // first frame is shown, built at the start of the next.
-    int indexAfterFrame = 0;
-    std::array<std::optional<std::uint32_t>, LanguageCount> checksums;
-};
-
-Keeping keeping;
 
 void say(const std::string& line) { std::fprintf(stderr, "lexitura: %s\n", line.c_str()); }
 
@@ -110,7 +68,7 @@ std::string makeFolder(const std::string& path) {
 
 // One line the first time writing fails in a run, not one every move; the
 // panel says it for as long as it holds (behaviour choice 124).
-void writeFailed(const std::string& path, const std::string& reason) {
+void writeFailed(Keeping& keeping, const std::string& path, const std::string& reason) {
     keeping.notice = "The game is not being kept: " + path + ": " + reason;
     if (keeping.writeFailureSaid) return;
     keeping.writeFailureSaid = true;
@@ -119,9 +77,9 @@ void writeFailed(const std::string& path, const std::string& reason) {
 
 // The writes the writer thread could not make, said as they come back; a
 // kept game written since takes the panel's line away.
-void sayFailedWrites() {
+void sayFailedWrites(Keeping& keeping) {
     const std::vector<kit::FailedWrite> failures = kit::takeFailedFileWrites();
-    for (const kit::FailedWrite& failed : failures) writeFailed(failed.path, failed.reason);
+    for (const kit::FailedWrite& failed : failures) writeFailed(keeping, failed.path, failed.reason);
     if (!failures.empty())
         keeping.keptWritten->store(false);
     else if (keeping.keptWritten->exchange(false))
@@ -131,28 +89,30 @@ void sayFailedWrites() {
 // The file is handed to the kit's writer: in a run of the program the frame
 // only makes the text, and the disk's flushes happen beside it (behaviour
 // choice 110). `afterWrite` runs once the file is written.
-void writeKeptFile(const std::string& path, std::string text, std::function<void()> afterWrite = nullptr) {
+void writeKeptFile(Keeping& keeping, const std::string& path, std::string text,
+                   std::function<void()> afterWrite = nullptr) {
     const std::size_t slash = path.rfind('/');
     if (slash != std::string::npos) {
         const std::string folder = path.substr(0, slash);
         if (const std::string why = makeFolder(folder); !why.empty()) {
-            writeFailed(path, folder + " " + why);
+            writeFailed(keeping, path, folder + " " + why);
             return;
         }
     }
     kit::writeFileSoon(path, std::move(text), std::move(afterWrite), kit::FileAccess::Private);
-    sayFailedWrites();
+    sayFailedWrites(keeping);
 }
 
 // The timed game's clocks, end and standing as they stand now go into the
 // record before it is written (a classic game has none).
-void takeTimedGame() {
-    keeping.record.timed.game = currentTimedGame.active ? keptTimedGame(currentTimedGame) : TimedGame{};
-    if (!currentTimedGame.active) keeping.record.timed.turnClocks.clear();
+void takeTimedGame(Keeping& keeping, const TimedGame& timed) {
+    keeping.record.timed.game = timed.active ? keptTimedGame(timed) : TimedGame{};
+    if (!timed.active) keeping.record.timed.turnClocks.clear();
 }
 
-KeptGame liveKeptGame(const Session& session) {
-    takeTimedGame();
+KeptGame liveKeptGame(Session& session) {
+    Keeping& keeping = session.keeping;
+    takeTimedGame(keeping, session.timed);
     KeptGame kept;
     kept.record = keeping.record;
     kept.position = capturePosition(session.game, session.screens, recordDate(now()));
@@ -162,28 +122,29 @@ KeptGame liveKeptGame(const Session& session) {
 
 // A file whose text its own reader refuses is not written: the one on the
 // disk stays as it was (behaviour choice 120).
-void writeKeptGame(const KeptGame& kept) {
+void writeKeptGame(Keeping& keeping, const KeptGame& kept) {
     std::string text;
     if (const ReadProblem problem = checkedKeptGameText(kept, text); !problem.ok()) {
-        writeFailed(keptGamePath(), "the text made " + problem.problem + ", and is not written");
+        writeFailed(keeping, keptGamePath(keeping), "the text made " + problem.problem + ", and is not written");
         return;
     }
-    writeKeptFile(keptGamePath(), std::move(text), [written = keeping.keptWritten] { written->store(true); });
+    writeKeptFile(keeping, keptGamePath(keeping), std::move(text),
+                  [written = keeping.keptWritten] { written->store(true); });
 }
 
-void writeLiveGame(const Session& session) {
-    if (keeping.folder.empty() || !keeping.liveIsKept) return;
-    writeKeptGame(liveKeptGame(session));
+void writeLiveGame(Session& session) {
+    if (session.keeping.folder.empty() || !session.keeping.liveIsKept) return;
+    writeKeptGame(session.keeping, liveKeptGame(session));
 }
 
 // A record already filed as it stands is not written again: leaving a
 // continued game that made no turn costs no write.
-void fileRecord(const GameRecord& record, const std::string& name) {
+void fileRecord(Keeping& keeping, const GameRecord& record, const std::string& name) {
     if (keeping.folder.empty() || record.turns.empty()) return;
-    const std::string path = recordsFolder() + "/" + name;
+    const std::string path = recordsFolder(keeping) + "/" + name;
     std::string text;
     if (const ReadProblem problem = checkedRecordText(record, text); !problem.ok()) {
-        writeFailed(path, "the text made " + problem.problem + ", and is not written");
+        writeFailed(keeping, path, "the text made " + problem.problem + ", and is not written");
         return;
     }
     std::string filed;
@@ -198,26 +159,27 @@ void fileRecord(const GameRecord& record, const std::string& name) {
             std::equal(record.turns.begin(), record.turns.end(), there.turns.begin()))
             return;
     }
-    writeKeptFile(path, std::move(text),
-                  [folder = recordsFolder(), name] { pruneRecords(folder, KeptRecordLimit, KeptRecordBytes, name); });
+    writeKeptFile(keeping, path, std::move(text), [folder = recordsFolder(keeping), name] {
+        pruneRecords(folder, KeptRecordLimit, KeptRecordBytes, name);
+    });
 }
 
 // A name for the new game's record that no record in the folder has.
-std::string freshRecordName(std::int64_t seconds) {
+std::string freshRecordName(const Keeping& keeping, std::int64_t seconds) {
     const std::string base = recordFileName(seconds);
     std::error_code error;
     std::string name = base;
     const auto taken = [&error](const std::string& path) {
         return std::filesystem::exists(path, error) || kit::fileWriteWaiting(path);
     };
-    for (int n = 2; taken(recordsFolder() + "/" + name) && n < 1000; ++n)
+    for (int n = 2; taken(recordsFolder(keeping) + "/" + name) && n < 1000; ++n)
         name = base.substr(0, base.size() - 4) + "-" + std::to_string(n) + ".txt";
     return name;
 }
 
 // Refuses the kept game with one line, moving the file aside (behaviour
 // choice 104).
-void refuseKeptFile(const std::string& path, const std::string& problem) {
+void refuseKeptFile(Keeping& keeping, const std::string& path, const std::string& problem) {
     const std::string aside = moveAside(path);
     keeping.problem = "the kept game " + path + " " + problem + "; " +
                       (aside.empty() ? std::string("it could not be moved aside") : "it is now " + aside) +
@@ -227,27 +189,29 @@ void refuseKeptFile(const std::string& path, const std::string& problem) {
 
 // The first turn of a new game: the game kept until now is done with, its
 // record filed, and this one is kept from here on.
-void startKeepingLiveGame() {
+void startKeepingLiveGame(Keeping& keeping) {
     if (keeping.waiting) {
-        fileRecord(keeping.waiting->record, keeping.waiting->recordName);
+        fileRecord(keeping, keeping.waiting->record, keeping.waiting->recordName);
         keeping.waiting.reset();
     }
-    keeping.record.header.dictionaryChecksum = dictionaryChecksum(keeping.record.header.language);
-    keeping.recordName = freshRecordName(now());
+    keeping.record.header.dictionaryChecksum = dictionaryChecksum(keeping.checksums, keeping.record.header.language);
+    keeping.recordName = freshRecordName(keeping, now());
     keeping.liveIsKept = true;
 }
 
 // The record stops growing; the position is still kept after every turn.
-void stopRecord(const std::string& why) {
+void stopRecord(Keeping& keeping, const std::string& why) {
     keeping.follows.reset();
     say("the record of this game " + why + "; from here on the kept game holds its position only");
 }
+
+}  // namespace
 
 // Each committed turn as the game screen reports it, with the game as the
 // turn left it: its line is made from the move played (never from what
 // the screen showed before the frame), and played through from the turns
 // before it must reach that same game (behaviour choice 120).
-void noteCommittedTurn(const Game& game, const TurnReport& report) {
+void keepingNoteTurn(Keeping& keeping, const Game& game, const TurnReport& report) {
     if (report.kind == TurnReport::Kind::NewGame || keeping.folder.empty() || !keeping.dealt) return;
     if (report.kind == TurnReport::Kind::Move && !report.move.accepted) return;
     keeping.turnTaken = true;
@@ -261,14 +225,15 @@ void noteCommittedTurn(const Game& game, const TurnReport& report) {
     ReadProblem problem = replayTurn(keeping.record.header, turn, number, next);
     if (problem.ok() && !replayReachesGame(next, game)) problem.problem = "does not reach the game's position";
     if (!problem.ok()) {
-        stopRecord("cannot hold turn " + std::to_string(number) + " as it was played (it " + problem.problem + ")");
+        stopRecord(keeping,
+                   "cannot hold turn " + std::to_string(number) + " as it was played (it " + problem.problem + ")");
         return;
     }
     // behaviour choice 126
     const std::size_t bytes = formatTurnLine(turn).size() + 1;
     if (keeping.turnBytes + bytes > KeptTurnLinesLimit) {
-        stopRecord("is full at " + std::to_string(number - 1) + " turns (" + kit::describeLimit(KeptTurnLinesLimit) +
-                   " of turn lines)");
+        stopRecord(keeping, "is full at " + std::to_string(number - 1) + " turns (" +
+                                kit::describeLimit(KeptTurnLinesLimit) + " of turn lines)");
         return;
     }
     keeping.turnBytes += bytes;
@@ -276,9 +241,11 @@ void noteCommittedTurn(const Game& game, const TurnReport& report) {
     keeping.committed.push_back(std::move(turn));
 }
 
+namespace {
+
 // The record as it stands follows its turns from the deal to `game`: the
 // record grows from there, else it stays as it is.
-void followRecord(const Game& game) {
+void followRecord(Keeping& keeping, const Game& game) {
     keeping.turnBytes = 0;
     for (const RecordTurn& turn : keeping.record.turns) keeping.turnBytes += formatTurnLine(turn).size() + 1;
     ReplayStep step = replayDeal(keeping.record.header);
@@ -291,7 +258,7 @@ void followRecord(const Game& game) {
 // The folder is taken for this run: private, checked, locked. A folder
 // that is refused, or kept in by another window, keeps nothing in this run,
 // said on standard error and on the panel (behaviour choice 121).
-void claimKeepingFolder() {
+void claimKeepingFolder(Keeping& keeping) {
     keeping.claimed = true;
     keeping.claim = claimStateFolder(keeping.folder);
     if (keeping.claim.refusal.empty()) return;
@@ -303,46 +270,44 @@ void claimKeepingFolder() {
 
 }  // namespace
 
-void setKeepingFolder(const std::string& folder) {
-    registerProgramStateReset(resetKeeping);
-    addTurnFollower(noteCommittedTurn);
+void setKeepingFolder(Keeping& keeping, const std::string& folder) {
     if (folder != keeping.folder) {
         releaseStateFolder(keeping.claim);
         keeping.claimed = false;
     }
     keeping.folder = folder;
 }
-const std::string& keepingFolder() { return keeping.folder; }
-std::string keptGamePath() { return keeping.folder + "/" + KeptGameName; }
-std::string recordsFolder() { return keeping.folder + "/" + RecordsName; }
+std::string keptGamePath(const Keeping& keeping) { return keeping.folder + "/" + KeptGameName; }
+std::string recordsFolder(const Keeping& keeping) { return keeping.folder + "/" + RecordsName; }
 
-void readKeptGameAtStart() {
+void readKeptGameAtStart(Keeping& keeping) {
     keeping.waiting.reset();
-    if (!keeping.folder.empty() && !keeping.claimed) claimKeepingFolder();
+    if (!keeping.folder.empty() && !keeping.claimed) claimKeepingFolder(keeping);
     if (keeping.folder.empty()) return;
-    const std::string path = keptGamePath();
+    const std::string path = keptGamePath(keeping);
     std::string bytes;
     const std::string reason = kit::readRegularFile(path.c_str(), MaxKeptBytes, bytes);
     if (kit::isMissingFileReason(reason)) return;
     if (!reason.empty()) {
-        refuseKeptFile(path, reason);
+        refuseKeptFile(keeping, path, reason);
         return;
     }
     KeptGame kept;
     if (const ReadProblem read = readKeptGame(bytes, kept); !read.ok()) {
-        refuseKeptFile(path, read.problem);
+        refuseKeptFile(keeping, path, read.problem);
         return;
     }
     keeping.waiting = std::move(kept);
 }
 
-bool keptGameWaiting() { return keeping.waiting.has_value(); }
-const KeptGame& waitingKeptGame() { return *keeping.waiting; }
-const std::string& keepingProblem() { return keeping.problem; }
-const std::string& keepingNotice() { return keeping.refusal.empty() ? keeping.notice : keeping.refusal; }
+bool keptGameWaiting(const Keeping& keeping) { return keeping.waiting.has_value(); }
+const std::string& keepingNotice(const Keeping& keeping) {
+    return keeping.refusal.empty() ? keeping.notice : keeping.refusal;
+}
 
 // behaviour choice 101
 bool continueKeptGame(Session& session) {
+    Keeping& keeping = session.keeping;
     if (!keeping.waiting) return false;
     const KeptGame kept = *keeping.waiting;
     const RecordHeader& header = kept.record.header;
@@ -351,14 +316,14 @@ bool continueKeptGame(Session& session) {
     if (session.game.language != header.language || letterSet.empty()) switchSessionLanguage(session, header.language);
     if (letterSet != header.letters) {
         keeping.waiting.reset();
-        refuseKeptFile(keptGamePath(), "was kept with a letter set other than the installed one");
+        refuseKeptFile(keeping, keptGamePath(keeping), "was kept with a letter set other than the installed one");
         return false;
     }
     // The premiums are read as a new game reads them; nothing is dealt.
     loadPremiumGrid(session.game.premiums);
     restorePosition(kept.position, header.playerCount, session.game, session.screens);
     // behaviour choice 127
-    restoreGameHistory(historyOfRecord(kept.record, session.game));
+    restoreGameHistory(session.history, historyOfRecord(kept.record, session.game));
     // A computer's turn of the game left before is dropped. Its word index
     // is built once the first frame of the game is up (behaviour choice
     // 101), or by that frame itself when the computer is to move.
@@ -372,24 +337,22 @@ bool continueKeptGame(Session& session) {
     // A timed game goes on with its clocks where they were, or shows its
     // standing again when it had ended (behaviour choice 183).
     const TimedGame& timed = kept.record.timed.game;
-    currentTimedGame = timed.active ? keptTimedGame(timed) : TimedGame{};
-    if (timed.active) followTimedTurns();
+    session.timed = timed.active ? keptTimedGame(timed) : TimedGame{};
     session.screens.modeMenuCursor = timed.active ? 1 : 0;
-    session.screens.screenState =
-        timed.active ? timedGameScreen(currentTimedGame) : static_cast<std::int16_t>(ScreenGame);
+    session.screens.screenState = timed.active ? timedGameScreen(session.timed) : static_cast<std::int16_t>(ScreenGame);
     keeping.screenBefore = ScreenGame;
     keeping.turnCountBefore = session.game.turnCount;
     keeping.committed.clear();
     keeping.turnTaken = false;
-    followRecord(session.game);
+    followRecord(keeping, session.game);
     // An ended timed game takes no more turns: its record is whole.
-    if (!keeping.follows && !keeping.folder.empty() && currentTimedGame.end == GameEnd::None)
+    if (!keeping.follows && !keeping.folder.empty() && session.timed.end == GameEnd::None)
         say("the record of this game holds its first " + std::to_string(keeping.record.turns.size()) +
             " turns; the kept game holds its position, and the record grows no further");
     return true;
 }
 
-void keepingGameDealt(const Game& game) {
+void keepingGameDealt(Keeping& keeping, const Game& game) {
     // The game kept until now stays on disk, and can still be continued,
     // until this one's first turn.
     keeping.liveIsKept = false;
@@ -403,7 +366,8 @@ void keepingGameDealt(const Game& game) {
 }
 
 void keepingBeforeFrame(Session& session) {
-    sayFailedWrites();
+    Keeping& keeping = session.keeping;
+    sayFailedWrites(keeping);
     // The first frame of a continued game has been shown.
     if (keeping.indexAfterFrame == 2) {
         keeping.indexAfterFrame = 0;
@@ -420,15 +384,16 @@ void keepingBeforeFrame(Session& session) {
 }
 
 // behaviour choice 103
-void keepingAfterFrame(const Session& session) {
+void keepingAfterFrame(Session& session) {
+    Keeping& keeping = session.keeping;
     if (keeping.indexAfterFrame == 1) keeping.indexAfterFrame = 2;
     if (keeping.folder.empty() || !keeping.dealt || keeping.screenBefore != ScreenGame) return;
     if (keeping.turnTaken || session.game.turnCount != keeping.turnCountBefore) {
-        if (!keeping.liveIsKept) startKeepingLiveGame();
+        if (!keeping.liveIsKept) startKeepingLiveGame(keeping);
         for (RecordTurn& turn : keeping.committed) {
             // A timed game's record has the clock of the seat that made each turn, after it.
-            if (currentTimedGame.active && turn.seat >= 0 && turn.seat < SeatCount)
-                keeping.record.timed.turnClocks.push_back(currentTimedGame.usedMicros[turn.seat]);
+            if (session.timed.active && turn.seat >= 0 && turn.seat < SeatCount)
+                keeping.record.timed.turnClocks.push_back(session.timed.usedMicros[turn.seat]);
             keeping.record.turns.push_back(std::move(turn));
         }
         keeping.committed.clear();
@@ -439,22 +404,23 @@ void keepingAfterFrame(const Session& session) {
         // The game is left: kept as it stands, its record filed, and the
         // title offers to continue it.
         keeping.waiting = liveKeptGame(session);
-        writeKeptGame(*keeping.waiting);
-        fileRecord(keeping.record, keeping.recordName);
+        writeKeptGame(keeping, *keeping.waiting);
+        fileRecord(keeping, keeping.record, keeping.recordName);
         keeping.liveIsKept = false;
         keeping.dealt = false;
     }
 }
 
-void keepingAtExit(const Session& session) {
+void keepingAtExit(Session& session) {
+    Keeping& keeping = session.keeping;
     if (keeping.liveIsKept) {
-        takeTimedGame();
+        takeTimedGame(keeping, session.timed);
         writeLiveGame(session);
-        fileRecord(keeping.record, keeping.recordName);
+        fileRecord(keeping, keeping.record, keeping.recordName);
     }
     // Nothing handed to the writer is left behind.
     kit::finishFileWrites();
-    sayFailedWrites();
+    sayFailedWrites(keeping);
 }
 
 std::string recordFileName(std::int64_t seconds) {
@@ -519,23 +485,7 @@ std::string moveAside(const std::string& path) {
     return std::string();
 }
 
-std::uint32_t dictionaryChecksum(std::int16_t language) {
-    if (language < 0 || language >= LanguageCount) return 0;
-    std::optional<std::uint32_t>& cached = keeping.checksums[static_cast<std::size_t>(language)];
-    if (!cached) {
-        std::string bytes;
-        const std::string path = std::string("sys/lang/dic.") + LanguageCodes[language];
-        cached = kit::readRegularFile(path.c_str(), MaxDictionaryBytes, bytes).empty() ? checksumOf(bytes) : 0;
-    }
-    return *cached;
-}
-
-std::string keptRecordPath() {
+std::string keptRecordPath(const Keeping& keeping) {
     if (keeping.folder.empty() || !keeping.waiting || keeping.waiting->record.turns.empty()) return std::string();
-    return recordsFolder() + "/" + keeping.waiting->recordName;
-}
-
-void resetKeeping() {
-    releaseStateFolder(keeping.claim);
-    keeping = Keeping{};
+    return recordsFolder(keeping) + "/" + keeping.waiting->recordName;
 }

@@ -3,30 +3,77 @@
 // ends, so that it can be continued; every game's record is filed beside it.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/game.h"
+#include "game/game_record.h"
 #include "game/kept_game_file.h"
+#include "game/record_replay.h"
+#include "game/turn_report.h"
+#include "shell/keeping/state_folder.h"
+#include "shell/keeping/word_list_checksum.h"
 
 struct Session;
 
+// What the keeping holds for a run (a Session's `keeping`): the folder, the
+// kept game waiting to be continued, and the game in progress as its record
+// grows.
+struct Keeping {
+    std::string folder;
+    StateFolderClaim claim;  // the folder made private and locked, once
+    bool claimed = false;
+    std::optional<KeptGame> waiting;  // read at start, not yet continued
+    std::string problem;              // the latest refusal said
+    // The game in progress, once it is the one the kept file holds (its
+    // first turn is made, or it was continued).
+    bool liveIsKept = false;
+    bool dealt = false;  // a game has been dealt and its header taken
+    GameRecord record;
+    std::string recordName;
+    // Where the record's turns have brought the game, one turn at a time;
+    // none once the record stops growing (it is full, or a turn could not
+    // be written as the game played it): the position is still kept.
+    std::optional<ReplayStep> follows;
+    std::size_t turnBytes = 0;  // the record's turn lines, line ends included
+    // The turns committed in the frame being run, checked and ready.
+    std::vector<RecordTurn> committed;
+    bool turnTaken = false;
+    // The frame being run.
+    std::int16_t screenBefore = ScreenReset;
+    std::int16_t turnCountBefore = 0;
+    bool writeFailureSaid = false;
+    // What the panel says while the game is not being kept: a write that
+    // failed (until a later one of the kept game is made), or why this run
+    // keeps nothing; "" while all is kept.
+    std::string notice;
+    std::string refusal;
+    // Set by the writer once the kept game is on the disk.
+    std::shared_ptr<std::atomic<bool>> keptWritten = std::make_shared<std::atomic<bool>>(false);
+    // A continued game's computer index: 1 from the continue, 2 once its
+    // first frame is shown, built at the start of the next.
+    int indexAfterFrame = 0;
+    WordListChecksums checksums;
+};
+
 // Where the files go; "" keeps nothing (a headless run without --state-dir).
-void setKeepingFolder(const std::string& folder);
-const std::string& keepingFolder();
-std::string keptGamePath();
-std::string recordsFolder();
+void setKeepingFolder(Keeping& keeping, const std::string& folder);
+std::string keptGamePath(const Keeping& keeping);
+std::string recordsFolder(const Keeping& keeping);
 
 // Reads the kept game of an earlier run, so the title can offer it. A bad
 // file is refused with one line on standard error and moved aside.
-void readKeptGameAtStart();
+void readKeptGameAtStart(Keeping& keeping);
 // A kept game is there to be continued.
-bool keptGameWaiting();
-const KeptGame& waitingKeptGame();
-// The latest refusal of a bad file, as said on standard error; "" if none.
-const std::string& keepingProblem();
+bool keptGameWaiting(const Keeping& keeping);
 // While the game is not being kept (a save that failed, or a run that keeps
 // nothing and why), the line the companion panel shows; "" while it is.
-const std::string& keepingNotice();
+const std::string& keepingNotice(const Keeping& keeping);
 
 // Continues the waiting kept game exactly where it was kept; false, after
 // one line, when it cannot be (a letter set that is not the installed one).
@@ -34,11 +81,14 @@ bool continueKeptGame(Session& session);
 
 // The frame loop's part: a game was just dealt; before and after each
 // frame's screen, to notice a committed turn or a game left.
-void keepingGameDealt(const Game& game);
+void keepingGameDealt(Keeping& keeping, const Game& game);
 void keepingBeforeFrame(Session& session);
-void keepingAfterFrame(const Session& session);
+void keepingAfterFrame(Session& session);
+// A turn the game took (the frame loop's followers), with the game as the
+// turn left it.
+void keepingNoteTurn(Keeping& keeping, const Game& game, const TurnReport& report);
 // The program ends, however it ends: the game in progress is written.
-void keepingAtExit(const Session& session);
+void keepingAtExit(Session& session);
 
 // The record's file name for a game started at `seconds`: game-YYYYMMDD-HHMMSS.txt.
 std::string recordFileName(std::int64_t seconds);
@@ -61,12 +111,6 @@ constexpr std::size_t KeptTurnLinesLimit = 1024u * 1024;
 // taken); returns the new path, or "" when it could not be renamed.
 std::string moveAside(const std::string& path);
 
-// CRC-32 of the installed word list of `language` (its file's bytes).
-std::uint32_t dictionaryChecksum(std::int16_t language);
-
 // The path of the record of the kept game waiting to be continued, once it
 // is handed to the writer; "" when nothing is kept.
-std::string keptRecordPath();
-
-// Back to program start: nothing kept, nothing waiting.
-void resetKeeping();
+std::string keptRecordPath(const Keeping& keeping);

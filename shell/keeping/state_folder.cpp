@@ -158,7 +158,4 @@ StateFolderClaim claimStateFolder(const std::string& folder) {
 #endif
 }
 
-void releaseStateFolder(StateFolderClaim& claim) {
-    if (claim.lock >= 0) ::close(claim.lock);
-    claim.lock = -1;
-}
+void releaseStateFolder(StateFolderClaim& claim) { claim.letGo(); }

@@ -4,12 +4,37 @@
 // the temporary files writes killed half way left behind.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
+#include <utility>
 
+// The claim owns its lock: the lock goes with it (a fresh Session lets
+// the folder go), and a claim moves but is never copied.
 struct StateFolderClaim {
     int lock = -1;        // the lock file, held open (and locked) for the run; -1 for none
     std::string refusal;  // why this run keeps nothing there, as a phrase after the folder; "" when it keeps
+
+    StateFolderClaim() = default;
+    StateFolderClaim(StateFolderClaim&& other) noexcept
+        : lock(std::exchange(other.lock, -1)), refusal(std::move(other.refusal)) {}
+    StateFolderClaim& operator=(StateFolderClaim&& other) noexcept {
+        if (this != &other) {
+            letGo();
+            lock = std::exchange(other.lock, -1);
+            refusal = std::move(other.refusal);
+        }
+        return *this;
+    }
+    StateFolderClaim(const StateFolderClaim&) = delete;
+    StateFolderClaim& operator=(const StateFolderClaim&) = delete;
+    ~StateFolderClaim() { letGo(); }
+
+    void letGo() {
+        if (lock >= 0) ::close(lock);
+        lock = -1;
+    }
 };
 
 // The name of the lock file in the state folder.
@@ -23,7 +48,7 @@ inline constexpr const char* KeepingLockName = "keeping.lock";
 // than an hour).
 StateFolderClaim claimStateFolder(const std::string& folder);
 
-// Lets the lock go (the end of the run does it too).
+// Lets the lock go (the end of the run, or of the claim, does it too).
 void releaseStateFolder(StateFolderClaim& claim);
 
 // Whether `name` is a temporary file of a write of `target` in the same

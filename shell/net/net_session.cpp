@@ -27,7 +27,7 @@ void startNetSession(NetSession& session, const CommandLine& line) {
 }
 bool netSessionActive(const NetSession& session) { return session.link != nullptr; }
 void netBeforeFrame(NetSession&, Game&, Screens&, kit::KeyState&) {}
-void netBeforeScreen(NetSession&, Game&, Screens&, kit::KeyState&) {}
+void netBeforeScreen(NetSession&, Game&, Screens&, kit::KeyState&, TurnReports&) {}
 void netNoteTurn(NetSession&, const Game&, const TurnReport&) {}
 void netAfterScreen(NetSession&, const Game&) {}
 std::string netWaitingLine(const NetSession&, const Game&, const PanelWords&) { return ""; }
@@ -135,8 +135,8 @@ void followTheTable(NetSession& session, Game& game, Screens& screens) {
         for (const std::string& line : seatHeartbeatLines(seat, care.heartbeat, now, care.timers))
             sendToTable(session, line);
         if (!seatAnswered(seat) && std::chrono::steady_clock::now() >= session.nextOpening) {
-            for (const std::string& line :
-                 seatOpening(seat, game.language, dictionaryChecksum(game.language), checksumOf(letterSet)))
+            for (const std::string& line : seatOpening(
+                     seat, game.language, dictionaryChecksum(session.checksums, game.language), checksumOf(letterSet)))
                 sendToTable(session, line);
             // A table that is gone is asked once a ping time, not twice a second.
             session.nextOpening = std::chrono::steady_clock::now() +
@@ -230,7 +230,7 @@ void keepTheTable(NetSession& session) {
 void resumeTheTable(NetSession& session, Game& game, Screens& screens) {
     session.resumePending = false;
     TableService& table = session.table;
-    table.wordsCrc = dictionaryChecksum(game.language);
+    table.wordsCrc = dictionaryChecksum(session.checksums, game.language);
     table.lettersCrc = checksumOf(letterSet);
     table.clockMs = netClockMs();
     table.now = kit::calendarTime();
@@ -271,7 +271,7 @@ void sayTheEnd(NetSession& session) {
 
 // The table's frame: what the joiners sent, the deal once every seat is
 // taken, and their turns played on the game.
-void runTheTable(NetSession& session, Game& game, Screens& screens) {
+void runTheTable(NetSession& session, Game& game, Screens& screens, TurnReports& taken) {
     TableService& table = session.table;
     if (session.resumePending) resumeTheTable(session, game, screens);
     if (!table.dealt) {
@@ -288,7 +288,7 @@ void runTheTable(NetSession& session, Game& game, Screens& screens) {
             table.seats[static_cast<std::size_t>(s)].local = local;
             if (!local && s < game.playerCount) table.game.seatKinds[s] = SeatRemote;
         }
-        table.wordsCrc = dictionaryChecksum(game.language);
+        table.wordsCrc = dictionaryChecksum(session.checksums, game.language);
         table.lettersCrc = checksumOf(letterSet);
     } else {
         table.game = game;  // this machine's seat arranges its rack on the screen's game
@@ -336,12 +336,9 @@ void runTheTable(NetSession& session, Game& game, Screens& screens) {
         game = table.game;
         game.playClock = clock;
         // The panel's history follows the turns from afar as any other.
-        for (const TakenTurn& turn : table.taken) {
-            if (turn.exchanged)
-                reportExchange(game, turn.seat, turn.exchange);
-            else
-                reportMove(game, turn.seat, turn.move);
-        }
+        for (const TakenTurn& turn : table.taken)
+            taken.push_back(turn.exchanged ? exchangeReport(turn.seat, turn.exchange)
+                                           : moveReport(turn.seat, turn.move));
         table.taken.clear();
         keepTheTable(session);
     }
@@ -410,10 +407,10 @@ void netBeforeFrame(NetSession& session, Game& game, Screens& screens, kit::KeyS
     if (!seatMoves(session.seat)) keys.desk &= ~(kit::DeskHint | kit::DeskWordLine);
 }
 
-void netBeforeScreen(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys) {
+void netBeforeScreen(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys, TurnReports& taken) {
     if (!netSessionActive(session)) return;
     if (hosting(session)) {
-        runTheTable(session, game, screens);
+        runTheTable(session, game, screens, taken);
         // Until the deal the title waits with the player; a joiner's turn
         // is the joiner's. (behaviour choice 194)
         if (!session.table.dealt) keys.pressed = 0;

@@ -27,6 +27,7 @@
 #include "net/seat_client.h"
 #include "net/table_service.h"
 #include "platform/kit.h"
+#include "shell/keeping/word_list_checksum.h"
 #include "shell/net/net_link_care.h"
 #include "shell/panel/panel_words.h"
 #include "shell/start/command_line.h"
@@ -49,9 +50,10 @@ struct NetSession {
     bool committed = false;
     TurnReport localTurn;
     bool linkLostSaid = false, problemSaid = false, endSaid = false, refusalShown = false;
-    std::string keptToken;       // the seat token last written to the state folder
-    NetLinkCare care;            // the link made again when lost, and the heartbeat
-    bool resumePending = false;  // hosting: the table kept in the state folder goes on at the first frame
+    std::string keptToken;        // the seat token last written to the state folder
+    WordListChecksums checksums;  // the word list this machine offers or checks
+    NetLinkCare care;             // the link made again when lost, and the heartbeat
+    bool resumePending = false;   // hosting: the table kept in the state folder goes on at the first frame
 };
 
 // Connects for the role the command line gave; nothing for none. Says on
@@ -62,8 +64,9 @@ bool netSessionActive(const NetSession& session);
 // told; desk keys that would act for another seat are dropped.
 void netBeforeFrame(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys);
 // Just before the screen runs: the seat's commits go to the table, and no
-// button acts while another seat is to move.
-void netBeforeScreen(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys);
+// button acts while another seat is to move. Hosting, the joiners' turns
+// the table played go into `taken`, for the game's followers.
+void netBeforeScreen(NetSession& session, Game& game, Screens& screens, kit::KeyState& keys, TurnReports& taken);
 // A turn the game reported (the frame loop's follower of turn reports).
 void netNoteTurn(NetSession& session, const Game& game, const TurnReport& report);
 // After the screen: a turn this machine committed goes to everyone.

@@ -16,7 +16,8 @@ bool netSessionActive(const NetSession& /*session*/) { return false; }
 
 void netBeforeFrame(NetSession& /*session*/, Game& /*game*/, Screens& /*screens*/, kit::KeyState& /*keys*/) {}
 
-void netBeforeScreen(NetSession& /*session*/, Game& /*game*/, Screens& /*screens*/, kit::KeyState& /*keys*/) {}
+void netBeforeScreen(NetSession& /*session*/, Game& /*game*/, Screens& /*screens*/, kit::KeyState& /*keys*/,
+                     TurnReports& /*taken*/) {}
 
 void netNoteTurn(NetSession& /*session*/, const Game& /*game*/, const TurnReport& /*report*/) {}
 

@@ -3,14 +3,14 @@
 #include "opponent/turn_pacing.h"
 #include "platform/kit.h"
 #include "shell/desk_settings.h"
-#include "shell/keeping/game_history.h"
 #include "shell/panel/panel_content.h"
 #include "shell/panel/panel_view.h"
 #include "shell/session.h"
 
 namespace {
 
-void handleDeskKeys(const CompanionPanel& panel, TurnPace& pace, std::uint32_t desk) {
+void handleDeskKeys(const CompanionPanel& panel, KeptDeskSettings& kept, TurnPace& pace, std::uint32_t desk) {
+    DeskSettings& deskSettings = kept.settings;
     bool changed = false;
     if (desk & kit::DeskPanel) {
         deskSettings.panelShown = !deskSettings.panelShown;
@@ -32,14 +32,14 @@ void handleDeskKeys(const CompanionPanel& panel, TurnPace& pace, std::uint32_t d
         deskSettings.pace = pace;
         changed = true;
     }
-    if (changed && panel.keepChoices) writeDeskSettings();
+    if (changed && panel.keepChoices) writeDeskSettings(kept);
 }
 
 }  // namespace
 
 void startCompanionPanel(Session& session, bool shown, bool keepSettings) {
     CompanionPanel& panel = session.panel;
-    followGame();
+    DeskSettings& deskSettings = session.desk.settings;
     panel.keepChoices = keepSettings;
     deskSettings.panelShown = shown;
     kit::setPanelShown(shown);
@@ -52,14 +52,14 @@ void startCompanionPanel(Session& session, bool shown, bool keepSettings) {
 
 void runCompanionPanel(Session& session, const kit::KeyState& keys, const PanelChoices& choices) {
     CompanionPanel& panel = session.panel;
-    handleDeskKeys(panel, session.computer.pace, keys.desk);
+    handleDeskKeys(panel, session.desk, session.computer.pace, keys.desk);
     if (!kit::panelShown()) return;
     PanelInputs inputs;
     inputs.held = keys.held;
     inputs.controllerAttached = kit::controllerAttached();
     inputs.touchButtons = kit::touchButtonsShown();
-    inputs.wordCheck = deskSettings.wordCheck;
-    inputs.unseenShown = deskSettings.unseenShown;
+    inputs.wordCheck = session.desk.settings.wordCheck;
+    inputs.unseenShown = session.desk.settings.unseenShown;
     inputs.choices = choices;
     PanelView view = buildPanelView(session, inputs);
     if (panel.drawnOnce && view == panel.drawnView) return;

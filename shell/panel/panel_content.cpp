@@ -49,7 +49,7 @@ std::string formatted(const char* format, int value) {
 // The whole board, one small square a square: premiums, tiles, the part the
 // game screen shows and the cursor.
 void addBoard(Session& session, PanelView& view) {
-    const GameHistory& history = gameHistory();
+    const GameHistory& history = session.history;
     const int left = PanelBoardLeft, top = PanelBoardTop, step = PanelBoardSquare;
     view.boxes.push_back({left - 1, top - 1, left + BoardSize * step + 1, top + BoardSize * step + 1, BoardFrame});
     for (int row = 0; row < BoardSize; ++row)
@@ -101,9 +101,9 @@ void addSeats(Session& session, PanelColumn& column) {
                                               moving ? PanelInk::Turn : PanelInk::Plain, false});
     }
     // The clocks under the seats, named when the line has room for it.
-    if (std::string clocks = timedClocksLine(currentTimedGame, session.game, textsOf(session).timed.clock);
+    if (std::string clocks = timedClocksLine(session.timed, session.game, textsOf(session).timed.clock);
         !clocks.empty()) {
-        if (panelTextWidth(clocks, false) > column.width) clocks = timedClocksLine(currentTimedGame, session.game, "");
+        if (panelTextWidth(clocks, false) > column.width) clocks = timedClocksLine(session.timed, session.game, "");
         column.line(clocks, PanelInk::Turn);
     }
     column.line(formatted(words.bag, shownBagCount(session.net, session.game)) + "   " +
@@ -171,8 +171,8 @@ std::string standingText(const Game& game, const LoadedTexts& texts) {
 // the last move was refused.
 void addStatus(Session& session, PanelColumn& column, bool refusalStands) {
     const PanelWords& words = textsOf(session).panel;
-    const GameHistory& history = gameHistory();
-    if (noMoreMoves(session.game)) {
+    const GameHistory& history = session.history;
+    if (noMoreMoves(session.history, session.game)) {
         column.wrapped(words.noMoreMoves, PanelInk::Heading);
         column.wrapped(standingText(session.game, textsOf(session)), PanelInk::Heading);
         return;
@@ -197,7 +197,7 @@ void addStatus(Session& session, PanelColumn& column, bool refusalStands) {
 void addSetUpMove(Session& session, PanelColumn& column, bool wordCheck) {
     const PanelWords& words = textsOf(session).panel;
     const MovePreview& preview =
-        previewSetUpMove(session.preview, session.game, session.screens, gameHistory().gameNumber);
+        previewSetUpMove(session.preview, session.game, session.screens, session.history.gameNumber);
     const MoveAt& move = preview.move;
     std::string tiles;
     for (int k = 0; k <= move.lastTile && k < RackSize; ++k) {
@@ -259,7 +259,7 @@ void addWordLine(PanelColumn& column, const WordLineText& typing) {
 // 160); `whole`: every turn with all its words.
 void addHistory(Session& session, PanelColumn& column, bool whole = false) {
     const PanelWords& words = textsOf(session).panel;
-    const GameHistory& history = gameHistory();
+    const GameHistory& history = session.history;
     column.line(words.history, PanelInk::Heading);
     // The hints each seat has used in this game, when any has.
     std::string hints;
@@ -377,12 +377,12 @@ void addKeys(Session& session, PanelView& view, const PanelInputs& inputs, int t
 // its kind and score, when it was saved; or why a kept file was refused.
 void addKeptGame(Session& session, PanelColumn& column) {
     const PanelWords& words = textsOf(session).panel;
-    if (!keepingProblem().empty() && !keptGameWaiting()) {
+    if (!session.keeping.problem.empty() && !keptGameWaiting(session.keeping)) {
         column.gap(6);
-        column.wrapped(keepingProblem(), PanelInk::Bad);
+        column.wrapped(session.keeping.problem, PanelInk::Bad);
     }
-    if (!keptGameWaiting()) return;
-    const KeptGame& kept = waitingKeptGame();
+    if (!keptGameWaiting(session.keeping)) return;
+    const KeptGame& kept = *session.keeping.waiting;
     const RecordHeader& header = kept.record.header;
     column.gap(6);
     column.line(std::string(words.keptGame) + ": " + LanguageCodes[header.language == 1 ? 1 : 0] + ", " +
@@ -426,14 +426,14 @@ PanelView buildWholeBoardView(Session& session, const PanelInputs& inputs) {
     const PanelWords& words = textsOf(session).panel;
     const bool shown = movesShown(session);
     const MovePreview& preview =
-        previewSetUpMove(session.preview, session.game, session.screens, gameHistory().gameNumber);
+        previewSetUpMove(session.preview, session.game, session.screens, session.history.gameNumber);
     BoardLook look;
     look.left = 3;
     look.top = 3;
     look.step = WholeBoardSquare;
     look.showMove = shown;
     look.moveAccepted = preview.outcome.accepted;
-    addLargeBoard(view, look, session.game, session.screens, gameHistory().lastMoveSquares, preview.move);
+    addLargeBoard(view, look, session.game, session.screens, session.history.lastMoveSquares, preview.move);
     const int boardEnd = look.top + BoardSize * look.step;
     const int right = look.left + BoardSize * look.step + 4;
     PanelColumn side{view, right, kit::PanelWidth - right - 2, look.top, boardEnd};
@@ -467,7 +467,7 @@ PanelView buildWholeBoardView(Session& session, const PanelInputs& inputs) {
     }
     side.gap(3);
     // The last turns, newest first.
-    const GameHistory& history = gameHistory();
+    const GameHistory& history = session.history;
     for (auto entry = history.entries.rbegin(); entry != history.entries.rend() && !side.full(); ++entry) {
         std::string text = std::to_string(entry->turn) + ". " + std::to_string(entry->seat + 1) + ": ";
         if (entry->exchange)
@@ -509,7 +509,7 @@ PanelView buildWholeHistoryView(Session& session, const PanelInputs& inputs) {
 std::string hiddenPanelNote(Session& session, const PanelChoices& choices) {
     if (!choices.typing.word.empty())
         return choices.typing.word + (choices.typing.problem.empty() ? std::string() : "  " + choices.typing.problem);
-    const GameHistory& history = gameHistory();
+    const GameHistory& history = session.history;
     if (!history.refused || !choices.refusalStands || !movesShown(session)) return "";
     const RefusalNote& note = history.refusal;
     const PanelWords& words = textsOf(session).panel;
@@ -539,9 +539,9 @@ PanelView buildPanelView(Session& session, const PanelInputs& inputs) {
             column.wrapped(titleNote, PanelInk::Turn);
         }
         addReplayRefusal(session, column);
-        if (!keepingNotice().empty()) {
+        if (!keepingNotice(session.keeping).empty()) {
             column.gap(4);
-            column.wrapped(keepingNotice(), PanelInk::Bad);
+            column.wrapped(keepingNotice(session.keeping), PanelInk::Bad);
         }
         addKeptGame(session, column);
         if (inputs.choices.leftGame != nullptr) {
@@ -557,18 +557,18 @@ PanelView buildPanelView(Session& session, const PanelInputs& inputs) {
     addSeats(session, seats);
     if (movesShown(session) && seats.y + 2 + RackTileSize <= boardBottom) {
         addRackTiles(view, Margin, seats.y + 2, session.game,
-                     previewSetUpMove(session.preview, session.game, session.screens, gameHistory().gameNumber).move);
+                     previewSetUpMove(session.preview, session.game, session.screens, session.history.gameNumber).move);
         seats.gap(RackTileSize + 4);
     }
     PanelColumn below{view, Margin, kit::PanelWidth - 2 * Margin, std::max(seats.y, boardBottom + 2), keysTop - 2};
     addStatus(session, below, inputs.choices.refusalStands);
     // behaviour choice 124
-    if (!keepingNotice().empty()) below.wrapped(keepingNotice(), PanelInk::Bad);
+    if (!keepingNotice(session.keeping).empty()) below.wrapped(keepingNotice(session.keeping), PanelInk::Bad);
     if (const std::string hint = hintPanelLine(session); !hint.empty()) below.line(hint, PanelInk::Good);
     // What the last word means under the rack while its lines fit there
     // whole, so that the last turns stay in sight below (behaviour choice 160).
     bool underRack = true;
-    for (const std::string& meaning : meaningPanelLines(session.game.language)) {
+    for (const std::string& meaning : meaningPanelLines(session.meanings, session.history, session.game.language)) {
         underRack = underRack && panelTextWidth(meaning, false) <= seats.width && seats.line(meaning, PanelInk::Dim);
         if (!underRack) below.line(meaning, PanelInk::Dim);
     }

@@ -155,7 +155,8 @@ std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held,
     hints.push_back(KeyHint{deskNameOf(kit::DeskPanel, naming), words.panel});
     const bool timedScreen =
         session.screens.screenState == ScreenClockChoice || session.screens.screenState == ScreenGameOver;
-    if (session.screens.screenState != ScreenGame && !timedScreen && session.screens.menuPage <= 1 && keptGameWaiting())
+    if (session.screens.screenState != ScreenGame && !timedScreen && session.screens.menuPage <= 1 &&
+        keptGameWaiting(session.keeping))
         hints.push_back(KeyHint{deskNameOf(kit::DeskContinue, naming), words.continueGame});
     if (session.screens.screenState == ScreenTitle && session.screens.menuPage <= 1 &&
         !deskNameOf(kit::DeskNetwork, naming).empty())
@@ -169,7 +170,7 @@ std::vector<KeyHint> currentKeyHints(const Session& session, std::uint32_t held,
             hints.push_back(KeyHint{namesOf(kit::DeskHint, naming), aids.hint});
             // No touch button resigns: the hint is left out there.
             const std::string resign = deskNameOf(kit::DeskResign, naming);
-            if (currentTimedGame.active && !resign.empty())
+            if (session.timed.active && !resign.empty())
                 hints.push_back(KeyHint{resign, textsOf(session).timed.resignKey});
         }
         hints.push_back(KeyHint{deskNameOf(kit::DeskWordCheck, naming), words.wordCheck});

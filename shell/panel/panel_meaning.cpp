@@ -5,7 +5,6 @@
 #include <chrono>
 #include <future>
 
-#include "core/program_state.h"
 #include "lang/freedict_reader.h"
 #include "lang/word_meanings.h"
 #include "platform/kit.h"
@@ -14,51 +13,20 @@
 
 namespace {
 
-// The latest word's lines, and the lookup under way. In a window a lookup
-// runs beside the frames (the first reads the dictionary's small files, a
-// few milliseconds): the panel shows the lines once it is done. Headless,
-// where a frame takes what it takes, it runs on the frame that asks, so a
-// run's panel is the same every time. A browser has no threads: it looks a
-// word up in the frame too, in the table the page fetches on the first ask.
-struct MeaningLookups {
-    LanguageIndex language = -1;
-    std::string word;
-    bool known = false;  // `lines` are the word's
-    std::vector<std::string> lines;
-    std::future<WordMeaning> pending;
-    LanguageIndex pendingLanguage = -1;
-    std::string pendingWord;
-    bool registered = false;
-};
-MeaningLookups lookups;
-bool alwaysInBackground = false;
-
-void resetMeaningLookups() {
-    if (lookups.pending.valid()) lookups.pending.wait();
-    lookups = MeaningLookups{};
-    lookups.registered = true;
-    alwaysInBackground = false;
-}
-
-bool inBackground() {
+bool inBackground(const MeaningLookups& lookups) {
 #ifdef __EMSCRIPTEN__
+    (void)lookups;
     return false;
 #else
-    return alwaysInBackground || kit::framesAreTimed();
+    return lookups.alwaysInBackground || kit::framesAreTimed();
 #endif
 }
 
 // The lines of the word once they are known; none until then.
-const std::vector<std::string>& linesFor(LanguageIndex language, const std::string& word) {
-    static const std::vector<std::string> none;
-    if (!lookups.registered) {
-        lookups.registered = true;
-        registerProgramStateReset(resetMeaningLookups);
-        meaningFolders();  // the meanings' own reset is registered here, on this thread
-    }
+std::vector<std::string> linesFor(MeaningLookups& lookups, LanguageIndex language, const std::string& word) {
     if (lookups.known && lookups.language == language && lookups.word == word) return lookups.lines;
     if (lookups.pending.valid()) {
-        if (lookups.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return none;
+        if (lookups.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return {};
         const WordMeaning meaning = lookups.pending.get();
         if (lookups.pendingLanguage == language && lookups.pendingWord == word) {
             lookups.language = language;
@@ -68,10 +36,10 @@ const std::vector<std::string>& linesFor(LanguageIndex language, const std::stri
             return lookups.lines;
         }
     }
-    if (!inBackground()) {
+    if (!inBackground(lookups)) {
         const WordMeaning meaning = lookUpMeaning(language, word);
         // The page's table still on its way: asked again on the next frame.
-        if (meaning.senses.empty() && meaningsComing(language)) return none;
+        if (meaning.senses.empty() && meaningsComing(language)) return {};
         lookups.language = language;
         lookups.word = word;
         lookups.lines = meaningLines(word, meaning);
@@ -82,7 +50,7 @@ const std::vector<std::string>& linesFor(LanguageIndex language, const std::stri
     lookups.pendingLanguage = language;
     lookups.pendingWord = word;
     lookups.pending = std::async(std::launch::async, [language, word] { return lookUpMeaning(language, word); });
-    return none;
+    return {};
 }
 
 // A headword worth naming: one that is not the word itself.
@@ -149,8 +117,7 @@ std::vector<std::string> meaningLines(const std::string& word, const WordMeaning
     return lines;
 }
 
-std::vector<std::string> meaningPanelLines(std::int16_t language) {
-    const GameHistory& history = gameHistory();
+std::vector<std::string> meaningPanelLines(MeaningLookups& lookups, const GameHistory& history, std::int16_t language) {
     for (auto entry = history.entries.rbegin(); entry != history.entries.rend(); ++entry) {
         if (entry->exchange) continue;
         if (entry->words.empty()) return {};
@@ -159,13 +126,13 @@ std::vector<std::string> meaningPanelLines(std::int16_t language) {
         std::string word = played.reading.empty() ? played.standing : played.reading;
         std::transform(word.begin(), word.end(), word.begin(),
                        [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return linesFor(language, word);
+        return linesFor(lookups, language, word);
     }
     return {};
 }
 
-void lookUpMeaningsInBackground() { alwaysInBackground = true; }
+void lookUpMeaningsInBackground(MeaningLookups& lookups) { lookups.alwaysInBackground = true; }
 
-void waitForMeaningLookup() {
+void waitForMeaningLookup(MeaningLookups& lookups) {
     if (lookups.pending.valid()) lookups.pending.wait();
 }

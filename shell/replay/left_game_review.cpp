@@ -14,16 +14,16 @@ bool startReviewOfRecord(ReviewRun& run, OpponentLanguage& words, const GameReco
     return true;
 }
 
-void followGameLeft(ReviewRun& run, OpponentLanguage& words, const Game& game, const Screens& screens,
-                    std::int16_t screenBefore) {
+void followGameLeft(ReviewRun& run, const Keeping& keeping, OpponentLanguage& words, const Game& game,
+                    const Screens& screens, std::int16_t screenBefore) {
     const std::int16_t now = screens.screenState;
     // The title's screens and a timed game's end show the panel's title column.
     const bool onTitle = now == ScreenTitle || now == ScreenReset || now == ScreenGameOver;
     // The game kept is the one left, unless that one was left before its
     // first turn (the game kept before it then stays waiting).
-    if (screenBefore == ScreenGame && now != ScreenGame && keptGameWaiting() &&
-        std::equal(waitingKeptGame().position.board.begin(), waitingKeptGame().position.board.end(), game.board.square))
-        startReviewOfRecord(run, words, waitingKeptGame().record, game.language);
+    if (screenBefore == ScreenGame && now != ScreenGame && keptGameWaiting(keeping) &&
+        std::equal(keeping.waiting->position.board.begin(), keeping.waiting->position.board.end(), game.board.square))
+        startReviewOfRecord(run, words, keeping.waiting->record, game.language);
     if (!onTitle) {
         stopReviewRun(run);
         return;

@@ -13,10 +13,12 @@
 #include "shell/replay/review_run.h"
 
 // The frame's part, after the screen's dispatch: `screenBefore` the screen
-// the frame began on. A game left starts the review of its record; on the
+// the frame began on. A game left (the one `keeping` now holds waiting)
+// starts the review of its record; on the
 // title screens the review goes on, anywhere else it is dropped.
-void followGameLeft(ReviewRun& run, OpponentLanguage& words, const Game& game, const Screens& screens,
-                    std::int16_t screenBefore);
+struct Keeping;
+void followGameLeft(ReviewRun& run, const Keeping& keeping, OpponentLanguage& words, const Game& game,
+                    const Screens& screens, std::int16_t screenBefore);
 
 // Starts the review of `record` in the language loaded now (`words` its
 // index and leave table), which must be the record's; false (and no review) when its turns do not replay from

@@ -36,16 +36,18 @@ std::string readingProblem(const std::string& reason) {
 // Only a record in the game's own records folder is the game's to move
 // aside; one the player keeps elsewhere is left where it is (behaviour
 // choice 107).
-bool inRecordsFolder(const std::string& path) {
-    if (keepingFolder().empty()) return false;
+bool inRecordsFolder(const Keeping& keeping, const std::string& path) {
+    if (keeping.folder.empty()) return false;
     std::error_code error;
-    const bool same = std::filesystem::equivalent(std::filesystem::path(path).parent_path(), recordsFolder(), error);
+    const bool same =
+        std::filesystem::equivalent(std::filesystem::path(path).parent_path(), recordsFolder(keeping), error);
     return same && !error;
 }
 
 // behaviour choice 107
-void refuse(ReplaySession& replay, const std::string& path, const std::string& problem, bool fileThere) {
-    const bool ours = fileThere && inRecordsFolder(path);
+void refuse(Session& session, const std::string& path, const std::string& problem, bool fileThere) {
+    ReplaySession& replay = session.replay;
+    const bool ours = fileThere && inRecordsFolder(session.keeping, path);
     const std::string aside = ours ? moveAside(path) : std::string();
     auto sentence = [&](const std::string& file, const std::string& asideFile) {
         std::string text = "the record " + file + " " + problem;
@@ -78,17 +80,17 @@ bool openReplay(Session& session, const std::string& path) {
     replay.path = path;
     std::string bytes;
     if (const std::string reason = kit::readRegularFile(path.c_str(), MaxRecordBytes, bytes); !reason.empty()) {
-        refuse(replay, path, readingProblem(reason), !kit::isMissingFileReason(reason));
+        refuse(session, path, readingProblem(reason), !kit::isMissingFileReason(reason));
         return false;
     }
     GameRecord record;
     if (const ReadProblem read = readRecord(bytes, record); !read.ok()) {
-        refuse(replay, path, read.problem, true);
+        refuse(session, path, read.problem, true);
         return false;
     }
     std::vector<ReplayStep> steps;
     if (const ReadProblem replayed = replaySteps(record, steps); !replayed.ok()) {
-        refuse(replay, path, replayed.problem, true);
+        refuse(session, path, replayed.problem, true);
         return false;
     }
     replay.record = std::move(record);
@@ -99,7 +101,8 @@ bool openReplay(Session& session, const std::string& path) {
         switchSessionLanguage(session, replay.record.header.language);
     // The moves are in the record, so another word list changes nothing of
     // the replay; it is only said (behaviour choice 108).
-    if (dictionaryChecksum(replay.record.header.language) != replay.record.header.dictionaryChecksum) {
+    if (dictionaryChecksum(session.keeping.checksums, replay.record.header.language) !=
+        replay.record.header.dictionaryChecksum) {
         replay.checksumDiffers = true;
         replay.checksumNote = "the record " + path +
                               " was played with another word list (dictionary checksum differs); it replays all "

@@ -1,6 +1,7 @@
 #include "shell/replay/review_panel.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ std::string progress(const ReviewRun& run, const LoadedTexts& texts) {
 
 // "Turn 5 -30, 9 -22, 14 -20", or with "+" for the points made: the word
 // once, the numbers after it.
-std::string turnList(const std::vector<TurnReview>& turns, const std::vector<std::size_t>& which, bool missed,
+std::string turnList(std::span<const TurnReview> turns, const std::vector<std::size_t>& which, bool missed,
                      const LoadedTexts& texts) {
     std::string list;
     for (std::size_t k : which) {
@@ -68,7 +69,7 @@ void addReviewSummary(PanelColumn& column, const ReviewRun& run, const char* hea
         column.line(progress(run, texts), PanelInk::Dim, false, 8);
         return;
     }
-    const std::vector<TurnReview>& turns = reviewTurns(run);
+    const std::span<const TurnReview> turns = reviewTurns(run);
     for (const SeatReview& seat : reviewSummary(run)) {
         const std::string name = std::string(menuText(5)) + " " + std::to_string(seat.seat + 1);
         char line[300];

@@ -122,9 +122,9 @@ std::size_t turnsToReview(const ReviewRun& run) {
     return run.job->started ? run.job->review.turns.size() : run.job->record.turns.size();
 }
 
-const std::vector<TurnReview>& reviewTurns(const ReviewRun& run) {
-    static const std::vector<TurnReview> none;
-    return run.job && run.job->started ? run.job->review.turns : none;
+std::span<const TurnReview> reviewTurns(const ReviewRun& run) {
+    if (!run.job || !run.job->started) return {};
+    return run.job->review.turns;
 }
 
 std::vector<SeatReview> reviewSummary(const ReviewRun& run) {

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "game/game_record.h"
@@ -40,7 +41,7 @@ void stopReviewRun(ReviewRun& run);
 // to it are done and stay as they are; and how many there are in all.
 std::size_t reviewedTurns(const ReviewRun& run);
 std::size_t turnsToReview(const ReviewRun& run);
-const std::vector<TurnReview>& reviewTurns(const ReviewRun& run);
+std::span<const TurnReview> reviewTurns(const ReviewRun& run);
 // Every seat's summary over the turns reviewed so far.
 std::vector<SeatReview> reviewSummary(const ReviewRun& run);
 // The record under review; null with none.

@@ -30,6 +30,7 @@
 #include "opponent/move_search.h"
 #include "opponent/position.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/keeping/word_list_checksum.h"
 #include "tools/self_play_setup.h"
 
 namespace {
@@ -89,7 +90,8 @@ int runTable(const Side& side, OpponentLanguage& words) {
     table.game.seatKinds[0] = SeatComputer;
     table.game.seatKinds[1] = SeatPerson;
     table.seats[0].local = true;
-    table.wordsCrc = dictionaryChecksum(languageOf(side));
+    WordListChecksums checksums;
+    table.wordsCrc = dictionaryChecksum(checksums, languageOf(side));
     table.lettersCrc = checksumOf(letterSet);
     table.now = 1767225600;  // the record's dates: a fixed second, so a run repeats
     const bool resuming = tableKeptIn(side.state);
@@ -158,6 +160,7 @@ int runSeat(const Side& side, OpponentLanguage& words) {
     client.code = side.code;
     client.id = newClientId();
     client.keys = newSealKeys();
+    WordListChecksums checksums;
     NatsLink link = connect(side, "lexitura-seat");
     natsSubscribe(link, clientSubject(side.code, client.id));
     natsSubscribe(link, everyoneSubject(side.code));
@@ -167,8 +170,8 @@ int runSeat(const Side& side, OpponentLanguage& words) {
     auto nextOpening = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() < until) {
         if (!seatAnswered(client) && std::chrono::steady_clock::now() >= nextOpening) {
-            for (const std::string& line :
-                 seatOpening(client, languageOf(side), dictionaryChecksum(languageOf(side)), checksumOf(letterSet)))
+            for (const std::string& line : seatOpening(
+                     client, languageOf(side), dictionaryChecksum(checksums, languageOf(side)), checksumOf(letterSet)))
                 natsPublish(link, out, line);
             nextOpening += std::chrono::milliseconds(200);
         }

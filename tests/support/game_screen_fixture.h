@@ -157,7 +157,8 @@ protected:
         drawBoardWindow(currentGame, screens);
         const SeatButtons buttons{keys.held, keys.pressed};
         drawGameLayer(currentGame, screens, buttons.held);
-        handleGameButtons(currentGame, screens, buttons);
+        TurnReports taken;
+        handleGameButtons(currentGame, screens, buttons, taken);
         kit::syncFrame();
     }
 

@@ -5,7 +5,6 @@
 
 #include "core/program_state.h"
 #include "shell/session.h"
-#include "shell/timed_play.h"
 
 inline Session testSession;
 inline Game& currentGame = testSession.game;
@@ -14,6 +13,5 @@ inline Screens& screens = testSession.screens;
 // Back to a fresh program: a fresh Session and what stays process-wide.
 inline void resetProgramState() {
     testSession = Session{};
-    currentTimedGame = TimedGame{};
     resetProcessWideState();
 }

@@ -21,7 +21,7 @@ fail() {
 # the player's files written through to the browser's storage (fsync waits
 # for it), also from the exit check, called through a pointer.
 for name in 'main' 'kit::syncFrame()' 'kit::failLoad(char const*)' 'switchSessionLanguage(Session&, short)' \
-  'kit::exitProgram(int)' 'keepingAtExit(Session const&)' 'fsync' \
+  'kit::exitProgram(int)' 'keepingAtExit(Session&)' 'fsync' \
   'kit::detail::(anonymous namespace)::WebBackend::presentFrame(unsigned int const*, unsigned int const*, long)'; do
   grep -qxF "$name" "$list" || fail "\"$name\" may wait but is not in $list"
 done
