@@ -65,9 +65,11 @@ private:
                 fds.push_back({server, POLLIN, 0});
             }
             if (::poll(fds.data(), fds.size(), 20) <= 0) continue;
+            // A pair accepted now was not polled: its turn is the next round.
+            const std::size_t polled = pairs_.size();
             if ((fds[0].revents & POLLIN) != 0) accept();
             std::vector<std::size_t> closed;
-            for (std::size_t k = 0; k < pairs_.size(); ++k) {
+            for (std::size_t k = 0; k < polled; ++k) {
                 const auto [client, server] = pairs_[k];
                 const short fromClient = fds[1 + 2 * k].revents, fromServer = fds[2 + 2 * k].revents;
                 bool open = true;
