@@ -91,3 +91,11 @@ set_target_properties(search_timing_node PROPERTIES OUTPUT_NAME search-timing SU
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
 target_link_options(search_timing_node PRIVATE ${WEB_COMMON_LINK} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
   --pre-js ${CMAKE_SOURCE_DIR}/web/node-environment.js)
+
+# The sealed lines in node, to be held to the desktop's (tests/web/seal_test.sh).
+add_executable(seal_probe_node ${CMAKE_SOURCE_DIR}/tests/net/seal_probe.cpp)
+target_include_directories(seal_probe_node PRIVATE ${CMAKE_BINARY_DIR}/layers/net)
+target_link_libraries(seal_probe_node PRIVATE lexitura_net)
+set_target_properties(seal_probe_node PROPERTIES OUTPUT_NAME seal-probe SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
+target_link_options(seal_probe_node PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)

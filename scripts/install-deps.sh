@@ -25,12 +25,13 @@ elif [ "${1:-}" = "--package" ]; then
 fi
 # The browser build: the compiler, the tools that unpack Debian's source
 # packages, the English dictionary of meanings its tables are made from (the
-# Italian one is the game's own), and the browsers its tests drive.
+# Italian one is the game's own), and the browsers its tests drive (and the
+# messaging server the page joins a desktop's table through).
 web_packages=(emscripten nodejs dpkg-dev xz-utils bzip2 python3 wordnet-base)
 if [ "${1:-}" = "--web" ]; then
   packages+=("${web_packages[@]}")
 elif [ "${1:-}" = "--web-test" ]; then
-  packages+=("${web_packages[@]}" chromium chromium-driver firefox-esr)
+  packages+=("${web_packages[@]}" chromium chromium-driver firefox-esr nats-server)
 fi
 
 missing=()

@@ -129,6 +129,7 @@ finish "browser build"
 node tests/web/layout_test.js
 tests/web/asyncify_test.sh build-web
 tests/web/node_test.sh build/game build-web/wasm/node/lexitura-node.js
+tests/web/seal_test.sh build/tests/net/seal_probe build-web/wasm/node/seal-probe.js
 tests/web/browser_test.sh build-web build/game
 tests/web/build_name_test.sh build-web build
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lang/language.h"
+#include "net/page_link.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/kit.h"
@@ -159,7 +160,17 @@ int runProgram(Session& session, int argc, char** argv) {
     // Without a kept game (or with one refused, which was said) the title shows.
     if (parsed.line.continueGame && !continueKeptGame(session) && session.keeping.problem.empty())
         std::fputs("lexitura: there is no kept game to continue; the title is shown instead\n", stderr);
-    startNetPlay(session, parsed.line);
+    // A game from other machines in a window (or the page) keeps the seat's
+    // token and the table's end in a folder of the player's state folder,
+    // apart from this machine's own kept game (behaviour choice 230).
+    CommandLine netLine = parsed.line;
+    if (followsATable && netLine.stateDir.empty() && !kitOptions.headless && !locations.stateFolder.empty()) {
+        std::error_code noFolder;
+        netLine.stateDir = (std::filesystem::absolute(locations.stateFolder, noFolder) / "net").string();
+    }
+    // The host's link names the page where the settings say it is served.
+    if (pageAddressReads(netSettings.pageBase)) netLine.netPage = netSettings.pageBase;
+    startNetPlay(session, netLine);
     runFrameLoop(session);
     kit::exitProgram(0);
 }

@@ -522,6 +522,27 @@ var Lexitura = (function () {
     document.getElementById('notice').hidden = true;
   });
 
+  // ---- A game from other machines ---------------------------------------------
+  // index.html#join=ABCD-2345 takes a seat in that game (#watch= follows
+  // it) through the messaging server's WebSocket: ?server=HOST:PORT, or the
+  // page's own host on port 4223 (behaviour choice 231). The seat's token
+  // is kept with the player's files, so the same link after a reload or
+  // another visit comes back to the seat.
+  function tableArguments() {
+    if (location.hash === '') return [];
+    var link = /^#(join|watch)=([A-Za-z0-9]{4}-?[A-Za-z0-9]{4})$/.exec(location.hash);
+    if (!link) {
+      notice('table', 'This link names no game: a game\'s link ends in #join= and its code, as ABCD-2345.');
+      return [];
+    }
+    var server = params.get('server') || (location.hostname ? location.hostname + ':4223' : '');
+    if (!/^([A-Za-z0-9.-]+|\[[0-9A-Fa-f:.]+\]):[0-9]{1,5}$/.test(server)) {
+      notice('table', 'The game cannot be joined: the page knows no messaging server (add ?server=HOST:PORT).');
+      return [];
+    }
+    return ['--' + link[1], link[2], '--server', server];
+  }
+
   // ---- Loading --------------------------------------------------------------
   function setProgress(done, total, text) {
     var share = total > 0 ? Math.min(1, done / total) : 0;
@@ -634,6 +655,7 @@ var Lexitura = (function () {
     showEnd: showEnd,
     saveFiles: saveFiles,
     homeFolder: homeFolder,
+    tableArguments: tableArguments,
     readStoredFiles: LexituraFiles.readStoredFiles,
     restoreStoredFiles: LexituraFiles.restoreStoredFiles,
     // For the tests and the benchmark: what the page has seen.
@@ -667,7 +689,7 @@ var Lexitura = (function () {
 })();
 
 var Module = {
-  arguments: ['--data', '/game'],
+  arguments: ['--data', '/game'].concat(Lexitura.tableArguments()),
   canvas: document.getElementById('screen'),
   noInitialRun: true,
   // The player's own folder (settings, kept games) lives in IndexedDB. Its

@@ -9,30 +9,13 @@
 #include "game/game_record.h"
 #include "game/kept_game_file.h"
 #include "lang/menu_strings.h"
+#include "net/page_link.h"
 #include "net/presence.h"
 #include "net/table_keeping.h"
 #include "net/table_presence.h"
 #include "net/table_service.h"
 #include "platform/files.h"
 #include "shell/keeping/game_keeping.h"
-
-#if defined(__EMSCRIPTEN__)
-
-// The page has no network of its own yet (no WebSocket transport, no
-// sealed boxes): it plays on one machine, and says so when asked for more.
-void startNetSession(NetSession& session, const CommandLine& line) {
-    session.role = CommandLine::NetRole::None;
-    if (line.netRole != CommandLine::NetRole::None)
-        std::fputs("lexitura: the page does not play from other machines yet\n", stderr);
-}
-bool netSessionActive(const NetSession& session) { return session.link != nullptr; }
-void netBeforeFrame(NetSession&, Game&, Screens&, kit::KeyState&) {}
-void netBeforeScreen(NetSession&, Game&, Screens&, kit::KeyState&, TurnReports&) {}
-void netNoteTurn(NetSession&, const Game&, const TurnReport&) {}
-void netAfterScreen(NetSession&, const Game&) {}
-std::string netWaitingLine(const NetSession&, const Game&, const PanelWords&) { return ""; }
-
-#else
 
 namespace {
 
@@ -371,11 +354,15 @@ void startNetSession(NetSession& session, const CommandLine& line) {
         session.link = std::make_unique<NatsLink>(
             openNatsLink(openWebSocketTransport(session.host, session.port), session.care.clientName));
         natsSubscribe(*session.link, tableSubject(table.code));
+        const std::string shown = showGameCode(table.code);
+        const std::string page = pageJoinLink(line.netPage.empty() ? defaultPageAddress(session.host) : line.netPage,
+                                              session.host, session.port, shown);
         std::fprintf(stderr,
                      "lexitura: hosting the game %s at ws://%s:%d/; this machine deals. The others join with\n"
-                     "  lexitura --join %s --server %s:%d\n",
-                     showGameCode(table.code).c_str(), session.host.c_str(), session.port,
-                     showGameCode(table.code).c_str(), session.host.c_str(), session.port);
+                     "  lexitura --join %s --server %s:%d\n"
+                     "  or in a browser at %s\n",
+                     shown.c_str(), session.host.c_str(), session.port, shown.c_str(), session.host.c_str(),
+                     session.port, page.c_str());
         return;
     }
     if (!joining(session)) return;
@@ -484,5 +471,3 @@ std::string netWaitingLine(const NetSession& session, const Game& game, const Pa
     if (toMove == session.seat.seat) return words.waitingForTable;
     return waitingFor(words, toMove, session.seat.away[static_cast<std::size_t>(toMove)]);
 }
-
-#endif

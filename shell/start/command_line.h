@@ -29,6 +29,9 @@ struct CommandLine {
     // --heartbeat MS: a line at least this often; silent three times as
     // long is away.
     long long netHeartbeatMs = 15000;
+    // Where the page is served, for the host's link: the settings' page
+    // (net.cfg); "" for beside the server.
+    std::string netPage;
 };
 
 struct CommandLineResult {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The page in headless Chromium (tests/web/browser_test.js), on phones and a
 # laptop (tests/web/phone_test.js), where the browser keeps nothing for it
-# (tests/web/storage_test.js), and the
+# (tests/web/storage_test.js), at a desktop's table from afar
+# (tests/web/net_page_test.js), and the
 # player's files through reloads in Firefox ESR and in Chromium on a slow
 # line (tests/web/reload_test.js), side by side, after making sure the
 # browsers are there. A browser is skipped, saying so, only when it is
@@ -23,7 +24,7 @@ runs=()
 if timeout 60 chromium --headless=new --no-first-run --disable-background-networking --disable-component-update \
   --disable-sync --disable-gpu "${sandbox[@]}" --user-data-dir="$profile" --dump-dom about:blank \
   >/dev/null 2>&1; then
-  runs+=("browser_test.js" "reload_test.js slow-chromium" "phone_test.js" "storage_test.js")
+  runs+=("browser_test.js" "reload_test.js slow-chromium" "phone_test.js" "storage_test.js" "net_page_test.js")
 else
   echo "browser test: SKIPPED in Chromium: chromium is installed but cannot start here" >&2
 fi
