@@ -17,6 +17,7 @@ void pointWords(LoadedTexts& loaded) {
     pointAtTexts(timedWordSlots(), loaded.texts, next, loaded.timed);
     pointAtTexts(typingWordSlots(), loaded.texts, next, loaded.typing);
     pointAtTexts(netWordSlots(), loaded.texts, next, loaded.net);
+    pointAtTexts(keepingWordSlots(), loaded.texts, next, loaded.keeping);
 }
 
 }  // namespace
@@ -30,6 +31,7 @@ std::vector<WantedText> wantedTexts() {
     addWantedTexts(timedWordSlots(), wanted);
     addWantedTexts(typingWordSlots(), wanted);
     addWantedTexts(netWordSlots(), wanted);
+    addWantedTexts(keepingWordSlots(), wanted);
     return wanted;
 }
 

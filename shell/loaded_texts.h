@@ -1,8 +1,8 @@
 // The texts of the loaded language around the game (the companion panel,
 // the replay, the review, the timed game, the word line, the play aids, the
-// game from other machines), read from sys/lang/txt.<code> once at each
-// language switch (shell/session_language.h). The Session holds them,
-// shared with whatever still holds those of before a switch.
+// game from other machines, the kept files), read from sys/lang/txt.<code>
+// once at each language switch (shell/session_language.h). The Session
+// holds them, shared with whatever still holds those of before a switch.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lang/language.h"
+#include "shell/keeping/keeping_words.h"
 #include "shell/net/net_words.h"
 #include "shell/panel/aid_words.h"
 #include "shell/panel/panel_words.h"
@@ -29,6 +30,7 @@ struct LoadedTexts {
     TimedWords timed{};
     TypingWords typing{};
     NetWords net{};
+    KeepingWords keeping{};
     // The file's texts, which the words point into: never copied or moved.
     std::vector<std::string> texts;
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "opponent/turn_pacing.h"
 #include "shell/keeping/game_history.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/loaded_texts.h"
 #include "shell/panel/panel_content.h"
 #include "shell/replay/recorded_history.h"
 #include "tests/support/captured_stream.h"
@@ -263,6 +265,12 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ALongGame,
                                            LongGame{"nearTheReadLimit", 15u * 1024 * 1024 + 512u * 1024}),
                          [](const ::testing::TestParamInfo<LongGame>& info) { return std::string(info.param.name); });
 
+// The panel's lines, wrapped at spaces, read as one.
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
 std::string panelText() {
     std::string text;
     for (const PanelText& line : buildPanelView(testSession, PanelInputs{}).texts) text += line.text + "\n";
@@ -289,9 +297,12 @@ TEST_F(KeepingRun, AFailedSaveIsSaidOnThePanel) {
         again = panelText();
         said = err.text();
     }
-    EXPECT_EQ(before.find("not being kept"), std::string::npos) << before;
-    EXPECT_NE(failing.find("The game is not being kept:"), std::string::npos) << failing;
-    EXPECT_EQ(again.find("not being kept"), std::string::npos) << again;
+    // In the game's language, the file by its name.
+    const std::string notKept = filled(textsOf(testSession).keeping.notWritten, "kept-game.txt");
+    EXPECT_EQ(before.find(notKept), std::string::npos) << before;
+    EXPECT_NE(oneLine(failing).find(notKept), std::string::npos) << failing;
+    EXPECT_EQ(failing.find(scratch.path()), std::string::npos) << failing;
+    EXPECT_EQ(oneLine(again).find(notKept), std::string::npos) << again;
     EXPECT_NE(said.find("cannot keep the game in " + scratch.path() + "/state/kept-game.txt: "), std::string::npos)
         << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
@@ -382,7 +393,8 @@ TEST_P(StateFolderModes, ArePrivateOrRefused) {
     }
     if (!c.kept) {
         EXPECT_FALSE(std::filesystem::exists("state/kept-game.txt"));
-        EXPECT_NE(panel.find("Games are not kept:"), std::string::npos) << panel;
+        EXPECT_NE(oneLine(panel).find(filled(textsOf(testSession).keeping.folderRefused, "state")), std::string::npos)
+            << panel;
         return;
     }
     EXPECT_EQ(modeOf("state"), 0700u);

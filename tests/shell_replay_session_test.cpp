@@ -20,6 +20,7 @@
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/keeping/game_keeping.h"
+#include "shell/loaded_texts.h"
 #include "shell/panel/panel_content.h"
 #include "shell/replay/replay_screen.h"
 #include "shell/replay/replay_session.h"
@@ -279,16 +280,22 @@ TEST_P(BadRecordTest, IsRefusedAndSaidAndTheTitleShows) {
             EXPECT_EQ(readFile(relative), written);
         }
     }
-    // The title shows, its panel saying what was wrong.
+    // The title shows, its panel saying in the game's language which file
+    // could not be replayed and where it went, by their names alone.
     frameWith(0);
     frameWith(0);
     EXPECT_EQ(screens.screenState, ScreenTitle);
     // Its lines wrapped at spaces, read as one.
     std::string panel = panelText();
     std::replace(panel.begin(), panel.end(), '\n', ' ');
-    const std::string named = "the record " + std::filesystem::path(path).filename().string() + " ";
-    EXPECT_NE(panel.find(named), std::string::npos) << panel;
-    EXPECT_NE(panel.find(bad.said), std::string::npos) << panel;
+    const KeepingWords& words = textsOf(testSession).keeping;
+    const std::string name = std::filesystem::path(path).filename().string();
+    EXPECT_NE(panel.find(filled(words.recordUnplayable, name)), std::string::npos) << panel;
+    if (movedAside) {
+        EXPECT_NE(panel.find(filled(words.movedAside, name + ".bad-1")), std::string::npos) << panel;
+    }
+    EXPECT_EQ(panel.find(scratch.path()), std::string::npos) << panel;
+    EXPECT_EQ(panel.find(bad.said), std::string::npos) << "the reason is standard error's: " << panel;
 }
 
 std::string cutShort(const std::string& good) { return good.substr(0, good.size() - 40); }

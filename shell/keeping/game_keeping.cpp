@@ -69,7 +69,7 @@ std::string makeFolder(const std::string& path) {
 // One line the first time writing fails in a run, not one every move; the
 // panel says it for as long as it holds (behaviour choice 124).
 void writeFailed(Keeping& keeping, const std::string& path, const std::string& reason) {
-    keeping.notice = "The game is not being kept: " + path + ": " + reason;
+    keeping.notice = fileNote(FileNote::Kind::NotWritten, path);
     if (keeping.writeFailureSaid) return;
     keeping.writeFailureSaid = true;
     say("cannot keep the game in " + path + ": " + reason);
@@ -83,7 +83,7 @@ void sayFailedWrites(Keeping& keeping) {
     if (!failures.empty())
         keeping.keptWritten->store(false);
     else if (keeping.keptWritten->exchange(false))
-        keeping.notice.clear();
+        keeping.notice = FileNote{};
 }
 
 // The file is handed to the kit's writer: in a run of the program the frame
@@ -179,8 +179,10 @@ std::string freshRecordName(const Keeping& keeping, std::int64_t seconds) {
 
 // Refuses the kept game with one line, moving the file aside (behaviour
 // choice 104).
-void refuseKeptFile(Keeping& keeping, const std::string& path, const std::string& problem) {
+void refuseKeptFile(Keeping& keeping, const std::string& path, const std::string& problem,
+                    FileNote::Kind kind = FileNote::Kind::KeptUnreadable) {
     const std::string aside = moveAside(path);
+    keeping.problemNote = refusedFileNote(kind, path, aside);
     keeping.problem = "the kept game " + path + " " + problem + "; " +
                       (aside.empty() ? std::string("it could not be moved aside") : "it is now " + aside) +
                       ", and the game starts without it";
@@ -264,7 +266,8 @@ void claimKeepingFolder(Keeping& keeping) {
     if (keeping.claim.refusal.empty()) return;
     say("the state folder " + keeping.folder + " " + keeping.claim.refusal +
         ": the games of this window are not kept and no record is filed");
-    keeping.refusal = "Games are not kept: the state folder " + keeping.claim.refusal + ".";
+    keeping.refusal =
+        fileNote(keeping.claim.inUse ? FileNote::Kind::FolderInUse : FileNote::Kind::FolderRefused, keeping.folder);
     keeping.folder.clear();
 }
 
@@ -301,8 +304,8 @@ void readKeptGameAtStart(Keeping& keeping) {
 }
 
 bool keptGameWaiting(const Keeping& keeping) { return keeping.waiting.has_value(); }
-const std::string& keepingNotice(const Keeping& keeping) {
-    return keeping.refusal.empty() ? keeping.notice : keeping.refusal;
+const FileNote& keepingNotice(const Keeping& keeping) {
+    return keeping.refusal.kind == FileNote::Kind::None ? keeping.notice : keeping.refusal;
 }
 
 // behaviour choice 101
@@ -316,7 +319,8 @@ bool continueKeptGame(Session& session) {
     if (session.game.language != header.language || letterSet.empty()) switchSessionLanguage(session, header.language);
     if (letterSet != header.letters) {
         keeping.waiting.reset();
-        refuseKeptFile(keeping, keptGamePath(keeping), "was kept with a letter set other than the installed one");
+        refuseKeptFile(keeping, keptGamePath(keeping), "was kept with a letter set other than the installed one",
+                       FileNote::Kind::KeptOtherTiles);
         return false;
     }
     // The premiums are read as a new game reads them; nothing is dealt.

@@ -16,6 +16,7 @@
 #include "game/kept_game_file.h"
 #include "game/record_replay.h"
 #include "game/turn_report.h"
+#include "shell/keeping/file_note.h"
 #include "shell/keeping/state_folder.h"
 #include "shell/keeping/word_list_checksum.h"
 
@@ -30,6 +31,7 @@ struct Keeping {
     bool claimed = false;
     std::optional<KeptGame> waiting;  // read at start, not yet continued
     std::string problem;              // the latest refusal said
+    FileNote problemNote;             // the same for the panel, the file by its name
     // The game in progress, once it is the one the kept file holds (its
     // first turn is made, or it was continued).
     bool liveIsKept = false;
@@ -50,9 +52,9 @@ struct Keeping {
     bool writeFailureSaid = false;
     // What the panel says while the game is not being kept: a write that
     // failed (until a later one of the kept game is made), or why this run
-    // keeps nothing; "" while all is kept.
-    std::string notice;
-    std::string refusal;
+    // keeps nothing; no note while all is kept.
+    FileNote notice;
+    FileNote refusal;
     // Set by the writer once the kept game is on the disk.
     std::shared_ptr<std::atomic<bool>> keptWritten = std::make_shared<std::atomic<bool>>(false);
     // A continued game's computer index: 1 from the continue, 2 once its
@@ -72,8 +74,8 @@ void readKeptGameAtStart(Keeping& keeping);
 // A kept game is there to be continued.
 bool keptGameWaiting(const Keeping& keeping);
 // While the game is not being kept (a save that failed, or a run that keeps
-// nothing and why), the line the companion panel shows; "" while it is.
-const std::string& keepingNotice(const Keeping& keeping);
+// nothing and why), what the companion panel says; no note while it is.
+const FileNote& keepingNotice(const Keeping& keeping);
 
 // Continues the waiting kept game exactly where it was kept; false, after
 // one line, when it cannot be (a letter set that is not the installed one).

@@ -143,6 +143,7 @@ StateFolderClaim claimStateFolder(const std::string& folder) {
         if (errno == EWOULDBLOCK) {
             ::close(fd);
             claim.refusal = "is kept in by another window of the game";
+            claim.inUse = true;
             return claim;
         }
         // A file system without locks: keeping goes on without one, and

@@ -15,15 +15,17 @@
 struct StateFolderClaim {
     int lock = -1;        // the lock file, held open (and locked) for the run; -1 for none
     std::string refusal;  // why this run keeps nothing there, as a phrase after the folder; "" when it keeps
+    bool inUse = false;   // refused because another window keeps its games there
 
     StateFolderClaim() = default;
     StateFolderClaim(StateFolderClaim&& other) noexcept
-        : lock(std::exchange(other.lock, -1)), refusal(std::move(other.refusal)) {}
+        : lock(std::exchange(other.lock, -1)), refusal(std::move(other.refusal)), inUse(other.inUse) {}
     StateFolderClaim& operator=(StateFolderClaim&& other) noexcept {
         if (this != &other) {
             letGo();
             lock = std::exchange(other.lock, -1);
             refusal = std::move(other.refusal);
+            inUse = other.inUse;
         }
         return *this;
     }

@@ -377,9 +377,10 @@ void addKeys(Session& session, PanelView& view, const PanelInputs& inputs, int t
 // its kind and score, when it was saved; or why a kept file was refused.
 void addKeptGame(Session& session, PanelColumn& column) {
     const PanelWords& words = textsOf(session).panel;
-    if (!session.keeping.problem.empty() && !keptGameWaiting(session.keeping)) {
+    if (const std::string problem = fileNoteText(session.keeping.problemNote, textsOf(session).keeping);
+        !problem.empty() && !keptGameWaiting(session.keeping)) {
         column.gap(6);
-        column.wrapped(session.keeping.problem, PanelInk::Bad);
+        column.wrapped(problem, PanelInk::Bad);
     }
     if (!keptGameWaiting(session.keeping)) return;
     const KeptGame& kept = *session.keeping.waiting;
@@ -539,9 +540,10 @@ PanelView buildPanelView(Session& session, const PanelInputs& inputs) {
             column.wrapped(titleNote, PanelInk::Turn);
         }
         addReplayRefusal(session, column);
-        if (!keepingNotice(session.keeping).empty()) {
+        if (const std::string notice = fileNoteText(keepingNotice(session.keeping), textsOf(session).keeping);
+            !notice.empty()) {
             column.gap(4);
-            column.wrapped(keepingNotice(session.keeping), PanelInk::Bad);
+            column.wrapped(notice, PanelInk::Bad);
         }
         addKeptGame(session, column);
         if (inputs.choices.leftGame != nullptr) {
@@ -563,7 +565,9 @@ PanelView buildPanelView(Session& session, const PanelInputs& inputs) {
     PanelColumn below{view, Margin, kit::PanelWidth - 2 * Margin, std::max(seats.y, boardBottom + 2), keysTop - 2};
     addStatus(session, below, inputs.choices.refusalStands);
     // behaviour choice 124
-    if (!keepingNotice(session.keeping).empty()) below.wrapped(keepingNotice(session.keeping), PanelInk::Bad);
+    if (const std::string notice = fileNoteText(keepingNotice(session.keeping), textsOf(session).keeping);
+        !notice.empty())
+        below.wrapped(notice, PanelInk::Bad);
     if (const std::string hint = hintPanelLine(session); !hint.empty()) below.line(hint, PanelInk::Good);
     // What the last word means under the rack while its lines fit there
     // whole, so that the last turns stay in sight below (behaviour choice 160).

@@ -134,7 +134,7 @@ PanelView buildReplayPanel(const Session& session, const PanelInputs& inputs) {
 }
 
 void addReplayRefusal(const Session& session, PanelColumn& column) {
-    const std::string& problem = session.replay.panelProblem;
+    const std::string problem = fileNoteText(session.replay.panelNote, textsOf(session).keeping);
     if (problem.empty()) return;
     column.gap(6);
     column.wrapped(problem, PanelInk::Bad);

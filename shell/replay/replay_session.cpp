@@ -21,8 +21,6 @@ namespace {
 // the game wrote.
 constexpr std::size_t MaxRecordBytes = 16 * kit::MiB;
 
-std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
 void say(const std::string& line) { std::fprintf(stderr, "lexitura: %s\n", line.c_str()); }
 
 // A reason of the system's ("No such file or directory") does not follow a
@@ -49,15 +47,13 @@ void refuse(Session& session, const std::string& path, const std::string& proble
     ReplaySession& replay = session.replay;
     const bool ours = fileThere && inRecordsFolder(session.keeping, path);
     const std::string aside = ours ? moveAside(path) : std::string();
-    auto sentence = [&](const std::string& file, const std::string& asideFile) {
-        std::string text = "the record " + file + " " + problem;
-        if (ours) text += asideFile.empty() ? "; it could not be moved aside" : "; it is now " + asideFile;
-        return text;
-    };
-    replay.problem = sentence(path, aside) + ", and the title is shown instead";
+    std::string sentence = "the record " + path + " " + problem;
+    if (ours) sentence += aside.empty() ? "; it could not be moved aside" : "; it is now " + aside;
+    replay.problem = sentence + ", and the title is shown instead";
     say(replay.problem);
     // The panel is narrow: the files by their names alone.
-    replay.panelProblem = sentence(fileName(path), aside.empty() ? aside : fileName(aside));
+    replay.panelNote = ours ? refusedFileNote(FileNote::Kind::RecordUnplayable, path, aside)
+                            : fileNote(FileNote::Kind::RecordUnplayable, path);
 }
 
 std::size_t lastStep(const ReplaySession& replay) { return replay.steps.empty() ? 0 : replay.steps.size() - 1; }

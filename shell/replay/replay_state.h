@@ -11,6 +11,7 @@
 #include "game/game_record.h"
 #include "game/record_replay.h"
 #include "platform/kit.h"
+#include "shell/keeping/file_note.h"
 #include "shell/replay/review_run.h"
 
 // The board's picture at half size, made once from the loaded one: every
@@ -29,7 +30,7 @@ struct ReplaySession {
     bool checksumDiffers = false;   // the record's word list is not the installed one
     std::string checksumNote;       // the line said about it on standard error
     std::string problem;            // why the latest record was refused, as said; "" if none
-    std::string panelProblem;       // the same with the files by their names, for the title's panel
+    FileNote panelNote;             // the same for the title's panel, the files by their names
     std::int16_t languageBefore = 0;
     // Every turn set against the best move, worked out beside the frames.
     ReviewRun review;
