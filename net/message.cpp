@@ -35,19 +35,26 @@ bool upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool rackByte(char c) { return upper(c) || c == '0' || c == '1' || c == '.'; }
 
 // Splits at single spaces; nullopt for an empty word anywhere or too many.
-std::optional<std::vector<std::string_view>> splitWords(std::string_view line) {
+std::optional<std::vector<std::string_view>> splitWords(std::string_view line, std::size_t maxWords) {
     std::vector<std::string_view> words;
     std::size_t start = 0;
     while (true) {
         const std::size_t space = line.find(' ', start);
         const std::string_view word = line.substr(start, space == std::string_view::npos ? line.npos : space - start);
-        if (word.empty() || words.size() == MaxWords) return std::nullopt;
+        if (word.empty() || words.size() == maxWords) return std::nullopt;
         for (char c : word)
             if (!printableWordByte(c)) return std::nullopt;
         words.push_back(word);
         if (space == std::string_view::npos) return words;
         start = space + 1;
     }
+}
+
+// The words from `first` on, as they stood on the line.
+std::string joinedFrom(const std::vector<std::string_view>& words, std::size_t first) {
+    std::string text;
+    for (std::size_t i = first; i < words.size(); ++i) (text += i > first ? " " : "") += words[i];
+    return text;
 }
 
 // A decimal number in [low, high]: digits, a minus sign only before a
@@ -289,6 +296,17 @@ std::optional<Message> readWords(const std::vector<std::string_view>& w, Message
                 return std::nullopt;
         return SealedMessage{std::string(w[1])};
     }
+    if (head == "chat" && n >= 2) {
+        const std::string text = joinedFrom(w, 1);
+        if (text.size() > ChatLimit) return std::nullopt;
+        return ChatMessage{text};
+    }
+    if (head == "said" && n >= 3) {
+        const auto seat = readSeat(w[1]);
+        const std::string text = joinedFrom(w, 2);
+        if (!seat || text.size() > ChatLimit) return std::nullopt;
+        return SaidMessage{*seat, text};
+    }
     if (head == "ping" && n == 1) return PingMessage{};
     if (head == "pong" && n == 1) return PongMessage{};
     if ((head == "away" || head == "here") && n == 2) {
@@ -375,6 +393,8 @@ struct Writer {
     std::string operator()(const AwayMessage& m) const { return "away " + number(m.seat); }
     std::string operator()(const HereMessage& m) const { return "here " + number(m.seat); }
     std::string operator()(const AgainMessage&) const { return "again"; }
+    std::string operator()(const ChatMessage& m) const { return "chat " + m.text; }
+    std::string operator()(const SaidMessage& m) const { return "said " + number(m.seat) + " " + m.text; }
     std::string operator()(const CommitMessage& m) const { return "commit " + number(m.turn) + " " + m.digest; }
 };
 
@@ -398,7 +418,9 @@ ReadMessage readMessage(std::string_view bytes) {
         read.problem = MessageProblem::None;
         return read;
     }
-    const auto words = splitWords(bytes);
+    // A chat's text is words too, as many as its length allows.
+    const bool chat = bytes.substr(0, 5) == "chat " || bytes.substr(0, 5) == "said ";
+    const auto words = splitWords(bytes, chat ? ChatLimit + 2 : MaxWords);
     if (!words) return read;
     MessageProblem problem = MessageProblem::NoMessage;
     auto message = readWords(*words, problem);
@@ -412,6 +434,22 @@ ReadMessage readMessage(std::string_view bytes) {
 }
 
 std::string writeMessage(const Message& message) { return std::visit(Writer{}, message); }
+
+std::string chatText(std::string_view typed) {
+    std::string text;
+    bool space = false;
+    for (const char c : typed) {
+        if (c == ' ') {
+            space = !text.empty();
+            continue;
+        }
+        if (!printableWordByte(c)) return "";
+        if (space) text += ' ';
+        space = false;
+        text += c;
+    }
+    return text.size() <= ChatLimit ? text : "";
+}
 
 const char* refusalReasonWord(RefusalReason reason) {
     const auto index = static_cast<std::size_t>(reason);

@@ -238,10 +238,24 @@ struct CommitMessage {
     bool operator==(const CommitMessage&) const = default;
 };
 
+// Chat, where the table relays it: what a seat says, and what the table
+// tells everyone a seat said. The text is printable ASCII, words apart by
+// one space, 1 to ChatLimit bytes.
+constexpr std::size_t ChatLimit = 300;
+struct ChatMessage {
+    std::string text;
+    bool operator==(const ChatMessage&) const = default;
+};
+struct SaidMessage {
+    std::int16_t seat = 0;
+    std::string text;
+    bool operator==(const SaidMessage&) const = default;
+};
+
 using Message = std::variant<HelloMessage, JoinMessage, BackMessage, PlayMessage, ExchangeMessage, WelcomeMessage,
                              WatchingMessage, RefusedMessage, GameMessage, MovedMessage, ExchangedMessage, RackMessage,
                              ByeMessage, PingMessage, PongMessage, RecordMessage, SealedMessage, KeptMessage,
-                             AwayMessage, HereMessage, AgainMessage, CommitMessage>;
+                             AwayMessage, HereMessage, AgainMessage, CommitMessage, ChatMessage, SaidMessage>;
 
 // ---- Reading and writing -----------------------------------------------------
 
@@ -268,6 +282,11 @@ const char* refusalReasonWord(RefusalReason reason);
 const char* byeReasonWord(ByeReason reason);
 // The line's refusal for the game's own.
 RefusalReason refusalReasonOf(MoveRefusal refusal);
+
+// A chat's text as it may travel: printable ASCII, spaces between words
+// made single and none at its ends; "" when nothing is left or it is longer
+// than ChatLimit, or holds a byte that is not printable.
+std::string chatText(std::string_view typed);
 
 // A game code as shown and typed, ABCD-2345; readGameCode takes it with or
 // without the dash and in either case, "" when it is no code.

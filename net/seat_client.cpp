@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::size_t SaidKept = 64;
+
 void leave(SeatClient& client, std::string why, bool lied) {
     if (client.problem.empty()) client.problem = std::move(why);
     client.tableLied = client.tableLied || lied;
@@ -216,6 +218,10 @@ void seatHear(SeatClient& client, std::string_view bytes) {
         std::copy(rack->rack.begin(), rack->rack.end(), player.rack);
         player.rackCount = RackSize;
         client.rackKnown = true;
+    } else if (const auto* said = std::get_if<SaidMessage>(&message)) {
+        // The latest lines of chat are enough for a panel to show.
+        if (client.said.size() >= SaidKept) client.said.erase(client.said.begin());
+        client.said.push_back(*said);
     } else if (std::holds_alternative<RefusedMessage>(message)) {
         client.refused = text;
         client.awaiting = false;

@@ -42,6 +42,7 @@ struct SeatClient {
     bool tableLied = false;
     bool over = false;  // the record and the kept game came and agree
     std::string recordText, keptText;
+    std::vector<SaidMessage> said;  // what the table relayed of the seats' chat, in order
     GameRecord record;
     KeptGame kept;
 };

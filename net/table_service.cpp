@@ -223,6 +223,8 @@ std::vector<TableLine> answer(TableService& table, TableClient& client, const Me
     if (std::holds_alternative<PingMessage>(message)) return {line(client.id, PongMessage{})};
     if (const auto* join = std::get_if<JoinMessage>(&message)) return hearJoin(table, client, *join);
     if (const auto* back = std::get_if<BackMessage>(&message)) return hearBack(table, client, *back);
+    if (const auto* chat = std::get_if<ChatMessage>(&message))
+        return client.seat < 0 ? std::vector<TableLine>{} : tableChat(table, client.seat, chat->text);
     if (std::holds_alternative<PlayMessage>(message) || std::holds_alternative<ExchangeMessage>(message)) {
         // A watcher, or a client whose seat went to its token's new holder.
         if (client.seat < 0) return {line(client.id, RefusedMessage{RefusalReason::NotYourTurn, ""})};
@@ -259,6 +261,14 @@ std::vector<TableLine> tableHear(TableService& table, std::string_view id, std::
     std::vector<TableLine> answered = answer(table, client, message);
     out.insert(out.end(), answered.begin(), answered.end());
     return out;
+}
+
+std::vector<TableLine> tableChat(TableService& table, std::int16_t seat, const std::string& text) {
+    if (!table.chat || seat < 0 || seat >= table.game.playerCount || chatText(text) != text || text.empty()) return {};
+    const SaidMessage said{seat, text};
+    if (table.said.size() >= 64) table.said.erase(table.said.begin());  // the latest are enough to show
+    table.said.push_back(said);
+    return {TableLine{"", writeMessage(said)}};
 }
 
 bool tableFull(const TableService& table) {

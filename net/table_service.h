@@ -79,7 +79,9 @@ struct TableService {
     std::int64_t now = 0;      // seconds since 1970, the caller's clock, for the record's dates
     std::int64_t clockMs = 0;  // milliseconds on the caller's steady clock, for the heartbeat
     NetTimers timers;
-    std::vector<TakenTurn> taken;  // played for seats from afar since the caller last looked
+    std::vector<TakenTurn> taken;   // played for seats from afar since the caller last looked
+    bool chat = false;              // the table relays what the seats say
+    std::vector<SaidMessage> said;  // what it relayed, in order
 };
 
 struct TableLine {
@@ -90,6 +92,9 @@ struct TableLine {
 // A line from client `id`; `tooLong` when the server handed over a payload
 // past the limit instead of its bytes. Returns what to send.
 std::vector<TableLine> tableHear(TableService& table, std::string_view id, std::string_view bytes, bool tooLong);
+// What a seat says, told to everyone (watchers too) while the table relays
+// chat; nothing otherwise, or for a text that is no chat's (net/message.h).
+std::vector<TableLine> tableChat(TableService& table, std::int16_t seat, const std::string& text);
 // Every seat is taken (or local): the game can be dealt.
 bool tableFull(const TableService& table);
 // Deals (the premium table is read, the deal traced) and tells everyone.

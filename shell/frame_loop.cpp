@@ -12,6 +12,7 @@
 #include "shell/keeping/game_history.h"
 #include "shell/keeping/game_keeping.h"
 #include "shell/loaded_texts.h"
+#include "shell/net/net_chat.h"
 #include "shell/net/net_page.h"
 #include "shell/net/net_session.h"
 #include "shell/panel/companion_panel.h"
@@ -134,6 +135,7 @@ void runFrame(Session& session) {
     kit::clearScreen(0xff00ff00);
     runNetPage(session, keys, kit::deskInput());
     netBeforeFrame(session.net, game, screens, keys);
+    runNetChat(session, keys, kit::deskInput());
     keepingBeforeFrame(session);
     const std::int16_t screenBefore = screens.screenState;
     runHintKey(session, keys);
@@ -176,7 +178,10 @@ void runFrameLoop(Session& session) {
     kit::shutdownGraphics();
 }
 
-void startNetPlay(Session& session, const CommandLine& line) { startNetSession(session.net, line); }
+void startNetPlay(Session& session, const CommandLine& line) {
+    startNetSession(session.net, line);
+    session.net.table.chat = session.netPage.settings.chat;  // behaviour choice 242
+}
 
 void tickPlayClock(Game& game) {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());

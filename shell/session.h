@@ -14,6 +14,7 @@
 #include "shell/keeping/game_history.h"
 #include "shell/keeping/game_keeping.h"
 #include "shell/loaded_texts.h"
+#include "shell/net/net_chat.h"
 #include "shell/net/net_page.h"
 #include "shell/net/net_session.h"
 #include "shell/panel/companion_panel.h"
@@ -41,6 +42,7 @@ struct Session {
     MoveEntry moveEntry;       // shell/panel/pointing.h: a move typed or pointed at (behaviour choices 155 and 158)
     NetSession net;            // shell/net/net_session.h: a game played from other machines
     NetPage netPage;           // shell/net/net_page.h: the title's page to host, join or watch one
+    ChatLine netChat;          // shell/net/net_chat.h: the chat of a game from other machines
     ReviewRun leftGameReview;  // shell/replay/left_game_review.h: the game just left, reviewed for the title's panel
     // The followers of the game's turns (shell/turn_followers.h).
     GameHistory history;      // shell/keeping/game_history.h: the game as the panel tells it

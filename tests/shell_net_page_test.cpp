@@ -15,6 +15,7 @@
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
 #include "shell/loaded_texts.h"
+#include "shell/net/net_chat.h"
 #include "shell/net/net_page.h"
 #include "shell/net/net_words.h"
 #include "shell/panel/panel_content.h"
@@ -215,6 +216,53 @@ TEST_F(NetPageTest, HostKeepsTheComputerOnTheSeatsTheOptionsGiveIt) {
               true)
         << joiner.seat.followed.front();
     EXPECT_TRUE(joiner.seat.problem.empty()) << joiner.seat.problem;
+    server.stop();
+}
+
+// Chat on the host's settings: a seat's line and the host's reach
+// everyone and show in the panel; with chat off nothing is sent.
+TEST_F(NetPageTest, ChatIsRelayedByTheTableAndShownInThePanel) {
+    net_testing::NatsServer server;
+    ASSERT_TRUE(server.start()) << server.problem();
+    NetSettings settings;
+    settings.serverPort = server.webSocketPort();
+    settings.chat = true;
+    startNetPage(testSession.netPage, settings, "", false);
+    testSession.game.playerCount = 2;
+    testSession.game.seatKinds[0] = testSession.game.seatKinds[1] = SeatPerson;
+    testing_support::CapturedStream said(2);
+    testing_support::QuietStdout quiet;
+    frameWithDesk(scriptWord("HOST"));
+    Joiner joiner(server.port(), testSession.net.table.code);
+    for (int frame = 0; frame < 400 && !joiner.seat.dealt; ++frame) {
+        joiner.round(frame, testSession.net.table, testSession.game.language);
+        frameWith(0);
+    }
+    ASSERT_TRUE(joiner.seat.dealt) << joiner.seat.problem;
+    natsPublish(joiner.link, senderSubject(joiner.seat.code, joiner.seat.id), "chat ciao a tutti");
+    frameWithDesk(scriptWord("CHAT", "benvenuto   Bob"));
+    for (int frame = 0; frame < 400 && joiner.seat.said.size() < 2; ++frame) {
+        joiner.round(frame, testSession.net.table, testSession.game.language);
+        frameWith(0);
+    }
+    ASSERT_EQ(joiner.seat.said.size(), 2u);
+    // Each in the order the table heard it.
+    const SaidMessage hostLine{0, "benvenuto Bob"}, seatLine{1, "ciao a tutti"};
+    EXPECT_TRUE((joiner.seat.said[0] == hostLine && joiner.seat.said[1] == seatLine) ||
+                (joiner.seat.said[0] == seatLine && joiner.seat.said[1] == hostLine));
+    const std::string player = menuText(5);
+    PanelInputs inputs;
+    std::string text;
+    for (const PanelText& line : buildPanelView(testSession, inputs).texts) text += line.text + "\n";
+    EXPECT_NE(text.find(player + " 2: ciao a tutti"), std::string::npos) << text;
+    EXPECT_NE(text.find(player + " 1: benvenuto Bob"), std::string::npos) << text;
+
+    // A line that is no chat's is said, and not sent.
+    EXPECT_EQ(sayInChat(testSession, std::string(ChatLimit + 1, 'x')), textsOf(testSession).net.chatNotChat);
+    // Off in the settings: nothing goes.
+    testSession.netPage.settings.chat = false;
+    EXPECT_EQ(sayInChat(testSession, "still there?"), textsOf(testSession).net.chatOff);
+    EXPECT_EQ(testSession.net.table.said.size(), 2u);
     server.stop();
 }
 

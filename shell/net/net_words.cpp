@@ -37,6 +37,12 @@ constexpr TextSlot<Words> Slots[] = {
     {{"net.unknownToken", ""}, [](Words& w) -> const char*& { return w.unknownToken; }},
     {{"net.noKey", ""}, [](Words& w) -> const char*& { return w.noKey; }},
     {{"net.newerVersion", ""}, [](Words& w) -> const char*& { return w.newerVersion; }},
+    {{"net.chatLine", "s"}, [](Words& w) -> const char*& { return w.chatLine; }},
+    {{"net.chatKeys", ""}, [](Words& w) -> const char*& { return w.chatKeys; }},
+    {{"net.chatOff", ""}, [](Words& w) -> const char*& { return w.chatOff; }},
+    {{"net.chatNotChat", ""}, [](Words& w) -> const char*& { return w.chatNotChat; }},
+    {{"net.chatWatcher", ""}, [](Words& w) -> const char*& { return w.chatWatcher; }},
+    {{"net.chatNoGame", ""}, [](Words& w) -> const char*& { return w.chatNoGame; }},
 };
 
 }  // namespace

@@ -41,6 +41,13 @@ struct NetWords {
     const char* unknownToken;
     const char* noKey;
     const char* newerVersion;
+    // Chat.
+    const char* chatLine;     // "Chat: %s"
+    const char* chatKeys;     // the keys of the open line
+    const char* chatOff;      // chat is off in this machine's settings
+    const char* chatNotChat;  // the text is no chat's
+    const char* chatWatcher;  // a watcher says nothing
+    const char* chatNoGame;   // no game from other machines is under way
 };
 
 // Where each of them is in the texts file.

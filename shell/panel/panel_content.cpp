@@ -15,6 +15,7 @@
 #include "shell/keeping/game_history.h"
 #include "shell/keeping/game_keeping.h"
 #include "shell/loaded_texts.h"
+#include "shell/net/net_chat.h"
 #include "shell/net/net_page.h"
 #include "shell/net/seat_view_tiles.h"
 #include "shell/panel/aid_words.h"
@@ -569,6 +570,7 @@ PanelView buildPanelView(Session& session, const PanelInputs& inputs) {
         !notice.empty())
         below.wrapped(notice, PanelInk::Bad);
     if (const std::string hint = hintPanelLine(session); !hint.empty()) below.line(hint, PanelInk::Good);
+    for (const std::string& line : chatPanelLines(session, 3)) below.line(line, PanelInk::Turn);
     // What the last word means under the rack while its lines fit there
     // whole, so that the last turns stay in sight below (behaviour choice 160).
     bool underRack = true;
