@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "bench/bench_support.h"
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "core/resources.h"
 #include "game/game_screen.h"
 #include "lang/language_resources.h"

@@ -10,7 +10,7 @@
 
 #include "bench/bench_support.h"
 #include "core/language_data.h"
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/record_replay.h"
 #include "lang/language_resources.h"
 #include "opponent/game_review.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/game_record.h"
 #include "platform/host.h"
 #include "platform/kit.h"

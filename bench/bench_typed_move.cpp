@@ -10,7 +10,7 @@
 #include <map>
 
 #include "bench/bench_support.h"
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"

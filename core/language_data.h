@@ -1,7 +1,8 @@
 // The data of the current language, as its loaders in lang/ leave it: the
 // word lists, the letter set, the menu texts and the rules pages. All of it
-// is process-wide and lives until exit; resetProcessWideState() empties it. The
-// tile bag and the premium grid belong to a game (core/game.h).
+// is process-wide and lives until exit; resetProcessWideState()
+// (core/process_wide.h) empties it. The tile bag and the premium grid
+// belong to a game (core/game.h).
 #pragma once
 
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "fuzz/fuzz_support.h"
 #include "net/message.h"
 #include "net/table.h"

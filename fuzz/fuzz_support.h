@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "tests/support/test_state.h"

@@ -7,7 +7,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/program_state.h"
 #include "lang/freedict_reader.h"
 #include "lang/italian_lemmas.h"
 #include "lang/meaning_table.h"
@@ -40,11 +39,6 @@ std::mutex& sourcesGuard() {
 
 MeaningSources& sources() {
     static MeaningSources& kept = *new MeaningSources;
-    static bool registered = false;
-    if (!registered) {
-        registered = true;
-        registerProgramStateReset(resetWordMeanings);
-    }
     return kept;
 }
 

@@ -41,9 +41,9 @@ bool meaningsComing(LanguageIndex language);
 // when the dictionary is missing or does not have the word.
 WordMeaning lookUpMeaning(LanguageIndex language, const std::string& word);
 
-// Back to the default folders, nothing read (registered with the program
-// state's reset on first use, which is the main thread's: the shell asks
-// for meaningFolders() before any lookup runs beside the frames). Every
+// Back to the default folders, nothing read: for the tests, between runs
+// that must not depend on one another (the readers are a cache of the
+// installed files, kept for the process: core/process_wide.h). Every
 // function here may be called from another thread than the frames'; a
 // lookup runs alone, the others wait for it.
 void resetWordMeanings();

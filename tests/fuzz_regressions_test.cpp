@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "lang/dictionary.h"
 #include "lang/menu_strings.h"
 #include "lang/premium_grid.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/move.h"
 #include "lang/dictionary.h"
 #include "lang/premium_grid.h"

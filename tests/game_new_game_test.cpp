@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/new_game.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "lang/dictionary.h"
 #include "platform/host.h"
 #include "platform/kit.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "lang/menu_strings.h"
 #include "platform/host.h"
 #include "platform/kit.h"

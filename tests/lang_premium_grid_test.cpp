@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "lang/premium_grid.h"
 #include "platform/host.h"
 #include "platform/kit.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "lang/language.h"
 #include "tests/support/test_state.h"
 #include "tests/support/test_support.h"

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "lang/language.h"
 #include "lang/text_file.h"
 #include "tests/support/test_state.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "lang/dictionary.h"
 #include "lang/language.h"
 #include "lang/language_resources.h"

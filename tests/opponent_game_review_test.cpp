@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/record_replay.h"
 #include "lang/language.h"
 #include "lang/language_resources.h"

@@ -16,7 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "lang/dictionary.h"
 #include "opponent/lexicon.h"
 #include "opponent/opponent_language.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/move.h"
 #include "game/new_game.h"
 #include "lang/language.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/turn_input.h"
 #include "opponent/lay_planned_move.h"
 #include "opponent/turn_pacing.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/language_data.h"
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/move.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"

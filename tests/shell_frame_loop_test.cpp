@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"

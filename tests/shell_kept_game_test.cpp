@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/language_data.h"
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/game_record.h"
 #include "game/kept_game_file.h"
 #include "game/kept_position.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/kept_game_file.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"

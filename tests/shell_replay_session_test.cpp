@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/game_record.h"
 #include "game/kept_game_file.h"
 #include "opponent/computer_seat.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/timed_rules.h"
 #include "opponent/computer_seat.h"
 #include "opponent/computer_turn.h"

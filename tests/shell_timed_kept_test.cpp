@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/kept_game_file.h"
 #include "game/timed_rules.h"
 #include "opponent/computer_seat.h"

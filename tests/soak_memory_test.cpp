@@ -13,7 +13,7 @@
 #include <iostream>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "opponent/computer_seat.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"

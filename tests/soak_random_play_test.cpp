@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/move.h"
 #include "lang/dictionary.h"
 #include "lang/tile_bag.h"

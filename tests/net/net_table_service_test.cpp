@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "lang/dictionary.h"
 #include "net/seal.h"
 #include "net/seat_client.h"

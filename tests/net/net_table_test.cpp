@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "game/move.h"
 #include "lang/dictionary.h"
 #include "net/table.h"

@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "core/resources.h"
 #include "game/game_screen.h"
 #include "lang/dictionary.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "tests/support/shell_game_folder.h"
 #include "tests/support/shell_kit_driver.h"
 #include "tests/support/test_state.h"

@@ -1,16 +1,15 @@
-// The program's one reset: the game, the screens and the language data back
-// to fresh values, and the resets the layers above registered run with it.
+// A fresh program: the game and the screens of a fresh Session, and what
+// stays process-wide (the language data, the handles) back to start.
 #include <gtest/gtest.h>
 
 #include "core/language_data.h"
-#include "core/program_state.h"
+#include "core/process_wide.h"
 #include "core/resources.h"
 #include "tests/support/test_state.h"
 
 namespace {
 
-int extraResets = 0;
-void countExtraReset() { ++extraResets; }
+int notAFont = 0;
 
 // Every part of the state away from its start, as a game in progress and a
 // visit to the screens leave it.
@@ -38,15 +37,15 @@ void disturbEverything() {
     menuStrings = {"m"};
     rulesPages = {RulesPage{"t", {"l"}}};
     dictionary.words = {'A', 'B', 0};
-    largeFont = reinterpret_cast<kit::Font*>(&extraResets);
+    largeFont = reinterpret_cast<kit::Font*>(&notAFont);
 }
 
 TEST(ProgramStateTest, ResetGivesAGameAndScreensEqualToFreshOnes) {
-    registerProgramStateReset(countExtraReset);
-    registerProgramStateReset(countExtraReset);  // once, however often it is registered
-    extraResets = 0;
     disturbEverything();
-    resetProgramState();
+    // What the tests' resetProgramState() does, below the layers that hold
+    // the word meanings.
+    testSession = Session{};
+    resetProcessWideState();
     EXPECT_TRUE(currentGame == Game{});
     EXPECT_TRUE(screens == Screens{});
     EXPECT_TRUE(letterSet.empty());
@@ -54,7 +53,6 @@ TEST(ProgramStateTest, ResetGivesAGameAndScreensEqualToFreshOnes) {
     EXPECT_TRUE(rulesPages.empty());
     EXPECT_TRUE(dictionary.words.empty());
     EXPECT_EQ(largeFont, nullptr);
-    EXPECT_EQ(extraResets, 1);
 }
 
 // What a fresh game is: the options a program starts with, seat 1 the
