@@ -1,17 +1,24 @@
 // The program is a value: a Session of its own plays the same game as the
-// tests' one, frame for frame, while the other is still there; a Session
-// reset in the middle of a game is a fresh one.
+// tests' one, frame for frame, while the other is still there, its turns'
+// followers included; a Session reset in the middle of a game is a fresh
+// one, its kept game, history and clocks too.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "game/timed_rules.h"
 #include "opponent/computer_turn.h"
 #include "opponent/turn_pacing.h"
 #include "platform/host.h"
 #include "platform/kit.h"
 #include "shell/frame_loop.h"
+#include "shell/keeping/game_keeping.h"
 #include "shell/session.h"
 #include "shell/session_language.h"
 #include "tests/support/captured_stream.h"
@@ -52,7 +59,16 @@ const std::vector<std::uint32_t> Buttons = {0,
 struct Played {
     std::vector<Game> games;
     std::vector<Screens> screens;
+    std::vector<std::string> histories;
 };
+
+// The panel's history as text: who moved, what and for how much.
+std::string historyText(const GameHistory& history) {
+    std::string text = std::to_string(history.gameNumber) + " refusals " + std::to_string(history.refusals) + ":";
+    for (const HistoryEntry& entry : history.entries)
+        text += " " + std::to_string(entry.seat) + (entry.exchange ? "x" : "m") + std::to_string(entry.total);
+    return text;
+}
 
 // Into a game whose first seat the computer plays, then long enough for its
 // turn to be under way.
@@ -77,6 +93,7 @@ Played play(Session& session, const std::vector<std::uint32_t>& buttons = Button
         runFrame(session);
         played.games.push_back(session.game);
         played.screens.push_back(session.screens);
+        played.histories.push_back(historyText(session.history));
     }
     return played;
 }
@@ -96,7 +113,13 @@ TEST_F(SessionValue, TwoSessionsPlayTheSameGameFrameByFrame) {
     for (std::size_t f = 0; f < one.games.size(); ++f) {
         EXPECT_TRUE(one.games[f] == two.games[f]) << "frame " << f;
         EXPECT_TRUE(one.screens[f] == two.screens[f]) << "frame " << f;
+        EXPECT_EQ(one.histories[f], two.histories[f]) << "frame " << f;
     }
+    // Each followed its own turns: the refused CROSS and the exchange.
+    EXPECT_EQ(first.history.refusals, 1);
+    ASSERT_EQ(first.history.entries.size(), 1u);
+    EXPECT_TRUE(first.history.entries[0].exchange);
+    EXPECT_EQ(historyText(first.history), one.histories.back());
     // The first was not touched by the second's frames.
     EXPECT_TRUE(first.game == one.games.back());
     EXPECT_TRUE(first.screens == one.screens.back());
@@ -131,6 +154,7 @@ TEST_F(SessionValue, TwoSessionsEachPlayTheirOwnComputerTurn) {
     for (std::size_t f = 0; f < one.games.size(); ++f) {
         EXPECT_TRUE(one.games[f] == two.games[f]) << "frame " << f;
         EXPECT_TRUE(one.screens[f] == two.screens[f]) << "frame " << f;
+        EXPECT_EQ(one.histories[f], two.histories[f]) << "frame " << f;
     }
     for (const Session* session : {&second, &first}) {
         // The second's turn is where the first's was; the first's is as it was.
@@ -187,6 +211,61 @@ TEST_F(SessionValue, AResetInTheMiddleOfAGameIsAFreshSession) {
     const Played second = play(played);
     EXPECT_TRUE(first.games.back() == second.games.back());
     EXPECT_TRUE(first.screens.back() == second.screens.back());
+}
+
+// A temporary folder of the machine's, not the current one: the game
+// folder stays where the kit loads from.
+struct TemporaryFolder {
+    std::string path;
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lexitura-session-XXXXXX").string();
+        path = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
+// What follows the turns is the Session's too: a game kept in a state
+// folder, its history and a timed game's clocks go with a reset, and the
+// folder's lock with them, so a fresh Session may take the folder again.
+TEST_F(SessionValue, AFreshSessionHoldsNoKeptGameHistoryOrClockAndLetsTheFolderGo) {
+    const TemporaryFolder scratch;
+    ASSERT_FALSE(scratch.path.empty());
+    const std::string folder = scratch.path + "/state";
+    Session played;
+    setKeepingFolder(played.keeping, folder);
+    readKeptGameAtStart(played.keeping);
+    ASSERT_GE(played.keeping.claim.lock, 0) << played.keeping.claim.refusal;
+    play(played);
+    startTimedGame(played.timed, 5);
+    ASSERT_EQ(played.history.entries.size(), 1u);
+    EXPECT_TRUE(played.keeping.liveIsKept) << "the exchange was the game's first turn";
+    {
+        // Another Session meanwhile finds the folder taken.
+        Session beside;
+        setKeepingFolder(beside.keeping, folder);
+        readKeptGameAtStart(beside.keeping);
+        EXPECT_FALSE(beside.keeping.claim.refusal.empty());
+        EXPECT_TRUE(beside.keeping.folder.empty()) << "a refused folder keeps nothing";
+    }
+
+    played = Session{};
+    EXPECT_TRUE(played.history.entries.empty());
+    EXPECT_EQ(played.history.gameNumber, 0);
+    EXPECT_TRUE(played.keeping.folder.empty());
+    EXPECT_FALSE(keptGameWaiting(played.keeping));
+    EXPECT_FALSE(played.keeping.liveIsKept);
+    EXPECT_FALSE(played.timed.active);
+    EXPECT_TRUE(played.desk.path.empty());
+
+    // The lock went with the old Session's keeping.
+    Session again;
+    setKeepingFolder(again.keeping, folder);
+    readKeptGameAtStart(again.keeping);
+    EXPECT_TRUE(again.keeping.claim.refusal.empty()) << again.keeping.claim.refusal;
+    EXPECT_GE(again.keeping.claim.lock, 0);
 }
 
 }  // namespace
