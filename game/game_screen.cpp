@@ -166,7 +166,7 @@ void drawGameLayer(const Game& game, const Screens& screens, std::uint32_t held)
     }
 }
 
-void handleGameButtons(Game& game, Screens& screens, SeatButtons buttons, TurnReports& taken) {
+void handleGameButtons(Game& game, const Rules& rules, Screens& screens, SeatButtons buttons, TurnReports& taken) {
     if (screens.paused == 1) {
         handlePauseButtons(screens, buttons.pressed);
     } else if (buttons.held & kit::BtnR) {
@@ -174,6 +174,6 @@ void handleGameButtons(Game& game, Screens& screens, SeatButtons buttons, TurnRe
     } else if (buttons.held & kit::BtnL) {
         handleJokerButtons(game, screens, buttons.pressed);
     } else {
-        handleBoardButtons(game, screens, buttons.pressed, taken);
+        handleBoardButtons(game, rules, screens, buttons.pressed, taken);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/game.h"
 #include "core/screens.h"
+#include "game/rules.h"
 #include "game/seat_buttons.h"
 #include "game/turn_report.h"
 #include "platform/kit.h"
@@ -18,8 +19,9 @@
 void drawBoardWindow(const Game& game, const Screens& screens);
 void drawGameLayer(const Game& game, const Screens& screens, std::uint32_t held);
 // While paused the pause overlay's buttons (the real ones), else the layer
-// the held buttons choose; the turn they commit goes into `taken`.
-void handleGameButtons(Game& game, Screens& screens, SeatButtons buttons, TurnReports& taken);
+// the held buttons choose; a move is judged by `rules`, and the turn they
+// commit goes into `taken`.
+void handleGameButtons(Game& game, const Rules& rules, Screens& screens, SeatButtons buttons, TurnReports& taken);
 
 // The play time as the status block shows it, "%i:%i:%i": hours modulo 24,
 // minutes, seconds, no leading zeros. Bounded by size; returns the buffer.

@@ -89,7 +89,7 @@ void handlePauseButtons(Screens& screens, std::uint32_t pressed) {
 // Rows scroll one at a time when the cursor would leave the nine rows shown;
 // columns show 0..15 until the cursor reaches 16, then 1..16 until it is back
 // on 0.
-void handleBoardButtons(Game& game, Screens& screens, std::uint32_t pressed, TurnReports& taken) {
+void handleBoardButtons(Game& game, const Rules& rules, Screens& screens, std::uint32_t pressed, TurnReports& taken) {
     if (has(pressed, kit::BtnDown)) {
         if (screens.cursorRow < LastSquare) screens.cursorRow = plusOne(screens.cursorRow);
         if (screens.cursorRow + screens.viewRow >= VisibleRows) screens.viewRow = minusOne(screens.viewRow);
@@ -109,8 +109,8 @@ void handleBoardButtons(Game& game, Screens& screens, std::uint32_t pressed, Tur
         TraceSink trace = TraceSink::standardOutput();
         const std::int16_t seat = game.currentSeat;
         taken.push_back(moveReport(
-            seat, playMove(game, loadedRules(),
-                           moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol), trace)));
+            seat,
+            playMove(game, rules, moveSetUpBy(currentSeatRecord(game), screens.cursorRow, screens.cursorCol), trace)));
     }
 }
 

@@ -13,7 +13,7 @@ bool isComputerSeat(const Game& game, std::int16_t seat) {
     return seat >= 0 && seat < SeatCount && game.seatKinds[seat] == SeatComputer;  // behaviour choice 14
 }
 
-SeatButtons computerOrRealButtons(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
-                                  std::int16_t seat, SeatButtons real, TurnReports& taken) {
-    return isComputerSeat(game, seat) ? stepComputerTurn(turn, words, game, screens, seat, real, taken) : real;
+SeatButtons computerOrRealButtons(ComputerTurn& turn, OpponentLanguage& words, const Rules& rules, Game& game,
+                                  Screens& screens, std::int16_t seat, SeatButtons real, TurnReports& taken) {
+    return isComputerSeat(game, seat) ? stepComputerTurn(turn, words, rules, game, screens, seat, real, taken) : real;
 }

@@ -17,8 +17,8 @@ bool isComputerSeat(const Game& game, std::int16_t seat);
 // The buttons of the seat to move: the computer's for its seats, the real
 // ones for everybody else. A turn the computer commits without a button
 // goes into `taken`.
-SeatButtons computerOrRealButtons(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
-                                  std::int16_t seat, SeatButtons real, TurnReports& taken);
+SeatButtons computerOrRealButtons(ComputerTurn& turn, OpponentLanguage& words, const Rules& rules, Game& game,
+                                  Screens& screens, std::int16_t seat, SeatButtons real, TurnReports& taken);
 
 // A new game: a turn of the last one is dropped, and the word index of the
 // language is built now if a computer plays (in a window: begun, beside the

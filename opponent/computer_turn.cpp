@@ -90,7 +90,8 @@ int thinkFramesOf(TurnPace pace) {
 // board), so the turn leaves the rack, the cursors and the view exactly
 // as the normal pace does. What stays is the commit, after `showFrames`
 // frames of the move on the board (or of the rack panel, for an exchange).
-void fastForward(Game& game, Screens& screens, std::vector<SeatButtons>& script, int showFrames, TurnReports& taken) {
+void fastForward(Game& game, const Rules& rules, Screens& screens, std::vector<SeatButtons>& script, int showFrames,
+                 TurnReports& taken) {
     if (script.empty()) return;
     for (std::size_t k = 0; k + 1 < script.size(); ++k) {
         const SeatButtons& press = script[k];
@@ -100,7 +101,7 @@ void fastForward(Game& game, Screens& screens, std::vector<SeatButtons>& script,
         else if (press.held & kit::BtnL)
             handleJokerButtons(game, screens, press.pressed);
         else
-            handleBoardButtons(game, screens, press.pressed, taken);
+            handleBoardButtons(game, rules, screens, press.pressed, taken);
     }
     const SeatButtons commit = script.back();
     script.assign(static_cast<std::size_t>(std::max(showFrames, 0)), SeatButtons{commit.held, 0});
@@ -109,8 +110,8 @@ void fastForward(Game& game, Screens& screens, std::vector<SeatButtons>& script,
 
 }  // namespace
 
-SeatButtons stepComputerTurn(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
-                             std::int16_t seat, SeatButtons real, TurnReports& taken) {
+SeatButtons stepComputerTurn(ComputerTurn& turn, OpponentLanguage& words, const Rules& rules, Game& game,
+                             Screens& screens, std::int16_t seat, SeatButtons real, TurnReports& taken) {
     if (turn.phase != ComputerTurnPhase::Idle && (turn.seat != seat || turn.turnCount != game.turnCount))
         turn.phase = ComputerTurnPhase::Idle;  // the last turn has passed
     if (seat < 0 || seat >= SeatCount) return SeatButtons{};
@@ -138,7 +139,8 @@ SeatButtons stepComputerTurn(ComputerTurn& turn, OpponentLanguage& words, Game& 
                 // A quicker pace (behaviour choice 86): the presses at once;
                 // an instant turn commits in this very frame.
                 if (turn.pace != TurnPace::Normal) {
-                    fastForward(game, screens, turn.script, turn.pace == TurnPace::Quick ? QuickShowFrames : 0, taken);
+                    fastForward(game, rules, screens, turn.script, turn.pace == TurnPace::Quick ? QuickShowFrames : 0,
+                                taken);
                     if (turn.pace == TurnPace::Instant) buttons = playScript(turn, game, screens, taken);
                 }
             }

@@ -25,6 +25,7 @@
 
 #include "core/game.h"
 #include "core/screens.h"
+#include "game/rules.h"
 #include "game/seat_buttons.h"
 #include "game/turn_report.h"
 #include "opponent/opponent_language.h"
@@ -55,10 +56,11 @@ struct ComputerTurn {
 };
 
 // One frame of the computer's turn for the seat to move: the buttons the
-// game screen is to act on. The search plays with `words`. A turn it
-// commits itself goes into `taken`.
-SeatButtons stepComputerTurn(ComputerTurn& turn, OpponentLanguage& words, Game& game, Screens& screens,
-                             std::int16_t seat, SeatButtons real, TurnReports& taken);
+// game screen is to act on. The search plays with `words`; the presses a
+// quicker pace makes at once are judged by `rules`, as the game screen's. A
+// turn it commits itself goes into `taken`.
+SeatButtons stepComputerTurn(ComputerTurn& turn, OpponentLanguage& words, const Rules& rules, Game& game,
+                             Screens& screens, std::int16_t seat, SeatButtons real, TurnReports& taken);
 // Drops a turn under way (a new game, or a test starting over). A rack
 // panel mode the turn had entered is left again, so nothing stays half-done.
 void dropComputerTurn(ComputerTurn& turn, const Game& game, Screens& screens);

@@ -28,11 +28,11 @@ bool holdsPlannedMove(const MoveAt& setUp, const PlannedMove& move) {
     return true;
 }
 
-std::optional<MoveOutcome> layPlannedMove(Game& game, const PlannedMove& move, TraceSink& trace,
+std::optional<MoveOutcome> layPlannedMove(Game& game, const Rules& rules, const PlannedMove& move, TraceSink& trace,
                                           const Screens& screens) {
     const MoveAt setUp = setUpPlannedMove(currentSeatRecord(game), screens, move);
     if (!holdsPlannedMove(setUp, move)) return std::nullopt;
-    return playMove(game, loadedRules(), setUp, trace);
+    return playMove(game, rules, setUp, trace);
 }
 
 namespace {

@@ -25,9 +25,9 @@ bool holdsPlannedMove(const MoveAt& setUp, const PlannedMove& move);
 
 // Sets the move up in the record of game.currentSeat, its presses starting
 // from `screens` (fresh ones: a game played without a screen) and, when the
-// record then holds it, lays it with playMove. No outcome when the presses
-// could not set it up (the rack lacks a tile).
-std::optional<MoveOutcome> layPlannedMove(Game& game, const PlannedMove& move, TraceSink& trace,
+// record then holds it, lays it with playMove by `rules`. No outcome when
+// the presses could not set it up (the rack lacks a tile).
+std::optional<MoveOutcome> layPlannedMove(Game& game, const Rules& rules, const PlannedMove& move, TraceSink& trace,
                                           const Screens& screens = Screens{});
 
 // Sets the move up as the turn's presses leave it when CROSS comes, on the

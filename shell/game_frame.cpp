@@ -2,6 +2,7 @@
 
 #include "game/game_screen.h"
 #include "game/new_game.h"
+#include "game/rules.h"
 #include "game/turn_report.h"
 #include "opponent/computer_seat.h"
 #include "shell/session.h"
@@ -14,11 +15,12 @@ void runGameScreen(Session& session, const kit::KeyState& keys) {
     drawBoardWindow(game, screens);
     SeatButtons buttons{keys.held, keys.pressed};
     TurnReports taken;
+    const Rules rules = loadedRules();
     if (screens.paused != 1 && session.computerOpponent)
-        buttons = computerOrRealButtons(session.computer, session.opponentLanguage, game, screens, game.currentSeat,
-                                        buttons, taken);
+        buttons = computerOrRealButtons(session.computer, session.opponentLanguage, rules, game, screens,
+                                        game.currentSeat, buttons, taken);
     drawGameLayer(game, screens, buttons.held);
-    handleGameButtons(game, screens, buttons, taken);
+    handleGameButtons(game, rules, screens, buttons, taken);
     // The followers hear of the frame's turn before the frame goes on (a
     // timed game's end is theirs to notice).
     followTurns(session, taken);

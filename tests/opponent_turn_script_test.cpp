@@ -88,7 +88,7 @@ protected:
                 handleJokerButtons(currentGame, screens, b.pressed);
             } else {
                 ASSERT_EQ(b.pressed & (kit::BtnCross | kit::BtnStart), 0u) << "frame " << f;
-                handleBoardButtons(currentGame, screens, b.pressed, taken);
+                handleBoardButtons(currentGame, loadedRules(), screens, b.pressed, taken);
             }
             ASSERT_TRUE(taken.empty()) << "frame " << f << " took a turn before the last";
             ASSERT_TRUE(screens.cursorCol + screens.viewCol >= 0 && screens.cursorCol + screens.viewCol <= 15);
@@ -201,7 +201,7 @@ TEST_F(TurnScriptTest, AMoveTheRackCannotHoldIsNotLaid) {
     const std::int16_t turnBefore = currentGame.turnCount;
     std::string text;
     TraceSink trace = TraceSink::into(text);
-    EXPECT_FALSE(layPlannedMove(currentGame, move, trace, screens).has_value());
+    EXPECT_FALSE(layPlannedMove(currentGame, loadedRules(), move, trace, screens).has_value());
     EXPECT_EQ(text, "");
     EXPECT_FALSE(holdsPlannedMove(moveSetUpBy(player, screens.cursorRow, screens.cursorCol), move));
     EXPECT_EQ(currentGame.turnCount, turnBefore);

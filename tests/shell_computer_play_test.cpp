@@ -114,7 +114,7 @@ protected:
         game.currentSeat = static_cast<std::int16_t>(seat);
         std::string text;
         TraceSink trace = TraceSink::into(text);
-        layPlannedMove(game, move, trace);
+        layPlannedMove(game, loadedRules(), move, trace);
         return text;
     }
 

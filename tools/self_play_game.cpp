@@ -55,7 +55,7 @@ bool layThroughMoveRules(Game& game, const PlannedMove& move) {
 
     // The workers' trace goes nowhere: the moves' lines are not written at all.
     TraceSink trace = TraceSink::nothing();
-    const std::optional<MoveOutcome> outcome = layPlannedMove(game, move, trace);
+    const std::optional<MoveOutcome> outcome = layPlannedMove(game, loadedRules(), move, trace);
     return outcome && outcome->accepted && outcome->total == move.score;
 }
 

@@ -158,7 +158,7 @@ protected:
         const SeatButtons buttons{keys.held, keys.pressed};
         drawGameLayer(currentGame, screens, buttons.held);
         TurnReports taken;
-        handleGameButtons(currentGame, screens, buttons, taken);
+        handleGameButtons(currentGame, loadedRules(), screens, buttons, taken);
         kit::syncFrame();
     }
 

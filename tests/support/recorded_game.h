@@ -62,7 +62,7 @@ inline RecordedGame playRecordedGame(const std::vector<PlayLevel>& levels, const
         const std::int32_t scoreBefore = game.seats[seat].score;
         TraceSink trace = TraceSink::nothing();
         std::optional<MoveOutcome> outcome;
-        if (!choice.exchange) outcome = layPlannedMove(game, choice.move, trace);
+        if (!choice.exchange) outcome = layPlannedMove(game, loadedRules(), choice.move, trace);
         if (outcome && outcome->accepted) {
             played.record.turns.push_back(turnOfMove(game, seat, *outcome, scoreBefore));
             passes = 0;
