@@ -1,8 +1,12 @@
-// The rules text: pages of lines from sys/lang/rul.<code>.
+// The rules text: pages of lines from sys/lang/rul.<code> (rut.<code> for
+// a player of the page's touch buttons).
 #include "lang/rules_text.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lang/language.h"
 #include "lang/text_file.h"
@@ -53,7 +57,17 @@ std::vector<RulesPage> parseRulesText(std::string_view text) {
     return pages;
 }
 
-void loadRulesPages(LanguageIndex language) {
+void loadRulesPages(LanguageIndex language, bool forTouch) {
+    if (forTouch) {  // behaviour choice 246
+        const std::string touchPath = languageFilePath("rut", language);
+        if (std::unique_ptr<char[]> text = readTextFile(touchPath.c_str())) {
+            std::vector<RulesPage> pages = parseRulesText(text.get());
+            if (!pages.empty() && pages.size() <= MaxRulesPages) {
+                rulesPages = std::move(pages);
+                return;
+            }
+        }
+    }
     const std::string path = languageFilePath("rul", language);
     std::unique_ptr<char[]> text = readTextFile(path.c_str());
     const int shown = language >= 0 && language < LanguageCount ? language : 0;

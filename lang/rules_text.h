@@ -24,5 +24,7 @@ inline constexpr std::size_t MaxRulesPages = 32767;
 // not fatal: the pages then say, in the current language, that the rules are
 // not available; a file of more than MaxRulesPages pages gives one page that
 // says so, and the same line on standard error. Writes nothing on standard
-// output.
-void loadRulesPages(LanguageIndex language);
+// output. `forTouch`: the rules as a player of the page's touch buttons
+// reads them, naming those buttons (sys/lang/rut.<code>), when that file
+// gives pages; the rules file otherwise (behaviour choice 246).
+void loadRulesPages(LanguageIndex language, bool forTouch = false);

@@ -127,6 +127,40 @@ TEST_F(RulesPageTest, ShowsTheRulesOfTheCurrentLanguage) {
     EXPECT_EQ(shownTitle(), "Page two");
 }
 
+// With the page's touch buttons shown the pages are the touch player's, in
+// the current language; a missing or empty touch file leaves the rules as
+// a keyboard reads them.
+TEST_F(RulesPageTest, WithTouchButtonsThePagesAreTheTouchPlayers) {
+    writeFile("sys/lang/rut.ita", "Pagina al tocco\nriga\n");
+    const auto withTouchNames = [](bool touch) {
+        kit::KitOptions options;
+        options.headless = true;
+        options.heldAt = plannedHeld;
+        options.quitFrame = 3000;
+        options.touchNames = touch;
+        kit::configure(options);
+    };
+    withTouchNames(true);
+    openFromTheMainMenu();
+    EXPECT_EQ(shownTitle(), "Pagina al tocco");
+    EXPECT_EQ(rulesPages.size(), 1u);
+    tap(kit::BtnCircle);
+    for (const char* touchFile : {"", "\n---\n"}) {
+        writeFile("sys/lang/rut.ita", touchFile);
+        tap(kit::BtnCross);
+        EXPECT_EQ(shownTitle(), "Pagina uno") << touchFile;
+        tap(kit::BtnCircle);
+    }
+    std::remove("sys/lang/rut.ita");
+    tap(kit::BtnCross);
+    EXPECT_EQ(shownTitle(), "Pagina uno");
+    tap(kit::BtnCircle);
+    writeFile("sys/lang/rut.ita", "Pagina al tocco\nriga\n");
+    withTouchNames(false);
+    tap(kit::BtnCross);
+    EXPECT_EQ(shownTitle(), "Pagina uno");
+}
+
 // The most pages a page number can name are all reached, the last with a
 // footer inside the screen; one more page and the file is refused with one
 // line, on the page and on standard error.
@@ -225,10 +259,12 @@ TEST(ParseRulesText, PagesTitlesAndLines) {
 // ---- The shipped rules ---------------------------------------------------------
 
 class ShippedRulesTest : public HeadlessGameTest, public testing::WithParamInterface<const char*> {};
+// The same for the rules as a keyboard reads them and as a touch player does.
+class EveryShippedRulesTest : public HeadlessGameTest, public testing::WithParamInterface<const char*> {};
 
 // Every page, drawn as the rules page draws it, stays inside the screen with
 // a margin as wide as the left one; the text is Latin-1.
-TEST_P(ShippedRulesTest, EveryPageFitsTheScreen) {
+TEST_P(EveryShippedRulesTest, EveryPageFitsTheScreen) {
     const std::string text = readFile(std::string(LEXITURA_SOURCE_DIR) + "/" + GetParam());
     for (const char byte : text) {
         const auto b = static_cast<unsigned char>(byte);
@@ -272,11 +308,31 @@ TEST_P(ShippedRulesTest, NameTheKeysFirstAndTheControllersButtonsAfterThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedRulesTest, testing::Values("sys/lang/rul.ita", "sys/lang/rul.eng"));
+INSTANTIATE_TEST_SUITE_P(KeysAndTouch, EveryShippedRulesTest,
+                         testing::Values("sys/lang/rul.ita", "sys/lang/rul.eng", "sys/lang/rut.ita",
+                                         "sys/lang/rut.eng"));
 
 TEST(ShippedRules, BothLanguagesHaveTheSamePages) {
     const auto italian = parseRulesText(readFile(std::string(LEXITURA_SOURCE_DIR) + "/sys/lang/rul.ita"));
     const auto english = parseRulesText(readFile(std::string(LEXITURA_SOURCE_DIR) + "/sys/lang/rul.eng"));
     EXPECT_EQ(italian.size(), english.size());
+}
+
+// The touch player's pages: as many as the keyboard's, naming the touch
+// buttons as they are labelled and the panel names them, never a key or a
+// controller's button.
+TEST(ShippedRules, TheTouchPlayersPagesNameTheTouchButtons) {
+    for (const char* code : {"ita", "eng"}) {
+        SCOPED_TRACE(code);
+        const std::string source = std::string(LEXITURA_SOURCE_DIR) + "/sys/lang/";
+        const std::string text = readFile(source + "rut." + code);
+        EXPECT_EQ(parseRulesText(text).size(), parseRulesText(readFile(source + "rul." + code)).size());
+        for (const char* button : {"Cross", "Circle", "Square", "Triangle", "START", "Hint", "Panel", " L ", " R "})
+            EXPECT_NE(text.find(button), std::string::npos) << button;
+        for (const char* key : {"(A)", "(B)", "(LB)", "(RB)", "(Start)", "Space", "Spazio", "Tab", "Esc", "Hold W",
+                                "Hold Q", "premuto W", "premuto Q", "Z again", "Z di nuovo"})
+            EXPECT_EQ(text.find(key), std::string::npos) << key;
+    }
 }
 
 }  // namespace

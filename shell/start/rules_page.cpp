@@ -11,7 +11,8 @@
 #include "shell/start/startup_loading.h"
 
 void openRulesPage(Screens& screens, std::int16_t language) {
-    loadRulesPages(language);
+    // With the touch buttons shown the pages name those, not keys.
+    loadRulesPages(language, kit::touchButtonsShown());
     screens.rulesPage = 0;
 }
 

@@ -14,7 +14,8 @@ inline constexpr int RulesFooterTop = 252;  // "2/5" when there is more than one
 inline constexpr int RulesFooterLeft = 430;
 inline constexpr int RulesFooterRightMargin = 4;  // the least room right of the footer
 
-// Loads the rules of `language` and shows their first page.
+// Loads the rules of `language` (for the touch buttons while they are
+// shown) and shows their first page.
 void openRulesPage(Screens& screens, std::int16_t language);
 
 // One drawn frame of the rules page: the page, then UP and DOWN turn it and

@@ -3,7 +3,7 @@
 // touch only, the same whole game in a recorded run the native game
 // repeats to the pixel: every control shown inside the window and at least
 // 44 px, the panel's small text at least 12 px (sideways in the drawer its
-// button opens), the computer's pace, the options (English) and back by
+// button opens), the rules naming the touch buttons, the computer's pace, the options (English) and back by
 // CIRCLE, a game, the rack's order, the move's direction and a joker's
 // letter by two thumbs, the hint, the move committed and the computer's
 // answer with the meaning of the word played in the panel, the unseen
@@ -197,10 +197,14 @@ async function wholeGame(browser, server, phone) {
   const text = await panelTextSize(browser);
   assert.ok(text >= 12, `${name}: the panel's text is ${text.toFixed(1)} px`);
 
-  // The pace; the options: English, and back by CIRCLE (which saves it).
-  await steps.tap(browser, 'PACE', 'DOWN', 'DOWN', 'CROSS', 'UP', 'RIGHT');
+  // The rules, naming the touch buttons; the pace; the options: English,
+  // and back by CIRCLE (which saves it).
+  await steps.tap(browser, 'DOWN', 'CROSS');
   await steps.settle(browser);
-  const captures = [await steps.capture(browser, `${name}-options`)];
+  const captures = [await steps.capture(browser, `${name}-rules`)];
+  await steps.tap(browser, 'CIRCLE', 'PACE', 'DOWN', 'CROSS', 'UP', 'RIGHT');
+  await steps.settle(browser);
+  captures.push(await steps.capture(browser, `${name}-options`));
   await steps.tap(browser, 'CIRCLE');
   await steps.settle(browser);
   captures.push(await steps.capture(browser, `${name}-title`), await steps.capture(browser, `${name}-title-panel`, true));
