@@ -25,7 +25,10 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lexitura-browser-test-'));
 const replay = (...args) => replayIn(work, nativeDir, ...args);
 
 async function main() {
-  const server = await startServer(site);
+  // The server's log of what it sent: the first visit stays small, and
+  // fetches no word meanings.
+  const requests = path.join(work, 'requests.log');
+  const server = await startServer(site, requests);
   let browser = await Browser.start({ touch: true });
   try {
     const page = `${server.url}?record=1&touch=1`;
@@ -115,6 +118,11 @@ async function main() {
     // Offline: the page starts from its own copy with the server gone.
     await browser.waitFor('return navigator.serviceWorker && navigator.serviceWorker.controller !== null',
       'the offline copy');
+    const sent = fs.readFileSync(requests, 'utf8').trim().split('\n').filter(Boolean).map((line) => line.split(' '));
+    const total = sent.reduce((sum, line) => sum + Number(line[line.length - 1]), 0);
+    assert.ok(total <= 2.5e6, `the visits so far took ${total} bytes`);
+    assert.ok(!sent.some((line) => line[0].includes('meanings')), 'the first visit fetched word meanings');
+    console.log(`browser test: the visits so far took ${(total / 1e6).toFixed(2)} MB gzipped, no word meanings`);
     // The word meanings are not in the copy until asked for once; then they are.
     const meanings = "return fetch('meanings.ita').then((r) => r.ok ? r.text() : '').then((t) => t.length, () => -1);";
     const online = await browser.run(meanings);
