@@ -10,6 +10,7 @@ void seatReopen(SeatClient& client) {
         client.seat = -1;
     client.awaiting = false;
     client.caughtUp = false;
+    client.reopened = true;
     client.rackKnown = false;
     client.refused.clear();
 }

@@ -174,13 +174,16 @@ void seatHear(SeatClient& client, std::string_view bytes) {
     if (read.problem != MessageProblem::None) return leave(client, "the table sent a line that is no message", true);
     const std::string text(bytes);
     const Message& message = read.message;
-    // The game's lines before the table answered the opening are not
-    // followed: its answer brings every one of them. (behaviour choice 235)
+    // Coming back, the game's lines before the table answered the opening
+    // again are not followed: its answer brings every one of them. (The
+    // first opening's lines are: the answer to a watcher's opening may come
+    // after the game's first lines, and a second opening brings no more.)
+    // (behaviour choice 235)
     const bool ofTheGame =
         std::holds_alternative<GameMessage>(message) || std::holds_alternative<MovedMessage>(message) ||
         std::holds_alternative<ExchangedMessage>(message) || std::holds_alternative<SealedMessage>(message) ||
         std::holds_alternative<AwayMessage>(message) || std::holds_alternative<HereMessage>(message);
-    if (ofTheGame && !seatAnswered(client)) return;
+    if (ofTheGame && client.reopened && !seatAnswered(client)) return;
     // An opening said twice is answered twice: the second copy of the lines
     // so far is passed over, line for line. (behaviour choice 235)
     if (client.dealt && client.caughtUp && std::holds_alternative<GameMessage>(message)) return;

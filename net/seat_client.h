@@ -36,6 +36,7 @@ struct SeatClient {
     std::string refused;                 // the table's last refusal of this seat's turn
     std::array<bool, SeatCount> away{};  // the table said the seat's machine is silent
     bool caughtUp = false;               // the table's lines so far came since the last opening
+    bool reopened = false;               // the opening was said again after a lost link
     // Set when the seat left the game: the table cut it off, or told a move
     // the rules refuse (tableLied), or an end that does not agree.
     std::string problem;

@@ -57,10 +57,17 @@ protected:
             program + " --watch ABCD2345 --state-dir watcher --script watch.txt >/dev/null 2>watcher.err & w=$!; ";
         const std::string game =
             program + " --join abcd-2345 --state-dir seat --script join.txt >/dev/null 2>seat.err; s=$?; ";
+        // The watcher may hear the end after the seat: once the seat kept
+        // it, the watcher is stopped only when it has kept it too (its
+        // record comes last), or after 20 s.
+        const std::string watcherKept =
+            "if [ -f seat/records/game-ABCD2345.txt ]; then for i in $(seq 1000); do "
+            "[ -f watcher/records/game-ABCD2345.txt ] && break; sleep 0.02; done; fi; ";
         std::string out;
-        EXPECT_EQ(
-            runCommand(table + watcher + game + "kill $t $w 2>/dev/null; wait $t; t=$?; wait $w; echo $t $? $s", &out),
-            0);
+        EXPECT_EQ(runCommand(table + watcher + game + watcherKept +
+                                 "kill $t $w 2>/dev/null; wait $t; t=$?; wait $w; echo $t $? $s",
+                             &out),
+                  0);
         return out;
     }
 
@@ -72,7 +79,8 @@ TEST_F(NetJoinGameTest, TheGameKeepsTheTablesEndByteForByte) {
     EXPECT_EQ(play("ita"), "0 0 0\n") << "table: " << readFile("table.err") << "seat: " << readFile("seat.err")
                                       << "watcher: " << readFile("watcher.err");
     for (const char* side : {"seat", "watcher"}) {
-        EXPECT_EQ(runCommand(std::string("cmp table/kept-game.txt ") + side + "/kept-game.txt"), 0) << side;
+        EXPECT_EQ(runCommand(std::string("cmp table/kept-game.txt ") + side + "/kept-game.txt"), 0)
+            << side << ": " << readFile(std::string(side) + ".err");
         EXPECT_EQ(runCommand(std::string("cmp table/records/game-ABCD2345.txt ") + side + "/records/game-ABCD2345.txt"),
                   0)
             << side;
