@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/screens.h"
+
 namespace {
 
 bool seatInPlay(const Game& game, int seat) { return seat >= 0 && seat < game.playerCount && seat < SeatCount; }
@@ -201,4 +203,8 @@ void traceEnd(const TimedGame& timed, const Game& game, TraceSink& trace) {
         }
     line = count > 1 ? "winners: players" + winners + " (a tie)" : "winner: player" + winners;
     trace.line(line.c_str());
+}
+
+std::int16_t timedGameScreen(const TimedGame& timed) {
+    return timed.end == GameEnd::None ? ScreenGame : ScreenGameOver;
 }

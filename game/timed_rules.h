@@ -65,3 +65,6 @@ void traceTimedStart(const TimedGame& timed, TraceSink& trace);
 void traceClockAfterTurn(const TimedGame& timed, std::int16_t seat, TraceSink& trace);
 void tracePastTime(std::int16_t seat, TraceSink& trace);
 void traceEnd(const TimedGame& timed, const Game& game, TraceSink& trace);
+
+// The screen a timed game shows, given how it stands: the game, or its end.
+std::int16_t timedGameScreen(const TimedGame& timed);

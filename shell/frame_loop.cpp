@@ -178,11 +178,6 @@ void runFrameLoop(Session& session) {
     kit::shutdownGraphics();
 }
 
-void startNetPlay(Session& session, const CommandLine& line) {
-    startNetSession(session.net, line);
-    session.net.table.chat = session.netPage.settings.chat;  // behaviour choice 242
-}
-
 void tickPlayClock(Game& game) {
     const std::int32_t now = static_cast<std::int32_t>(kit::calendarTime());
     game.playClock.nowSecond = now;

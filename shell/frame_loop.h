@@ -12,7 +12,3 @@ void runFrame(Session& session);
 void runFrameLoop(Session& session);
 // The play clock follows the calendar, a second at a time.
 void tickPlayClock(Game& game);
-// A game played from other machines, for the command line's --join or
-// --watch: connects before the first frame.
-struct CommandLine;
-void startNetPlay(Session& session, const CommandLine& line);

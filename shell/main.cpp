@@ -170,6 +170,7 @@ int runProgram(Session& session, int argc, char** argv) {
     }
     // The host's link names the page where the settings say it is served.
     if (pageAddressReads(netSettings.pageBase)) netLine.netPage = netSettings.pageBase;
+    // A game played from other machines (--join, --watch) connects before the first frame.
     startNetPlay(session, netLine);
     runFrameLoop(session);
     kit::exitProgram(0);

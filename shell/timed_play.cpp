@@ -256,10 +256,6 @@ void noteTimedTurn(TimedGame& timed, const Game& game, const TurnReport& report)
     if (report.kind == TurnReport::Kind::Exchange) noteTimedExchange(timed, report.seat);
 }
 
-std::int16_t timedGameScreen(const TimedGame& timed) {
-    return timed.end == GameEnd::None ? ScreenGame : ScreenGameOver;
-}
-
 std::string timedClocksLine(const TimedGame& timed, const Game& game, const char* heading) {
     if (!timed.active) return std::string();
     std::string line = heading;

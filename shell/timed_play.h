@@ -40,9 +40,6 @@ void runGameOver(Session& session, const TimedGame& timed, const kit::KeyState& 
 // `timed`: inactive in a classic game).
 void noteTimedTurn(TimedGame& timed, const Game& game, const TurnReport& report);
 
-// The screen a timed game shows, given how it stands: the game, or its end.
-std::int16_t timedGameScreen(const TimedGame& timed);
-
 // The end of a timed game's record, for its replay's last step: how it
 // ended, each seat's standing and the winner; none while it goes on, or for
 // a classic game.

@@ -23,6 +23,7 @@
 #include "game/kept_position.h"
 #include "game/record_replay.h"
 #include "game/timed_record.h"
+#include "game/timed_rules.h"
 #include "lang/language.h"
 #include "lang/premium_grid.h"
 #include "lang/tile_bag.h"
@@ -36,7 +37,6 @@
 #include "shell/replay/recorded_history.h"
 #include "shell/session.h"
 #include "shell/session_language.h"
-#include "shell/timed_play.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include "lang/menu_strings.h"
 #include "net/message.h"
-#include "shell/frame_loop.h"
 #include "shell/loaded_texts.h"
 #include "shell/net/net_session.h"
 #include "shell/net/net_words.h"
@@ -249,4 +248,9 @@ void addNetPage(const Session& session, PanelColumn& column) {
     if (page.badCode) column.wrapped(words.badCode, PanelInk::Bad);
     column.gap(4);
     column.line(words.pageKeys, PanelInk::Dim);
+}
+
+void startNetPlay(Session& session, const CommandLine& line) {
+    startNetSession(session.net, line);
+    session.net.table.chat = session.netPage.settings.chat;  // behaviour choice 242
 }

@@ -39,6 +39,12 @@ void startNetPage(NetPage& page, const NetSettings& settings, const std::string&
 // Once a frame, before the game from afar is followed: the page's key, the
 // script's words and the open page's typing. Acts on the title's main and
 // mode menus only.
+// A game played from other machines, for the command line's --join or
+// --watch, or the page's choice: connects before the next frame, with
+// net.cfg's chat setting for a table this machine holds.
+struct CommandLine;
+void startNetPlay(Session& session, const CommandLine& line);
+
 void runNetPage(Session& session, const kit::KeyState& keys, const kit::DeskInput& desk);
 
 // The page is what the title's panel shows: open, or a game started from it
