@@ -32,3 +32,36 @@ if [ "$found" -ne 0 ]; then
   exit 1
 fi
 echo "check-layers: every include runs down the layers"
+
+# Inside shell/, two parts (a header and its source: a path without its
+# ending) never include each other, and headers never include one another
+# in a loop: the record both sides need goes into a header of its own
+# beneath them. shell/session.h is the one aggregate (every part's record,
+# and the parts' operations take the Session), so its includes are no loop.
+edges=$(mktemp)
+trap 'rm -f "$edges"' EXIT
+grep -rnoE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"shell/[a-z_/]+\.h"' shell --include='*.h' --include='*.cpp' |
+  sed -E 's/^([^:]+):[0-9]+:.*"([a-z_/]+)\.h"$/\1 \2/' |
+  awk '{ part = $1; sub(/\.(h|cpp)$/, "", part); if (part != $2) print $1, part, $2 }' >"$edges"
+loops=$(awk '
+  !(($2 " " $3) in file) { file[$2 " " $3] = $1 }
+  END {
+    for (pair in file) {
+      split(pair, p, " ")
+      back = p[2] " " p[1]
+      if (p[1] < p[2] && (back in file) && p[1] != "shell/session" && p[2] != "shell/session")
+        print "  " p[1] " and " p[2] " (" file[pair] ", " file[back] ")"
+    }
+  }' "$edges" | sort)
+header_loop=$(awk '$1 ~ /\.h$/ { print $2, $3 }' "$edges" | tsort 2>&1 >/dev/null |
+  grep -v 'input contains a loop' | sed 's/^tsort: /  /' || true)
+if [ -n "$loops" ]; then
+  echo "check-layers: these parts of shell/ include each other; move the record they share beneath both:" >&2
+  echo "$loops" >&2
+fi
+if [ -n "$header_loop" ]; then
+  echo "check-layers: these headers of shell/ include one another in a loop:" >&2
+  echo "$header_loop" >&2
+fi
+[ -z "$loops$header_loop" ] || exit 1
+echo "check-layers: no two parts of shell/ include each other"
