@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/net/hinting_script.h"
 #include "tests/net/link_cutter.h"
 #include "tests/net/nats_server.h"
 #include "tests/support/game_program.h"
@@ -13,24 +14,13 @@
 
 namespace {
 
+using net_testing::hintingScript;
 using net_testing::LinkCutter;
 using net_testing::NatsServer;
 using testing_support::readFile;
 using testing_support::runCommand;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
-
-// A person who asks for the hint and lays it, twice, then exchanges; for
-// as long as the game lasts.
-std::string hintingScript() {
-    std::string script;
-    int frame = 10;
-    for (int cycle = 0; cycle < 1500; ++cycle)
-        for (const char* buttons :
-             {"HINT", "", "HINT", "", "CROSS", "", "HINT", "", "HINT", "", "CROSS", "", "R", "R TRIANGLE", "R", ""})
-            script += std::to_string(frame++) + (*buttons != '\0' ? " " : "") + buttons + "\n";
-    return script;
-}
 
 class NetComingBackTest : public testing::Test {
 protected:

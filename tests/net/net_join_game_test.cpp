@@ -8,31 +8,19 @@
 
 #include <string>
 
+#include "tests/net/hinting_script.h"
 #include "tests/net/nats_server.h"
 #include "tests/support/game_program.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+using net_testing::hintingScript;
 using net_testing::NatsServer;
 using testing_support::readFile;
 using testing_support::runCommand;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
-
-// Turns of a person who asks for the hint (one press shows it, the next
-// sets it up) and lays it, twice, then
-// exchanges; repeated for long enough. Frames that come while another seat
-// is to move do nothing, and a headless run waits in them for the table.
-std::string hintingScript() {
-    std::string script;
-    int frame = 10;
-    for (int cycle = 0; cycle < 1500; ++cycle)
-        for (const char* buttons :
-             {"HINT", "", "HINT", "", "CROSS", "", "HINT", "", "HINT", "", "CROSS", "", "R", "R TRIANGLE", "R", ""})
-            script += std::to_string(frame++) + (*buttons != '\0' ? " " : "") + buttons + "\n";
-    return script;
-}
 
 class NetJoinGameTest : public testing::Test {
 protected:

@@ -6,29 +6,19 @@
 
 #include <string>
 
+#include "tests/net/hinting_script.h"
 #include "tests/net/nats_server.h"
 #include "tests/support/game_program.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+using net_testing::hintingScript;
 using net_testing::NatsServer;
 using testing_support::readFile;
 using testing_support::runCommand;
 using testing_support::ScratchDir;
 using testing_support::writeFile;
-
-// From frame 10: the hint shown, set up and laid, twice, then an exchange;
-// frames of another seat's turn do nothing.
-std::string hintingScript(const std::string& first) {
-    std::string script = "5 " + first + "\n";
-    int frame = 10;
-    for (int cycle = 0; cycle < 1500; ++cycle)
-        for (const char* buttons :
-             {"HINT", "", "HINT", "", "CROSS", "", "HINT", "", "HINT", "", "CROSS", "", "R", "R TRIANGLE", "R", ""})
-            script += std::to_string(frame++) + (*buttons != '\0' ? " " : "") + buttons + "\n";
-    return script;
-}
 
 TEST(NetTitleGameTest, HostAndJoinFromTheTitlePlayAWholeGame) {
     NatsServer server;
