@@ -167,6 +167,9 @@ press() {  # holds a key for a few frames, so every read sees it
 # shot NAME: F12, then the picture as $work/NAME.png.
 shots_taken=0
 shot() {
+    # A loaded machine may still be on the frame of the key before: F12 in
+    # the same read would picture the screen before that key took effect.
+    sleep 0.3
     press F12
     shots_taken=$((shots_taken + 1))
     local file="$work/game/lexitura-$shots_taken.png"
