@@ -8,16 +8,14 @@
 //   letterSet, menuStrings, rulesPages): loaded from its files at each
 //   language switch, the same for every Session of the process.
 // - The handles of the loaded fonts and pictures (core/resources.h): the
-//   kit owns what they point to, loaded once at start-up.
+//   kit owns what they point to, loaded once at start-up; the panel's
+//   fonts among them, loaded when the first panel is drawn.
+// - The trace's state (core/trace.cpp): the first failed write, a write
+//   under way, and where standard output goes, for the one standard output
+//   of the process.
 // - The word meanings' readers and their lock (lang/word_meanings.cpp): a
 //   cache of the installed dictionaries' files, shared by the lookups
 //   beside the frames.
-// - The language setting files' places (lang/language.cpp): where the
-//   process was told the player's setting lives.
-// - The panel's fonts (shell/panel/panel_view.cpp): the kit's handles,
-//   loaded on the first panel drawn.
-// - The trace's destination (shell/keeping/trace_file.cpp): the one
-//   standard output of the process, opened once.
 // The kit (platform/) keeps its own state and starts it afresh in
 // kit::configure().
 #pragma once
@@ -25,5 +23,6 @@
 // The language data and the handles above back to program start: for the
 // tests, benchmarks, fuzzers and the soaks, between runs that must not
 // depend on one another. The fonts and images stay with the kit, which owns
-// them; only the handles are cleared.
+// them; only the handles are cleared (the panel's are kept: its fonts are
+// loaded once for the process).
 void resetProcessWideState();

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -16,6 +17,8 @@ namespace {
 // stuck in a write (traceStuck).
 std::atomic<int> firstTraceError{0};
 std::atomic<bool> writing{false};
+// Set once at start-up, before the watchdog's thread can read it.
+std::string destination = "standard output";
 
 // Keeps the reason of the first failed write (EIO when the system gave none).
 void check(bool written) {
@@ -106,3 +109,6 @@ int closeTrace() {
 }
 
 void resetTraceError() { firstTraceError = 0; }
+
+void setTraceDestination(const std::string& name) { destination = name; }
+const std::string& traceDestination() { return destination; }

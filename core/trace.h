@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Bytes as they stand, not flushed yet: a line built in pieces, or a block
 // of lines that one flush ends.
@@ -38,3 +39,8 @@ bool traceStuck();
 int closeTrace();
 // For tests: forgets an earlier failure.
 void resetTraceError();
+
+// Where standard output goes, as the messages name it: "standard output",
+// or the file start-up pointed it at (shell/keeping/trace_file.h).
+void setTraceDestination(const std::string& name);
+const std::string& traceDestination();

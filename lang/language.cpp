@@ -11,8 +11,6 @@
 
 namespace {
 
-LanguageSettingFiles settingFiles;
-
 // The setting is one small number; anything longer is not a setting file.
 constexpr std::size_t MaxSettingBytes = 4096;
 
@@ -28,19 +26,16 @@ void reportWriteFailure(const std::string& path, const char* why) {
 
 }  // namespace
 
-void setLanguageSettingFiles(const LanguageSettingFiles& files) { settingFiles = files; }
-const LanguageSettingFiles& languageSettingFiles() { return settingFiles; }
-
 const char* languageCode(LanguageIndex language) { return LanguageCodes[language]; }
 
 std::string languageFilePath(const char* name, LanguageIndex language) {
     return std::string("sys/lang/") + name + "." + languageCode(language);
 }
 
-LanguageIndex readLanguageSetting(LanguageIndex current) {
+LanguageIndex readLanguageSetting(const LanguageSettingFiles& files, LanguageIndex current) {
     // The player's own file wins over the one shipped in the game folder
     // (behaviour choice 25).
-    const std::string& path = exists(settingFiles.userFile) ? settingFiles.userFile : settingFiles.folderFile;
+    const std::string& path = exists(files.userFile) ? files.userFile : files.folderFile;
     std::string bytes;
     // Only a small regular file is read (behaviour choice 34): anything else
     // counts as no file, with one line saying why unless it is simply absent.
@@ -59,10 +54,10 @@ LanguageIndex readLanguageSetting(LanguageIndex current) {
     return value;
 }
 
-void writeLanguageSetting(LanguageIndex language) {
-    const bool toUser = !settingFiles.userFile.empty();
-    const std::string& path = toUser ? settingFiles.userFile : settingFiles.folderFile;
-    if (!toUser && !settingFiles.folderWritable) {
+void writeLanguageSetting(const LanguageSettingFiles& files, LanguageIndex language) {
+    const bool toUser = !files.userFile.empty();
+    const std::string& path = toUser ? files.userFile : files.folderFile;
+    if (!toUser && !files.folderWritable) {
         reportWriteFailure("the user's configuration folder", "neither XDG_CONFIG_HOME nor HOME names one");
         return;
     }

@@ -14,14 +14,12 @@ inline constexpr const char* LanguageSettingPath = "sys/lang.cfg";
 // Where the setting lives. It is read from the first of `userFile` and
 // `folderFile` that exists (an empty name is no file) and written to
 // `userFile` when it is set, else to `folderFile`. The default is the game
-// folder's own file alone.
+// folder's own file alone. The Session holds the run's (start-up chooses).
 struct LanguageSettingFiles {
     std::string userFile;
     std::string folderFile = LanguageSettingPath;
     bool folderWritable = true;  // false: folderFile is only read (an installed game's)
 };
-void setLanguageSettingFiles(const LanguageSettingFiles& files);
-const LanguageSettingFiles& languageSettingFiles();
 
 // The code of a language: the suffix of its files.
 const char* languageCode(LanguageIndex language);
@@ -32,8 +30,8 @@ std::string languageFilePath(const char* name, LanguageIndex language);
 // The language the setting file names; a missing file, one that is not a
 // small regular file, a non-number or a number that is not a language gives
 // `current` back.
-LanguageIndex readLanguageSetting(LanguageIndex current);
+LanguageIndex readLanguageSetting(const LanguageSettingFiles& files, LanguageIndex current);
 // Writes `language` as bare digits, creating the user's folder when the
 // file goes there. A failure is one line on standard error; the setting in
 // memory holds for the run either way.
-void writeLanguageSetting(LanguageIndex language);
+void writeLanguageSetting(const LanguageSettingFiles& files, LanguageIndex language);

@@ -96,7 +96,7 @@ int runProgram(Session& session, int argc, char** argv) {
     // for root, who could write there (behaviour choice 93).
     const WriteLocations locations = chooseWriteLocations(!installed && folderTakesFiles("sys"),
                                                           !installed && folderTakesFiles("."), processEnvironment);
-    setLanguageSettingFiles(locations.language);
+    session.languageFiles = locations.language;
     kit::KitOptions kitOptions = parsed.line.kit;
     kitOptions.screenshotDir = locations.screenshotFolder;
     kitOptions.announceScreenshots = locations.announceScreenshots;

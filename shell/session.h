@@ -8,6 +8,7 @@
 #include "core/game.h"
 #include "core/screens.h"
 #include "core/timed_game.h"
+#include "lang/language.h"
 #include "opponent/computer_turn.h"
 #include "opponent/opponent_language.h"
 #include "shell/desk_settings.h"
@@ -45,11 +46,12 @@ struct Session {
     ChatLine netChat;          // shell/net/net_chat.h: the chat of a game from other machines
     ReviewRun leftGameReview;  // shell/replay/left_game_review.h: the game just left, reviewed for the title's panel
     // The followers of the game's turns (shell/turn_followers.h).
-    GameHistory history;      // shell/keeping/game_history.h: the game as the panel tells it
-    Keeping keeping;          // shell/keeping/game_keeping.h: the kept game and the records
-    TimedGame timed;          // core/timed_game.h: a timed game's clocks and end (inactive in a classic game)
-    KeptDeskSettings desk;    // shell/desk_settings.h: the player's choices about the window, and their file
-    MeaningLookups meanings;  // shell/panel/panel_meaning.h: the meaning of the word last played
+    GameHistory history;    // shell/keeping/game_history.h: the game as the panel tells it
+    Keeping keeping;        // shell/keeping/game_keeping.h: the kept game and the records
+    TimedGame timed;        // core/timed_game.h: a timed game's clocks and end (inactive in a classic game)
+    KeptDeskSettings desk;  // shell/desk_settings.h: the player's choices about the window, and their file
+    LanguageSettingFiles languageFiles;  // lang/language.h: where the language setting is read and written
+    MeaningLookups meanings;             // shell/panel/panel_meaning.h: the meaning of the word last played
     // The loaded language's texts (shell/loaded_texts.h), shared with
     // whatever still holds those of before a switch.
     std::shared_ptr<const LoadedTexts> texts;

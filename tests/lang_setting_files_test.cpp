@@ -20,13 +20,11 @@ class SettingFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetProgramState();
-        setLanguageSettingFiles({scratch.path() + "/home/.config/lexitura/lang.cfg", LanguageSettingPath});
+        files = {scratch.path() + "/home/.config/lexitura/lang.cfg", LanguageSettingPath};
     }
-    void TearDown() override {
-        setLanguageSettingFiles(LanguageSettingFiles{});
-        resetProgramState();
-    }
+    void TearDown() override { resetProgramState(); }
     ScratchDir scratch;
+    LanguageSettingFiles files;
 };
 
 struct ReadCase {
@@ -43,7 +41,7 @@ TEST_P(SettingFilesRead, TheUsersFileWinsWhenItExists) {
     const ReadCase& c = GetParam();
     if (c.userContent) writeFile("home/.config/lexitura/lang.cfg", c.userContent);
     if (c.folderContent) writeFile("sys/lang.cfg", c.folderContent);
-    currentGame.language = readLanguageSetting(currentGame.language);
+    currentGame.language = readLanguageSetting(files, currentGame.language);
     EXPECT_EQ(currentGame.language, c.after);
 }
 
@@ -60,13 +58,13 @@ TEST_F(SettingFilesTest, WritesTheUsersFileCreatingItsFolderAndLeavesTheGameFold
     writeFile("sys/lang.cfg", "0");
     currentGame.language = 1;
     testing::internal::CaptureStderr();
-    writeLanguageSetting(currentGame.language);
+    writeLanguageSetting(files, currentGame.language);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(readFile("home/.config/lexitura/lang.cfg"), "1");
     EXPECT_EQ(readFile("sys/lang.cfg"), "0");
 
     currentGame.language = 0;
-    writeLanguageSetting(currentGame.language);
+    writeLanguageSetting(files, currentGame.language);
     EXPECT_EQ(readFile("home/.config/lexitura/lang.cfg"), "0");
 }
 
@@ -74,7 +72,7 @@ TEST_F(SettingFilesTest, AFailedWriteIsOneLineAndTheChoiceHolds) {
     writeFile("home/.config", "a file where the folder should be");
     currentGame.language = 1;
     testing::internal::CaptureStderr();
-    writeLanguageSetting(currentGame.language);
+    writeLanguageSetting(files, currentGame.language);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(currentGame.language, 1);
     EXPECT_NE(err.find("cannot save the language setting in " + scratch.path() + "/home/.config/lexitura/lang.cfg"),
@@ -84,10 +82,10 @@ TEST_F(SettingFilesTest, AFailedWriteIsOneLineAndTheChoiceHolds) {
 }
 
 TEST_F(SettingFilesTest, TheGameFoldersOwnFileFailingIsOneLineToo) {
-    setLanguageSettingFiles(LanguageSettingFiles{});  // a writable folder, but no sys/ in it
+    files = LanguageSettingFiles{};  // a writable folder, but no sys/ in it
     currentGame.language = 1;
     testing::internal::CaptureStderr();
-    writeLanguageSetting(currentGame.language);
+    writeLanguageSetting(files, currentGame.language);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("cannot save the language setting in sys/lang.cfg"), std::string::npos) << err;
     EXPECT_EQ(err.find('\n'), err.size() - 1) << err;

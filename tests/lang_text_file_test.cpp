@@ -80,7 +80,7 @@ TEST_P(LanguageSettingTest, ReadsOnlyALanguageIndex) {
     const SettingCase& c = GetParam();
     if (c.content) writeFile("sys/lang.cfg", c.content);
     currentGame.language = c.before;
-    currentGame.language = readLanguageSetting(currentGame.language);
+    currentGame.language = readLanguageSetting(LanguageSettingFiles{}, currentGame.language);
     EXPECT_EQ(currentGame.language, c.after);
 }
 
@@ -98,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TextFileTest, WritesBareDigitsAndTruncates) {
     writeFile("sys/lang.cfg", "0 and a long tail\n");
     currentGame.language = 1;
-    writeLanguageSetting(currentGame.language);
+    writeLanguageSetting(LanguageSettingFiles{}, currentGame.language);
     EXPECT_EQ(readFile("sys/lang.cfg"), "1");
     currentGame.language = 0;
-    writeLanguageSetting(currentGame.language);
+    writeLanguageSetting(LanguageSettingFiles{}, currentGame.language);
     EXPECT_EQ(readFile("sys/lang.cfg"), "0");
 }
 
@@ -109,7 +109,7 @@ TEST_F(TextFileTest, WriteFailureSaysWhyInOneLineAndKeepsTheSettingInMemory) {
     // No sys/ folder: the file can't be created.
     currentGame.language = 1;
     ::testing::internal::CaptureStderr();
-    writeLanguageSetting(currentGame.language);
+    writeLanguageSetting(LanguageSettingFiles{}, currentGame.language);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "lexitura: cannot save the language setting in sys/lang.cfg: No such file or directory\n");
     EXPECT_EQ(currentGame.language, 1);
@@ -120,7 +120,7 @@ TEST_F(TextFileTest, ASettingLinkIsReplacedAndItsTargetKept) {
     writeFile("sys/elsewhere", "0");
     std::filesystem::create_symlink("elsewhere", "sys/lang.cfg");
     currentGame.language = 1;
-    writeLanguageSetting(currentGame.language);
+    writeLanguageSetting(LanguageSettingFiles{}, currentGame.language);
     EXPECT_EQ(readFile("sys/elsewhere"), "0");
     EXPECT_FALSE(std::filesystem::is_symlink("sys/lang.cfg"));
     EXPECT_EQ(readFile("sys/lang.cfg"), "1");
@@ -130,13 +130,13 @@ TEST_F(TextFileTest, ASettingThatIsNoRegularFileIsIgnoredWithOneLine) {
     std::filesystem::create_directories("sys/lang.cfg");
     currentGame.language = 1;
     ::testing::internal::CaptureStderr();
-    currentGame.language = readLanguageSetting(currentGame.language);
+    currentGame.language = readLanguageSetting(LanguageSettingFiles{}, currentGame.language);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "lexitura: ignoring sys/lang.cfg: is a directory\n");
     EXPECT_EQ(currentGame.language, 1);
     std::filesystem::remove("sys/lang.cfg");
     ASSERT_EQ(mkfifo("sys/lang.cfg", 0600), 0);  // must not wait for a writer
     ::testing::internal::CaptureStderr();
-    currentGame.language = readLanguageSetting(currentGame.language);
+    currentGame.language = readLanguageSetting(LanguageSettingFiles{}, currentGame.language);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "lexitura: ignoring sys/lang.cfg: is a named pipe\n");
     EXPECT_EQ(currentGame.language, 1);
 }

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
+#include "core/trace.h"
 
-std::string destination = "standard output";
+namespace {
 
 // What stands at `path` when it is not a plain file the trace may replace.
 std::string notARegularFile(mode_t mode) {
@@ -92,8 +92,6 @@ bool sendTraceTo(const std::string& path, TraceFileOrigin origin) {
         return false;
     }
     close(file);
-    destination = path;
+    setTraceDestination(path);
     return true;
 }
-
-const std::string& traceDestination() { return destination; }

@@ -21,6 +21,3 @@ enum class TraceFileOrigin { CommandLine, StateFolder };
 // when missing). False after one line on standard error saying why; for the
 // state folder's file the line says the trace stays on standard output.
 bool sendTraceTo(const std::string& path, TraceFileOrigin origin = TraceFileOrigin::CommandLine);
-
-// The trace's file as the messages name it: "standard output" or the path.
-const std::string& traceDestination();

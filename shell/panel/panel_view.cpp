@@ -18,22 +18,19 @@ constexpr InkStyle InkStyles[] = {
     {PanelInk::Plain, 0xffffffff}, {PanelInk::Dim, 0xffb4a8a0}, {PanelInk::Heading, 0xff70d8ff},
     {PanelInk::Good, 0xff80ff80},  {PanelInk::Bad, 0xff7070ff}, {PanelInk::Turn, 0xff40ffff},
 };
-constexpr int InkCount = sizeof InkStyles / sizeof InkStyles[0];
+static_assert(sizeof InkStyles / sizeof InkStyles[0] == PanelInkCount, "a panel font for every ink");
 constexpr float LargeSize = 0.95f;  // the game's two sizes
 constexpr float SmallSize = 0.7f;
 
-// [large][ink]
-std::array<std::array<kit::Font*, InkCount>, 2> fonts{};
-bool fontsLoaded = false;
-
+// Once, when the first panel is drawn.
 void loadPanelFonts() {
-    if (fontsLoaded) return;
-    fontsLoaded = true;
+    if (panelFonts.loaded) return;
+    panelFonts.loaded = true;
     for (int large = 0; large < 2; ++large)
-        for (int ink = 0; ink < InkCount; ++ink) {
+        for (int ink = 0; ink < PanelInkCount; ++ink) {
             kit::Font* font = kit::loadFont(SystemFontPath);
             kit::setFontStyle(font, large ? LargeSize : SmallSize, InkStyles[ink].colour, ShadowColour);
-            fonts[large][ink] = font;
+            panelFonts.fonts[large][ink] = font;
         }
 }
 
@@ -41,7 +38,7 @@ void loadPanelFonts() {
 
 void usePanelFont(PanelInk ink, bool large) {
     loadPanelFonts();
-    kit::setCurrentFont(fonts[large ? 1 : 0][static_cast<int>(ink)]);
+    kit::setCurrentFont(panelFonts.fonts[large ? 1 : 0][static_cast<int>(ink)]);
 }
 
 int panelLineStep(bool large) {

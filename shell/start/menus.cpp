@@ -139,7 +139,7 @@ void runOptions(Session& session, std::uint32_t pressed) {
     if (pressed & kit::BtnCircle) {
         session.screens.menuPage = 0;
         switchSessionLanguage(session, session.game.language);
-        writeLanguageSetting(session.game.language);
+        writeLanguageSetting(session.languageFiles, session.game.language);
     }
 }
 

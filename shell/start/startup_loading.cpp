@@ -25,7 +25,7 @@ constexpr float SmallFontSize = 0.7f;
 }  // namespace
 
 int loadStartupResources(Session& session) {
-    session.game.language = readLanguageSetting(session.game.language);
+    session.game.language = readLanguageSetting(session.languageFiles, session.game.language);
 
     session.game.seatKinds[0] = SeatPerson;
     session.game.seatKinds[1] = SeatComputer;
